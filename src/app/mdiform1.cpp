@@ -1,0 +1,216 @@
+#include "app/mdiform1.h"
+
+#include "app/documentedit.h"
+#include "app/framestatusbar.h"
+#include "app/menuitems.h"
+#include "app/texteditfrm.h"
+#include "platform/twips.h"
+#include "tags/editor.h"
+#include "tags/insertion.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kStripTwips = 55;
+
+const QString kSkeletonDoctype =
+    QStringLiteral("<!--DOCTYPE HTML Public \"-//W30//DTD W3 HTML 3.0//EN\" -->");
+const char *const kSkeletonLines[] = {
+    "<HTML>", "<HEAD>", "<TITLE></TITLE>", "</HEAD>", "<BODY>", "", "", "</BODY>", "</HTML>",
+};
+
+} // namespace
+
+MDIForm1::MDIForm1(QWidget *parent)
+    : QMainWindow(parent)
+    , m_mdi(new QMdiArea)
+    , m_toolBar(new QToolBar)
+    , m_statusBar(nullptr)
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/quelm.svg")));
+    setGeometry(twips::toPixels(705, 840, 11175, 6915));
+
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto *strip = new QWidget;
+    strip->setObjectName(QStringLiteral("Picture1"));
+    strip->setFixedHeight(std::max(1, twips::toPixelsY(kStripTwips)));
+    layout->addWidget(strip);
+
+    m_toolBar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    layout->addWidget(m_toolBar);
+
+    m_mdi->setObjectName(QStringLiteral("MDIArea"));
+    m_mdi->setBackground(palette().brush(QPalette::Dark));
+    layout->addWidget(m_mdi, 1);
+    setCentralWidget(central);
+
+    m_statusBar = new FrameStatusBar([this] {
+        const TextEditfrm *doc = activeDocument();
+        return !doc || !doc->text1()->overwriteMode();
+    });
+    setStatusBar(m_statusBar);
+
+    buildOwnMenus();
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &MDIForm1::updateMenus);
+
+    // The start-up document: slot 1, caption "Untitled", the page skeleton.
+    m_slots.reset();
+    createDocumentWindow(1);
+    m_slots.state(1).Dirty = false;
+    InsertPageSkeleton();
+    updateMenus();
+}
+
+MDIForm1::~MDIForm1()
+{
+    // The document windows go first, while the frame they report to still exists.
+    m_unloading = true;
+    const QList<QMdiSubWindow *> windows = m_mdi->subWindowList();
+    qDeleteAll(windows);
+}
+
+TextEditfrm *MDIForm1::activeDocument() const
+{
+    QMdiSubWindow *sub = m_mdi->currentSubWindow();
+    auto *doc = sub ? qobject_cast<TextEditfrm *>(sub->widget()) : nullptr;
+    // A window that has unloaded but is not yet deleted is no longer a document.
+    return doc && !m_slots.state(doc->slot()).Deleted ? doc : nullptr;
+}
+
+Editor *MDIForm1::ActiveEditor() const
+{
+    TextEditfrm *doc = activeDocument();
+    return doc ? &doc->editor() : nullptr;
+}
+
+TextEditfrm *MDIForm1::createDocumentWindow(int slot)
+{
+    auto *window = new TextEditfrm(*this, slot);
+    m_slots.setWindow(slot, window);
+    QMdiSubWindow *sub = m_mdi->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sub, &QObject::destroyed, this, &MDIForm1::updateMenus, Qt::QueuedConnection);
+    window->load();
+    sub->show();
+    m_mdi->setActiveSubWindow(sub);
+    window->text1()->setFocus();
+    return window;
+}
+
+TextEditfrm *MDIForm1::NewDocument()
+{
+    const int slot = m_slots.FindFreeDocSlot();
+    TextEditfrm *window = createDocumentWindow(slot);
+    window->setCaption(QString());
+    m_slots.state(slot).Dirty = false;
+    return window;
+}
+
+void MDIForm1::InsertPageSkeleton()
+{
+    TextEditfrm *doc = activeDocument();
+    if (!doc)
+        return;
+    Editor &editor = doc->editor();
+    ReplaceSelection(editor, kSkeletonDoctype);
+    QString rest = editor.selectedText();
+    for (const char *line : kSkeletonLines)
+        rest += QLatin1Char('\n') + QString::fromLatin1(line);
+    ReplaceSelection(editor, rest);
+    m_slots.state(doc->slot()).Dirty = false;
+    doc->setStatusText(QString());
+}
+
+void MDIForm1::newDocumentWithSkeleton()
+{
+    NewDocument();
+    InsertPageSkeleton();
+}
+
+void MDIForm1::documentUnloaded(int slot)
+{
+    m_slots.release(slot);
+    updateMenus();
+}
+
+void MDIForm1::arrangeIcons()
+{
+    // Minimised document windows line up along the bottom edge of the area.
+    const int areaHeight = m_mdi->viewport()->height();
+    int x = 0;
+    const QList<QMdiSubWindow *> windows = m_mdi->subWindowList();
+    for (QMdiSubWindow *sub : windows) {
+        if (!sub->isMinimized())
+            continue;
+        const QSize size = sub->size();
+        sub->move(x, areaHeight - size.height());
+        x += size.width();
+    }
+}
+
+void MDIForm1::buildOwnMenus()
+{
+    QMenu *file = AddNamedMenu(this, "mnuFile", tr("&File"));
+    AddMenuItem(file, "mnuFNew", tr("&New"), {}, this, &MDIForm1::newDocumentWithSkeleton);
+    AddInertItem(file, "mnuFOpen", tr("&Open"));
+    AddSeparator(file, "mnuFTab");
+    AddMenuItem(file, "mnuFExit", tr("E&xit"), {}, this, &QWidget::close);
+    AddSeparator(file, "mnuFTab1");
+    for (int i = 1; i <= 4; ++i) {
+        QAction *recent = AddInertItem(
+            file, QStringLiteral("mnuRecentFile_%1").arg(i).toLatin1().constData(), QString());
+        recent->setVisible(false);
+    }
+
+    auto *options = new QAction(tr("&Options"), this);
+    options->setObjectName(QStringLiteral("mnuOptions"));
+
+    QMenu *help = AddNamedMenu(this, "mnuhelp", tr("&Help"));
+    AddInertItem(help, "mnuhelphelp_0", tr("&Contents"));
+    AddInertItem(help, "mnuhelphelp_1", tr("&Search for Help On..."));
+    AddSeparator(help, "mnuhelphelp_2");
+    AddInertItem(help, "mnuhelphelp_3", tr("&About"));
+
+    m_ownMenuBar = {file->menuAction(), options, help->menuAction()};
+}
+
+void MDIForm1::updateMenus()
+{
+    if (m_unloading)
+        return;
+    const TextEditfrm *doc = activeDocument();
+    const QList<QAction *> wanted = doc ? doc->menuBarActions() : m_ownMenuBar;
+    QMenuBar *bar = menuBar();
+    if (bar->actions() == wanted)
+        return;
+    bar->clear();
+    bar->addActions(wanted);
+}
+
+void MDIForm1::closeEvent(QCloseEvent *event)
+{
+    const QList<QMdiSubWindow *> windows = m_mdi->subWindowList();
+    for (QMdiSubWindow *sub : windows) {
+        if (!sub->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+    if (!AnyDocumentOpen())
+        Q_EMIT unloaded();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/docslots.h"
+
+#include <QList>
+#include <QMainWindow>
+
+class Editor;
+class FrameStatusBar;
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QToolBar;
+class TextEditfrm;
+
+// The main frame: owns the document slots and the area the document windows live in, shows
+// the active document window's menu bar (or its own File, Options and Help while none is open),
+// the tool bar and the status bar.
+class MDIForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static constexpr const char *kCaption = "Tagrelle for Windows 95";
+
+    // Loading the frame opens the start-up document "Untitled" in slot 1 with the page skeleton.
+    explicit MDIForm1(QWidget *parent = nullptr);
+    ~MDIForm1() override;
+
+    DocSlots &docSlots() { return m_slots; }
+    bool AnyDocumentOpen() const { return m_slots.AnyDocumentOpen(); }
+
+    QMdiArea *mdiArea() const { return m_mdi; }
+    QToolBar *toolBar() const { return m_toolBar; }
+    FrameStatusBar *frameStatusBar() const { return m_statusBar; }
+
+    // The active document window and its editor; null while no document is open.
+    TextEditfrm *activeDocument() const;
+    Editor *ActiveEditor() const;
+
+    // A new empty document window in the first free slot, made active. Its caption is empty.
+    TextEditfrm *NewDocument();
+    // Writes the HTML page skeleton into the active document.
+    void InsertPageSkeleton();
+
+    // What the document window reports as it unloads: its slot is free again.
+    void documentUnloaded(int slot);
+
+public Q_SLOTS:
+    // File > New and the New button: NewDocument, then InsertPageSkeleton.
+    void newDocumentWithSkeleton();
+    void arrangeIcons();
+
+Q_SIGNALS:
+    // The frame has closed with every document window; the program ends.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    TextEditfrm *createDocumentWindow(int slot);
+    void buildOwnMenus();
+    void updateMenus();
+
+    DocSlots m_slots;
+    QMdiArea *m_mdi;
+    QToolBar *m_toolBar;
+    FrameStatusBar *m_statusBar;
+    QList<QAction *> m_ownMenuBar;
+    bool m_unloading = false;
+};

@@ -1,0 +1,193 @@
+#include "app/texteditfrm.h"
+
+#include "app/documentedit.h"
+#include "app/mdiform1.h"
+#include "app/menuitems.h"
+#include "platform/twips.h"
+#include "tags/menubuilder.h"
+#include "tags/tables.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kStatusBarTwips = 220;
+
+// Placement of a new document window, in twips.
+constexpr int kDefaultLeft = 0;
+constexpr int kDefaultTop = 0;
+constexpr int kDefaultWidth = 6800;
+constexpr int kDefaultHeight = 4550;
+
+} // namespace
+
+bool IsUntitled(const QString &caption)
+{
+    return caption.isEmpty() || caption == QLatin1String("Untitled");
+}
+
+TextEditfrm::TextEditfrm(MDIForm1 &frame, int slot)
+    : m_frame(frame)
+    , m_slot(slot)
+    , m_text1(new DocumentEdit(this))
+    , m_statusBar(new QStatusBar(this))
+    , m_statusText(new QLabel(m_statusBar))
+    , m_editor(m_text1)
+{
+    setObjectName(QStringLiteral("TextEditfrm"));
+    setWindowTitle(QStringLiteral("Untitled"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/quelm.svg")));
+    setProperty("tag", QString::number(slot));
+
+    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    m_statusBar->setSizeGripEnabled(false);
+    m_statusBar->setMinimumHeight(twips::toPixelsY(kStatusBarTwips));
+    m_statusText->setObjectName(QStringLiteral("StatusText"));
+    m_statusBar->addWidget(m_statusText, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_text1, 1);
+    layout->addWidget(m_statusBar);
+    setFocusProxy(m_text1);
+
+    buildMenus();
+}
+
+void TextEditfrm::load()
+{
+    applyPlacement();
+}
+
+void TextEditfrm::applyPlacement()
+{
+    const QRect place = twips::toPixels(kDefaultLeft, kDefaultTop, kDefaultWidth, kDefaultHeight);
+    if (QMdiSubWindow *sub = subWindow())
+        sub->setGeometry(place);
+    else
+        setGeometry(place);
+}
+
+QString TextEditfrm::statusText() const
+{
+    return m_statusText->text();
+}
+
+void TextEditfrm::setStatusText(const QString &text)
+{
+    m_statusText->setText(text);
+}
+
+QMdiSubWindow *TextEditfrm::subWindow() const
+{
+    return qobject_cast<QMdiSubWindow *>(parentWidget());
+}
+
+void TextEditfrm::requestClose()
+{
+    if (QMdiSubWindow *sub = subWindow())
+        sub->close();
+    else
+        close();
+}
+
+void TextEditfrm::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    m_frame.documentUnloaded(m_slot);
+}
+
+void TextEditfrm::buildMenus()
+{
+    m_menuBar << buildFileMenu()->menuAction();
+    m_menuBar << AddNamedMenu(this, "mnuEdit", tr("&Edit"))->menuAction();
+
+    const TagMenuTarget target{[this]() -> Editor * { return &m_editor; }, {}};
+    for (const TagMenu *menu : DocumentTagMenus())
+        m_menuBar << BuildTagMenu(*menu, target, this)->menuAction();
+
+    m_menuBar << AddNamedMenu(this, "mnuOptions", tr("Options"))->menuAction();
+    m_menuBar << buildWindowMenu()->menuAction();
+    m_menuBar << buildHelpMenu()->menuAction();
+}
+
+QMenu *TextEditfrm::buildFileMenu()
+{
+    QMenu *menu = AddNamedMenu(this, "mnuFile", tr("&File"));
+    AddMenuItem(menu, "mnuFNew", tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), &m_frame,
+                &MDIForm1::newDocumentWithSkeleton);
+    AddMenuItem(menu, "mnuFClose", tr("&Close"), {}, this, &TextEditfrm::requestClose);
+    AddSeparator(menu, "mnuFSep");
+    AddMenuItem(menu, "mnuFExit", tr("E&xit"), QKeySequence(Qt::Key_F3), &m_frame,
+                &QWidget::close);
+    return menu;
+}
+
+QMenu *TextEditfrm::buildWindowMenu()
+{
+    QMenu *menu = AddNamedMenu(this, "mnuWindow", tr("Window"));
+    QMdiArea *area = m_frame.mdiArea();
+    AddMenuItem(menu, "mnuWCascade_0", tr("Cascade"), {}, area, &QMdiArea::cascadeSubWindows);
+    AddMenuItem(menu, "mnuWCascade_1", tr("Tile"), {}, area, &QMdiArea::tileSubWindows);
+    AddMenuItem(menu, "mnuWCascade_2", tr("Arrange Icons"), {}, &m_frame,
+                &MDIForm1::arrangeIcons);
+    AddSeparator(menu, "mnuWCascade_3");
+    AddDisabledItem(menu, "mnuWCascade_4", tr("Set Url Bookmark"));
+    AddDisabledItem(menu, "mnuWCascade_5", tr("View Url Bookmarks"));
+    AddSeparator(menu, "mnuWCascade_6");
+    AddDisabledItem(menu, "mnuWCascade_7", tr("Set File Bookmark"));
+    AddDisabledItem(menu, "mnuWCascade_8", tr("View File Bookmarks"));
+    AddSeparator(menu, "mnuWCascade_9");
+    AddInertItem(menu, "mnuWCascade_10", tr("Special Characters"));
+    AddSeparator(menu, "mnuWCascade_11");
+    QMenu *templates = AddNamedMenu(menu, "mnuTemplates", tr("Templates"));
+    for (int i = 0; i < 4; ++i) {
+        AddInertItem(templates, QStringLiteral("mnuTemplates_%1").arg(i).toLatin1().constData(),
+                     tr("Template %1").arg(i + 1));
+    }
+    AddSeparator(templates, "mnuTemplates_4");
+    AddInertItem(templates, "mnuTemplates_5", tr("Define Templates"));
+    menu->addMenu(templates)->setObjectName(QStringLiteral("mnuWCascade_12"));
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { refreshWindowList(menu); });
+    return menu;
+}
+
+void TextEditfrm::refreshWindowList(QMenu *menu)
+{
+    qDeleteAll(m_windowList);
+    m_windowList.clear();
+    const QList<QMdiSubWindow *> windows = m_frame.mdiArea()->subWindowList();
+    if (windows.isEmpty())
+        return;
+    m_windowList << menu->addSeparator();
+    QMdiSubWindow *current = m_frame.mdiArea()->currentSubWindow();
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow *sub = windows[i];
+        const QString title = sub->widget() ? sub->widget()->windowTitle() : QString();
+        const QString shown = IsUntitled(title) ? tr("Untitled") : title;
+        QAction *action = menu->addAction(
+            (i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QString()) + shown);
+        action->setCheckable(true);
+        action->setChecked(sub == current);
+        connect(action, &QAction::triggered, sub, [area = m_frame.mdiArea(), sub] {
+            area->setActiveSubWindow(sub);
+        });
+        m_windowList << action;
+    }
+}
+
+QMenu *TextEditfrm::buildHelpMenu()
+{
+    QMenu *menu = AddNamedMenu(this, "mnuHelp", tr("&Help"));
+    AddInertItem(menu, "mnuHelpHelp_0", tr("Contents"));
+    AddInertItem(menu, "mnuHelpHelp_1", tr("Search for Help on..."));
+    AddSeparator(menu, "mnuHelpHelp_2");
+    AddInertItem(menu, "mnuHelpHelp_3", tr("About"));
+    return menu;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "tags/plaintexteditor.h"
+
+#include <QList>
+#include <QWidget>
+
+class DocumentEdit;
+class MDIForm1;
+class QAction;
+class QLabel;
+class QMdiSubWindow;
+class QMenu;
+class QStatusBar;
+
+// True for the captions of a document that has no file yet: "Untitled" and the empty caption.
+bool IsUntitled(const QString &caption);
+
+// A document window: the editor text1 over the one-panel status bar StatusBar1, and the menu
+// bar that the main frame shows while this window is active. It owns its menus and finds its
+// slot's state in the frame by its slot number.
+class TextEditfrm : public QWidget
+{
+    Q_OBJECT
+public:
+    TextEditfrm(MDIForm1 &frame, int slot);
+
+    // Runs once the window sits in its frame: layout, placement and menus.
+    void load();
+
+    int slot() const { return m_slot; }
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+
+    Editor &editor() { return m_editor; }
+    DocumentEdit *text1() const { return m_text1; }
+
+    QString statusText() const;
+    void setStatusText(const QString &text);
+
+    // The top-level menus in menu-bar order, as the frame's menu bar shows them.
+    QList<QAction *> menuBarActions() const { return m_menuBar; }
+
+    // Closes the window together with the frame's sub-window that holds it.
+    void requestClose();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QMdiSubWindow *subWindow() const;
+    void buildMenus();
+    QMenu *buildFileMenu();
+    QMenu *buildWindowMenu();
+    QMenu *buildHelpMenu();
+    void refreshWindowList(QMenu *menu);
+    void applyPlacement();
+
+    MDIForm1 &m_frame;
+    const int m_slot;
+    DocumentEdit *m_text1;
+    QStatusBar *m_statusBar;
+    QLabel *m_statusText;
+    PlainTextEditor m_editor;
+    QList<QAction *> m_menuBar;
+    QList<QAction *> m_windowList;
+};

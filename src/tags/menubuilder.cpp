@@ -1,0 +1,76 @@
+#include "tags/menubuilder.h"
+
+#include "tags/editor.h"
+#include "tags/insertion.h"
+
+#include <QMenu>
+
+QString TagActionName(const TagItems &items, const TagRow &row)
+{
+    const QString name = QString::fromLatin1(items.name);
+    return row.index == TagRow::kSingleItem ? name
+                                            : name + QLatin1Char('_') + QString::number(row.index);
+}
+
+QMenu *BuildTagMenu(const TagMenu &menu, const TagMenuTarget &target, QWidget *parent)
+{
+    auto *qmenu = new QMenu(QString::fromLatin1(menu.caption), parent);
+    qmenu->setObjectName(QString::fromLatin1(menu.name));
+    for (const TagItems &items : menu.items) {
+        for (const TagRow &row : items.rows) {
+            QAction *action = nullptr;
+            switch (row.op) {
+            case TagOp::Separator:
+                action = qmenu->addSeparator();
+                break;
+            case TagOp::Submenu: {
+                QMenu *sub = BuildTagMenu(*row.submenu, target, qmenu);
+                sub->setTitle(QString::fromLatin1(row.caption));
+                action = qmenu->addMenu(sub);
+                break;
+            }
+            default:
+                action = qmenu->addAction(QString::fromLatin1(row.caption));
+                QObject::connect(action, &QAction::triggered, qmenu, [&row, target] {
+                    RunTagRow(row, target.editor ? target.editor() : nullptr, target);
+                });
+                break;
+            }
+            action->setObjectName(TagActionName(items, row));
+        }
+    }
+    return qmenu;
+}
+
+void RunTagRow(const TagRow &row, Editor *editor, const TagMenuTarget &target)
+{
+    const QString text = QString::fromLatin1(row.text);
+    if (row.op == TagOp::Command) {
+        if (target.command)
+            target.command(text);
+        return;
+    }
+    if (!editor)
+        return;
+    switch (row.op) {
+    case TagOp::Replace:
+        ReplaceSelection(*editor, text);
+        break;
+    case TagOp::InsertWithCaret:
+        InsertWithCaret(*editor, text, row.caretBack);
+        break;
+    case TagOp::Wrap:
+        WrapSelection(*editor, text, QString::fromLatin1(row.close), row.caretBack, row.focus);
+        break;
+    case TagOp::Append:
+        AppendToSelection(*editor, text);
+        break;
+    case TagOp::InsertAndStepLeft:
+        InsertAndStepLeft(*editor, text);
+        break;
+    case TagOp::Separator:
+    case TagOp::Submenu:
+    case TagOp::Command:
+        break;
+    }
+}

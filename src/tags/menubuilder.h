@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tags/tagmenu.h"
+
+#include <QString>
+
+#include <functional>
+
+class Editor;
+class QMenu;
+class QWidget;
+
+// Where a built menu sends its rows: the editor to write into (null when there is none, and
+// then nothing happens) and the handler of rows that run a command of the window's own.
+struct TagMenuTarget {
+    std::function<Editor *()> editor;
+    std::function<void(const QString &command)> command;
+};
+
+// The object name of a row's action: "mnuHeadHeadings_0", or the item's own name for a single item.
+QString TagActionName(const TagItems &items, const TagRow &row);
+
+// Builds a QMenu named after menu.name with one action per row, submenus included.
+QMenu *BuildTagMenu(const TagMenu &menu, const TagMenuTarget &target, QWidget *parent);
+
+// Runs one row on editor; separators and submenus do nothing, commands go to target.command.
+void RunTagRow(const TagRow &row, Editor *editor, const TagMenuTarget &target);

@@ -1,0 +1,131 @@
+#include "tags/plaintexteditor.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QAbstractUndoItem>
+#include <QTextDocument>
+
+namespace {
+
+// QTextCursor reports block breaks as U+2029; the rest of the program sees "\n".
+QString plainFromCursor(QString text)
+{
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+// QTextDocument merges typing that follows an insertion into the insertion's undo step. A step
+// that ends with this no-op item cannot be merged into, so each command stays its own step.
+class UndoBarrier final : public QAbstractUndoItem
+{
+public:
+    void undo() override {}
+    void redo() override {}
+};
+
+void insertAsOneStep(QTextCursor &cursor, const QString &text)
+{
+    cursor.beginEditBlock();
+    cursor.insertText(NormaliseLineBreaks(text));
+    cursor.document()->appendUndoItem(new UndoBarrier);
+    cursor.endEditBlock();
+}
+
+} // namespace
+
+QString NormaliseLineBreaks(QString text)
+{
+    if (text.contains(QLatin1Char('\r'))) {
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+    return text;
+}
+
+PlainTextEditor::PlainTextEditor(QPlainTextEdit *edit)
+    : m_edit(edit)
+{
+}
+
+QString PlainTextEditor::selectedText() const
+{
+    return m_edit ? plainFromCursor(m_edit->textCursor().selectedText()) : QString();
+}
+
+int PlainTextEditor::selectionStart() const
+{
+    return m_edit ? m_edit->textCursor().selectionStart() : 0;
+}
+
+int PlainTextEditor::selectionLength() const
+{
+    if (!m_edit)
+        return 0;
+    const QTextCursor cursor = m_edit->textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+bool PlainTextEditor::select(int start, int length)
+{
+    if (!m_edit || start < 0 || length < 0)
+        return false;
+    const qint64 end = qint64(start) + length;
+    if (end > this->length())
+        return false;
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(int(end), QTextCursor::KeepAnchor);
+    m_edit->setTextCursor(cursor);
+    return true;
+}
+
+void PlainTextEditor::replaceSelection(const QString &text)
+{
+    if (!m_edit)
+        return;
+    QTextCursor cursor = m_edit->textCursor();
+    insertAsOneStep(cursor, text);
+    m_edit->setTextCursor(cursor);
+}
+
+int PlainTextEditor::length() const
+{
+    // characterCount() counts the paragraph separator that ends the last block.
+    return m_edit ? m_edit->document()->characterCount() - 1 : 0;
+}
+
+QString PlainTextEditor::text() const
+{
+    // toPlainText() would turn non-breaking spaces into plain blanks.
+    return m_edit ? plainFromCursor(m_edit->document()->toRawText()) : QString();
+}
+
+void PlainTextEditor::setText(const QString &text)
+{
+    if (!m_edit)
+        return;
+    QTextCursor cursor(m_edit->document());
+    cursor.select(QTextCursor::Document);
+    insertAsOneStep(cursor, text);
+    cursor.setPosition(0);
+    m_edit->setTextCursor(cursor);
+}
+
+void PlainTextEditor::focus()
+{
+    if (m_edit)
+        m_edit->setFocus(Qt::OtherFocusReason);
+}
+
+QFont PlainTextEditor::font() const
+{
+    return m_edit ? m_edit->font() : QFont();
+}
+
+void PlainTextEditor::setFont(const QFont &font)
+{
+    if (m_edit)
+        m_edit->setFont(font);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "tags/insertion.h"
+
+#include <span>
+
+// What a tag-menu row does when it is chosen.
+enum class TagOp {
+    Separator,         // caption "-": no action
+    Submenu,           // opens the row's submenu
+    Replace,           // ReplaceSelection(text)
+    InsertWithCaret,   // InsertWithCaret(text, caretBack)
+    Wrap,              // WrapSelection(text, close, caretBack, focus)
+    Append,            // AppendToSelection(text)
+    InsertAndStepLeft, // InsertAndStepLeft(text)
+    Command,           // a command of the window's own, named by text (opens a wizard, ...)
+};
+
+struct TagMenu;
+
+// One entry of a tag menu. Its action is named after its item array and index
+// ("mnuHeadHeadings_0"), or after the item alone when index is kSingleItem.
+struct TagRow {
+    static constexpr int kSingleItem = -1;
+
+    int index;
+    const char *caption;
+    TagOp op;
+    const char *text = "";
+    const char *close = "";
+    int caretBack = 0;
+    FocusStep focus = FocusStep::Skip;
+    const TagMenu *submenu = nullptr;
+};
+
+// An item array: the rows that share one name.
+struct TagItems {
+    const char *name;
+    std::span<const TagRow> rows;
+};
+
+// A tag menu or submenu: its object name, its caption and its item arrays in menu order.
+struct TagMenu {
+    const char *name;
+    const char *caption;
+    std::span<const TagItems> items;
+};

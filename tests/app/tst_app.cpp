@@ -1,0 +1,266 @@
+#include "app/centerform.h"
+#include "app/docslots.h"
+#include "app/documentedit.h"
+#include "app/framestatusbar.h"
+#include "app/frmsplash.h"
+#include "app/mdiform1.h"
+#include "app/texteditfrm.h"
+#include "tags/editor.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kSkeleton = QStringLiteral(
+    "<!--DOCTYPE HTML Public \"-//W30//DTD W3 HTML 3.0//EN\" -->\n"
+    "<HTML>\n<HEAD>\n<TITLE></TITLE>\n</HEAD>\n<BODY>\n\n\n</BODY>\n</HTML>");
+
+QStringList menuTitles(const QMenuBar *bar)
+{
+    QStringList titles;
+    const QList<QAction *> actions = bar->actions();
+    for (const QAction *a : actions)
+        titles << a->text();
+    return titles;
+}
+
+} // namespace
+
+class TestApp : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void slotsGrowAndAreReused();
+    void startUpDocumentHoldsSkeleton();
+    void newDocumentHoldsSkeleton();
+    void closedSlotIsTakenFirst();
+    void menuBarFollowsActiveDocument();
+    void tagMenusActOnActiveDocument();
+    void closingFrameClosesDocuments();
+    void centerFormCentresNormalWindows();
+    void centerFormLeavesMaximisedWindow();
+    void splashEndsAfterThreeSeconds();
+    void splashBackgroundIsTiled();
+    void statusBarShowsInsertMode();
+
+private:
+    std::unique_ptr<MDIForm1> m_frame;
+};
+
+void TestApp::init()
+{
+    m_frame = std::make_unique<MDIForm1>();
+}
+
+void TestApp::cleanup()
+{
+    m_frame.reset();
+}
+
+void TestApp::slotsGrowAndAreReused()
+{
+    DocSlots slots;
+    slots.reset();
+    QCOMPARE(slots.upperBound(), 1);
+    QCOMPARE(slots.FindFreeDocSlot(), 2);
+    QCOMPARE(slots.FindFreeDocSlot(), 3);
+    QCOMPARE(slots.upperBound(), 3);
+
+    slots.state(2).Dirty = true;
+    slots.release(2);
+    QVERIFY(slots.AnyDocumentOpen());
+    QCOMPARE(slots.FindFreeDocSlot(), 2);
+    QCOMPARE(slots.state(2).Deleted, false);
+    QCOMPARE(slots.state(2).Dirty, false);
+    QCOMPARE(slots.upperBound(), 3);
+
+    for (int slot = 1; slot <= 3; ++slot)
+        slots.release(slot);
+    QVERIFY(!slots.AnyDocumentOpen());
+    QCOMPARE(slots.FindFreeDocSlot(), 1);
+}
+
+void TestApp::startUpDocumentHoldsSkeleton()
+{
+    TextEditfrm *doc = m_frame->activeDocument();
+    QVERIFY(doc);
+    QCOMPARE(doc->slot(), 1);
+    QCOMPARE(doc->caption(), QStringLiteral("Untitled"));
+    QCOMPARE(doc->property("tag").toString(), QStringLiteral("1"));
+    QCOMPARE(m_frame->docSlots().upperBound(), 1);
+    Editor *editor = m_frame->ActiveEditor();
+    QCOMPARE(editor->text(), kSkeleton);
+    QCOMPARE(editor->text().count(QLatin1Char('\n')), 9);
+    QCOMPARE(editor->selectionStart(), kSkeleton.size());
+    QCOMPARE(m_frame->docSlots().state(1).Dirty, false);
+}
+
+void TestApp::newDocumentHoldsSkeleton()
+{
+    m_frame->activeDocument()->setStatusText(QStringLiteral("Text Has Changed"));
+    m_frame->findChild<QAction *>(QStringLiteral("mnuFNew"))->trigger();
+    TextEditfrm *doc = m_frame->activeDocument();
+    QCOMPARE(doc->slot(), 2);
+    QCOMPARE(doc->caption(), QString());
+    QVERIFY(IsUntitled(doc->caption()));
+    QCOMPARE(doc->editor().text(), kSkeleton);
+    QCOMPARE(doc->editor().selectionStart(), kSkeleton.size());
+    QCOMPARE(doc->statusText(), QString());
+    QCOMPARE(m_frame->docSlots().state(2).Dirty, false);
+    QCOMPARE(m_frame->mdiArea()->subWindowList().size(), 2);
+}
+
+void TestApp::closedSlotIsTakenFirst()
+{
+    TextEditfrm *second = m_frame->NewDocument();
+    TextEditfrm *third = m_frame->NewDocument();
+    QCOMPARE(second->slot(), 2);
+    QCOMPARE(third->slot(), 3);
+
+    second->requestClose();
+    QVERIFY(m_frame->docSlots().state(2).Deleted);
+    QTRY_COMPARE(m_frame->mdiArea()->subWindowList().size(), 2);
+
+    TextEditfrm *next = m_frame->NewDocument();
+    QCOMPARE(next->slot(), 2);
+    QCOMPARE(third->slot(), 3);
+    QCOMPARE(m_frame->docSlots().upperBound(), 3);
+    QCOMPARE(m_frame->docSlots().window(2), next);
+}
+
+void TestApp::menuBarFollowsActiveDocument()
+{
+    const QStringList documentMenus = {
+        QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("Head"),
+        QStringLiteral("Body"), QStringLiteral("Heading"), QStringLiteral("P"),
+        QStringLiteral("HT/HR"), QStringLiteral("Link"), QStringLiteral("Style"),
+        QStringLiteral("Elem."), QStringLiteral("Image"), QStringLiteral("List"),
+        QStringLiteral("Fig"), QStringLiteral("Table"), QStringLiteral("Form"),
+        QStringLiteral("Options"), QStringLiteral("Window"), QStringLiteral("&Help")};
+    QCOMPARE(menuTitles(m_frame->menuBar()), documentMenus);
+    QCOMPARE(m_frame->menuBar()->actions(), m_frame->activeDocument()->menuBarActions());
+
+    TextEditfrm *second = m_frame->NewDocument();
+    QCOMPARE(m_frame->menuBar()->actions(), second->menuBarActions());
+
+    m_frame->mdiArea()->closeAllSubWindows();
+    QVERIFY(!m_frame->AnyDocumentOpen());
+    QVERIFY(!m_frame->ActiveEditor());
+    const QStringList frameMenus = {QStringLiteral("&File"), QStringLiteral("&Options"),
+                                    QStringLiteral("&Help")};
+    QTRY_COMPARE(menuTitles(m_frame->menuBar()), frameMenus);
+
+    m_frame->newDocumentWithSkeleton();
+    QCOMPARE(m_frame->activeDocument()->slot(), 1);
+    QCOMPARE(menuTitles(m_frame->menuBar()), documentMenus);
+}
+
+void TestApp::tagMenusActOnActiveDocument()
+{
+    TextEditfrm *first = m_frame->activeDocument();
+    TextEditfrm *second = m_frame->NewDocument();
+    QVERIFY(second->editor().select(0, 0));
+    second->findChild<QAction *>(QStringLiteral("mnuHeadHeadings_2"))->trigger();
+    QCOMPARE(second->editor().text(), QStringLiteral("<H3></H3>"));
+    QCOMPARE(second->editor().selectionStart(), 4);
+    QCOMPARE(first->editor().text(), kSkeleton);
+}
+
+void TestApp::closingFrameClosesDocuments()
+{
+    m_frame->NewDocument();
+    QSignalSpy unloaded(m_frame.get(), &MDIForm1::unloaded);
+    QVERIFY(m_frame->close());
+    QCOMPARE(unloaded.count(), 1);
+    QVERIFY(!m_frame->AnyDocumentOpen());
+}
+
+void TestApp::centerFormCentresNormalWindows()
+{
+    QWidget window;
+    window.resize(300, 200);
+    window.move(0, 0);
+    window.show();
+    CenterForm(&window);
+    const QRect screen = window.screen()->geometry();
+    const QRect frame = window.frameGeometry();
+    QCOMPARE(frame.x() - screen.x(), (screen.width() - frame.width()) / 2);
+    QCOMPARE(frame.y() - screen.y(), (screen.height() - frame.height()) / 2);
+}
+
+void TestApp::centerFormLeavesMaximisedWindow()
+{
+    QWidget window;
+    window.showMaximized();
+    QVERIFY(window.isMaximized());
+    const QPoint before = window.pos();
+    CenterForm(&window);
+    QCOMPARE(window.pos(), before);
+}
+
+void TestApp::splashEndsAfterThreeSeconds()
+{
+    frmsplash splash;
+    splash.show();
+    QCOMPARE(splash.timer()->interval(), 3000);
+    QVERIFY(splash.timer()->isActive());
+    QCOMPARE(splash.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+             QStringLiteral("Tagrelle for Windows 95"));
+    QSignalSpy finished(&splash, &frmsplash::finished);
+    splash.timerFired();
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!splash.timer()->isActive());
+    QVERIFY(!splash.isVisible());
+}
+
+void TestApp::splashBackgroundIsTiled()
+{
+    QPixmap tile(10, 8);
+    tile.fill(Qt::blue);
+    {
+        QPainter p(&tile);
+        p.fillRect(0, 0, 2, 2, Qt::red);
+    }
+    QImage area(35, 20, QImage::Format_RGB32);
+    area.fill(Qt::black);
+    {
+        QPainter p(&area);
+        TileSplashBackground(p, tile, area.size());
+    }
+    // The tile's red corner repeats at every step, up to the last partial tile.
+    QCOMPARE(area.pixelColor(30, 16), QColor(Qt::red));
+    QCOMPARE(area.pixelColor(34, 19), QColor(Qt::blue));
+    QCOMPARE(area.pixelColor(20, 8), QColor(Qt::red));
+}
+
+void TestApp::statusBarShowsInsertMode()
+{
+    FrameStatusBar *bar = m_frame->frameStatusBar();
+    QCOMPARE(bar->panel(4)->text(), QStringLiteral("CAPS"));
+    QCOMPARE(bar->panel(5)->text(), QStringLiteral("NUM"));
+    QCOMPARE(bar->panel(6)->text(), QStringLiteral("INS"));
+    QVERIFY(!bar->panel(2)->text().isEmpty());
+    QVERIFY(!bar->panel(3)->text().isEmpty());
+
+    QTest::keyClick(m_frame->activeDocument()->text1(), Qt::Key_Insert);
+    bar->refresh();
+    QCOMPARE(bar->panel(6)->text(), QStringLiteral("OVR"));
+}
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"
