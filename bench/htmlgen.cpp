@@ -1,0 +1,23 @@
+#include "htmlgen.h"
+
+QByteArray GenerateHtml(qsizetype bytes)
+{
+    static const char *const body[] = {
+        "<H2>Section heading for the page</H2>\r\n",
+        "<P>Some running text with <STRONG>strong words</STRONG> and <EM>emphasis</EM>, "
+        "a <A HREF=\"http://example.org/page.htm\">link</A> and more text.</P>\r\n",
+        "<UL>\r\n<LI>First item of a list\r\n<LI>Second item of a list\r\n</UL>\r\n",
+        "<TABLE BORDER>\r\n<TR><TD>cell</TD><TD ALIGN=RIGHT>42</TD></TR>\r\n</TABLE>\r\n",
+        "<IMG SRC=\"file:///home/author/pictures/photo.gif\" ALT=\"A photo\" ALIGN=LEFT>\r\n",
+        "<PRE>  preformatted   text\r\n  with   blanks</PRE>\r\n",
+    };
+    QByteArray out;
+    out.reserve(bytes + 256);
+    out += "<!--DOCTYPE HTML Public \"-//W30//DTD W3 HTML 3.0//EN\" -->\r\n<HTML>\r\n<HEAD>\r\n"
+           "<TITLE>Benchmark page</TITLE>\r\n</HEAD>\r\n<BODY>\r\n";
+    const QByteArray tail = "</BODY>\r\n</HTML>\r\n";
+    for (int i = 0; out.size() + tail.size() < bytes; ++i)
+        out += body[i % std::size(body)];
+    out += tail;
+    return out;
+}
