@@ -7,15 +7,61 @@
 
 #include <memory>
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quelm"));
-    QApplication::setApplicationDisplayName(QStringLiteral("quelm"));
-    QApplication::setApplicationVersion(QStringLiteral(QUELM_VERSION));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelm.svg")));
-    QApplication::setQuitOnLastWindowClosed(false);
+namespace {
 
+struct StartOptions {
+    bool splash = true;
+    QStringList files;
+};
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("quelm"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUELM_VERSION));
+}
+
+// The options Qt's own application objects take (-platform offscreen, -style Fusion, ...),
+// left out of our parsing so that they reach Qt untouched.
+QStringList withoutQtOptions(const QStringList &arguments)
+{
+    static const QStringList withValue = {
+        QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),    QStringLiteral("session"),
+        QStringLiteral("display"),         QStringLiteral("geometry"),
+        QStringLiteral("style"),           QStringLiteral("stylesheet"),
+        QStringLiteral("name"),            QStringLiteral("title"),
+        QStringLiteral("qmljsdebugger")};
+    static const QStringList flags = {
+        QStringLiteral("reverse"), QStringLiteral("dialogs"), QStringLiteral("nograb"),
+        QStringLiteral("dograb"),  QStringLiteral("sync"),    QStringLiteral("widgetcount")};
+    QStringList kept;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &arg = arguments[i];
+        QString name = arg;
+        while (name.startsWith(QLatin1Char('-')))
+            name.remove(0, 1);
+        const bool isOption = i > 0 && arg.startsWith(QLatin1Char('-'));
+        const QString key = name.section(QLatin1Char('='), 0, 0);
+        if (isOption && withValue.contains(key)) {
+            if (!name.contains(QLatin1Char('=')))
+                ++i; // the value follows as its own argument
+            continue;
+        }
+        if (isOption && flags.contains(name))
+            continue;
+        kept << arg;
+    }
+    return kept;
+}
+
+// Reads the command line without a display, so that --help, --version and mistakes are
+// answered on any terminal; those end the program here.
+StartOptions parseCommandLine(int argc, char *argv[])
+{
+    QCoreApplication core(argc, argv);
+    nameApplication();
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("quelm: an editor for hand-written HTML pages."));
@@ -26,7 +72,21 @@ int main(int argc, char *argv[])
     parser.addOption(noSplash);
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Documents to open."),
                                  QStringLiteral("[files...]"));
-    parser.process(app);
+    parser.process(withoutQtOptions(QCoreApplication::arguments()));
+    return {!parser.isSet(noSplash), parser.positionalArguments()};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const StartOptions options = parseCommandLine(argc, argv);
+
+    QApplication app(argc, argv);
+    nameApplication();
+    QApplication::setApplicationDisplayName(QStringLiteral("quelm"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelm.svg")));
+    QApplication::setQuitOnLastWindowClosed(false);
 
     std::unique_ptr<MDIForm1> frame;
     auto showFrame = [&frame] {
@@ -36,7 +96,7 @@ int main(int argc, char *argv[])
         frame->show();
     };
 
-    if (parser.isSet(noSplash)) {
+    if (!options.splash) {
         showFrame();
     } else {
         auto *splash = new frmsplash;

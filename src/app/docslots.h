@@ -22,7 +22,11 @@ public:
     int FindFreeDocSlot();
     bool AnyDocumentOpen() const;
 
-    int upperBound() const { return int(m_states.size()); }
+    // The two tables, indexed by slot number - 1 and always of one length.
+    const QList<QPointer<TextEditfrm>> &DocWindows() const { return m_docWindows; }
+    const QList<DocState> &DocStates() const { return m_docStates; }
+
+    int upperBound() const { return int(m_docStates.size()); }
     bool isValid(int slot) const { return slot >= 1 && slot <= upperBound(); }
 
     // Slot numbers outside the tables give a scratch record that nothing reads.
@@ -35,7 +39,7 @@ public:
     void release(int slot);
 
 private:
-    QList<QPointer<TextEditfrm>> m_windows; // DocWindows, slot n at n - 1
-    QList<DocState> m_states;               // DocStates, slot n at n - 1
+    QList<QPointer<TextEditfrm>> m_docWindows;
+    QList<DocState> m_docStates;
     DocState m_scratch;
 };
