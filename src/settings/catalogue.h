@@ -1,0 +1,55 @@
+#pragma once
+
+// A setting: its section, key and default. Every setting the program uses is declared here,
+// and callers read and write through these declarations.
+struct SettingKey {
+    const char *section;
+    const char *key;
+    const char *def;
+};
+
+namespace settings {
+
+inline constexpr SettingKey FormsTop{"Forms", "TextEditfrm.Top", "0000"};
+inline constexpr SettingKey FormsLeft{"Forms", "TextEditfrm.Left", "0000"};
+inline constexpr SettingKey FormsWidth{"Forms", "TextEditfrm.Width", "6800"};
+inline constexpr SettingKey FormsHeight{"Forms", "TextEditfrm.Height", "4550"};
+
+inline constexpr SettingKey ToolbarForm{"Toolbar", "Form", "OFF"};
+inline constexpr SettingKey ToolbarTable{"Toolbar", "Table", "OFF"};
+inline constexpr SettingKey ToolbarList{"Toolbar", "List", "OFF"};
+
+// The document window reads "Heading" and "List" as "heading" and "list"; names match
+// without regard to case, so both spellings address one value.
+inline constexpr SettingKey MenuHead{"File Menu", "Head", "ON"};
+inline constexpr SettingKey MenuBody{"File Menu", "Body", "ON"};
+inline constexpr SettingKey MenuHeading{"File Menu", "Heading", "ON"};
+inline constexpr SettingKey MenuP{"File Menu", "P", "ON"};
+inline constexpr SettingKey MenuHT{"File Menu", "HT", "ON"};
+inline constexpr SettingKey MenuLink{"File Menu", "Link", "ON"};
+inline constexpr SettingKey MenuStyle{"File Menu", "Style", "ON"};
+inline constexpr SettingKey MenuElem{"File Menu", "Elem", "ON"};
+inline constexpr SettingKey MenuImage{"File Menu", "Image", "ON"};
+inline constexpr SettingKey MenuList{"File Menu", "List", "ON"};
+inline constexpr SettingKey MenuFig{"File Menu", "Fig", "ON"};
+inline constexpr SettingKey MenuTable{"File Menu", "Table", "ON"};
+inline constexpr SettingKey MenuForm{"File Menu", "Form1", "ON"};
+
+inline constexpr SettingKey Viewer{"File Menu Caption", "Viewer", ""};
+inline constexpr SettingKey DateFormat{"Time/Date", "Date", ""};
+inline constexpr SettingKey TimeFormat{"Time/Date", "Time", ""};
+inline constexpr SettingKey AuthorName{"Authorship", "Name", ""};
+inline constexpr SettingKey AuthorCompany{"Authorship", "Company Name", ""};
+
+inline constexpr SettingKey FontName{"Fonts", "Font Name", "Arial"};
+inline constexpr SettingKey FontSize{"Fonts", "Font Size", "8.5"};
+inline constexpr SettingKey FontBold{"Fonts", "Font Bold", "False"};
+inline constexpr SettingKey FontItalic{"Fonts", "Font Italic", "False"};
+
+inline constexpr const char *kRecentSection = "RecentFile";
+inline constexpr const char *kRecentUnused = "Not Used";
+inline constexpr int kRecentCount = 4;
+
+inline constexpr const char *kOn = "ON";
+
+} // namespace settings

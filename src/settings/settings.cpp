@@ -1,0 +1,85 @@
+#include "settings/settings.h"
+
+#include "settings/catalogue.h"
+#include "settings/store.h"
+
+#include <memory>
+
+namespace {
+
+const QString kDefaultAppName = QStringLiteral("quelm");
+
+struct State {
+    QString appName;
+    QString overridePath;
+    std::unique_ptr<SettingsStore> store;
+};
+
+State &state()
+{
+    static State s;
+    return s;
+}
+
+SettingsStore &store()
+{
+    State &s = state();
+    const QString name = s.appName.isEmpty() ? kDefaultAppName : s.appName;
+    const QString path = s.overridePath.isEmpty() ? SettingsStore::pathFor(name) : s.overridePath;
+    if (!s.store || s.store->path() != path)
+        s.store = std::make_unique<SettingsStore>(path);
+    return *s.store;
+}
+
+QString normalised(const QString &text)
+{
+    return text.trimmed().toUpper();
+}
+
+} // namespace
+
+QString SettingsAppName()
+{
+    return state().appName;
+}
+
+bool InitSettings(const QString &appName)
+{
+    const QString name = appName.trimmed();
+    state().appName = name.isEmpty() ? kDefaultAppName : name;
+    store().reload();
+    return true;
+}
+
+QString ReadSetting(const QString &section, const QString &key, const QString &def)
+{
+    SettingsStore &s = store();
+    const QString value = s.value(section, key).value_or(def);
+    if (normalised(value) == normalised(def))
+        s.setValue(section, key, def, SettingsStore::Persist::UnlessBroken);
+    return value;
+}
+
+QString ReadSetting(const SettingKey &setting)
+{
+    return ReadSetting(QString::fromLatin1(setting.section), QString::fromLatin1(setting.key),
+                       QString::fromLatin1(setting.def));
+}
+
+bool WriteSetting(const QString &section, const QString &key, const QString &value)
+{
+    store().setValue(section, key, value, SettingsStore::Persist::Always);
+    return true;
+}
+
+bool WriteSetting(const SettingKey &setting, const QString &value)
+{
+    return WriteSetting(QString::fromLatin1(setting.section), QString::fromLatin1(setting.key),
+                        value);
+}
+
+void UseSettingsFile(const QString &path)
+{
+    state().overridePath = path;
+    state().store.reset();
+}
