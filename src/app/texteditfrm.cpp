@@ -4,6 +4,8 @@
 #include "app/mdiform1.h"
 #include "app/menuitems.h"
 #include "platform/twips.h"
+#include "settings/catalogue.h"
+#include "settings/settings.h"
 #include "tags/menubuilder.h"
 #include "tags/tables.h"
 
@@ -18,11 +20,26 @@ namespace {
 
 constexpr int kStatusBarTwips = 220;
 
-// Placement of a new document window, in twips.
-constexpr int kDefaultLeft = 0;
-constexpr int kDefaultTop = 0;
-constexpr int kDefaultWidth = 6800;
-constexpr int kDefaultHeight = 4550;
+// A placement setting as a number of twips; a value that is not a whole number gives the
+// default, so a mistyped setting cannot keep the window from opening.
+int placementTwips(const SettingKey &setting)
+{
+    bool ok = false;
+    const int value = ReadSetting(setting).trimmed().toInt(&ok);
+    return ok ? value : QString::fromLatin1(setting.def).toInt();
+}
+
+// Numbers are stored with a sign place: a blank for 0 and above, a minus sign below.
+QString withSignPlace(int value)
+{
+    const qint64 v = value;
+    return (v < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(v < 0 ? -v : v);
+}
+
+bool isTrue(const QString &flag)
+{
+    return flag.trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
@@ -62,16 +79,59 @@ TextEditfrm::TextEditfrm(MDIForm1 &frame, int slot)
 
 void TextEditfrm::load()
 {
+    InitSettings();
     applyPlacement();
+    applyMenuSettings();
+    applyFontSettings();
+}
+
+QWidget *TextEditfrm::placedWidget()
+{
+    QMdiSubWindow *sub = subWindow();
+    return sub ? static_cast<QWidget *>(sub) : this;
 }
 
 void TextEditfrm::applyPlacement()
 {
-    const QRect place = twips::toPixels(kDefaultLeft, kDefaultTop, kDefaultWidth, kDefaultHeight);
-    if (QMdiSubWindow *sub = subWindow())
-        sub->setGeometry(place);
-    else
-        setGeometry(place);
+    const int width = placementTwips(settings::FormsWidth);
+    const int height = placementTwips(settings::FormsHeight);
+    const int left = placementTwips(settings::FormsLeft);
+    const int top = placementTwips(settings::FormsTop);
+    placedWidget()->setGeometry(twips::toPixels(left, top, width, height));
+}
+
+void TextEditfrm::applyMenuSettings()
+{
+    for (const auto &[menu, key] : m_tagMenus) {
+        const QString value = ReadSetting(QStringLiteral("File Menu"), QString::fromLatin1(key),
+                                          QString::fromLatin1(settings::kOn));
+        menu->menuAction()->setVisible(value == QLatin1String(settings::kOn));
+    }
+}
+
+void TextEditfrm::applyFontSettings()
+{
+    QFont font = m_text1->font();
+    font.setFamily(ReadSetting(settings::FontName));
+    bool ok = false;
+    const double size = ReadSetting(settings::FontSize).trimmed().toDouble(&ok);
+    font.setPointSizeF(ok && size > 0 ? size : QString::fromLatin1(settings::FontSize.def).toDouble());
+    font.setItalic(isTrue(ReadSetting(settings::FontItalic)));
+    font.setBold(isTrue(ReadSetting(settings::FontBold)));
+    m_text1->setFont(font);
+}
+
+void TextEditfrm::storePlacement()
+{
+    const QWidget *placed = placedWidget();
+    // A minimised window's icon is no placement for the next window.
+    if (placed->isMinimized())
+        return;
+    const QRect g = placed->geometry();
+    WriteSetting(settings::FormsTop, withSignPlace(twips::fromPixelsY(g.y())));
+    WriteSetting(settings::FormsLeft, withSignPlace(twips::fromPixelsX(g.x())));
+    WriteSetting(settings::FormsWidth, withSignPlace(twips::fromPixelsX(g.width())));
+    WriteSetting(settings::FormsHeight, withSignPlace(twips::fromPixelsY(g.height())));
 }
 
 QString TextEditfrm::statusText() const
@@ -100,6 +160,7 @@ void TextEditfrm::requestClose()
 void TextEditfrm::closeEvent(QCloseEvent *event)
 {
     event->accept();
+    storePlacement();
     m_frame.documentUnloaded(m_slot);
 }
 
@@ -109,8 +170,11 @@ void TextEditfrm::buildMenus()
     m_menuBar << AddNamedMenu(this, "mnuEdit", tr("&Edit"))->menuAction();
 
     const TagMenuTarget target{[this]() -> Editor * { return &m_editor; }, {}};
-    for (const TagMenu *menu : DocumentTagMenus())
-        m_menuBar << BuildTagMenu(*menu, target, this)->menuAction();
+    for (const TagMenu *menu : DocumentTagMenus()) {
+        QMenu *built = BuildTagMenu(*menu, target, this);
+        m_tagMenus.append({built, menu->visibilityKey});
+        m_menuBar << built->menuAction();
+    }
 
     m_menuBar << AddNamedMenu(this, "mnuOptions", tr("Options"))->menuAction();
     m_menuBar << buildWindowMenu()->menuAction();

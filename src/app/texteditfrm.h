@@ -54,7 +54,11 @@ private:
     QMenu *buildWindowMenu();
     QMenu *buildHelpMenu();
     void refreshWindowList(QMenu *menu);
+    QWidget *placedWidget();
     void applyPlacement();
+    void applyMenuSettings();
+    void applyFontSettings();
+    void storePlacement();
 
     MDIForm1 &m_frame;
     const int m_slot;
@@ -64,4 +68,5 @@ private:
     PlainTextEditor m_editor;
     QList<QAction *> m_menuBar;
     QList<QAction *> m_windowList;
+    QList<std::pair<QMenu *, const char *>> m_tagMenus; // with their "File Menu" keys
 };

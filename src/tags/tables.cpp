@@ -50,7 +50,7 @@ constexpr TagRow kHeadingRows[] = {
     wrap(5, "H6", "<H6>", "</H6>", 5, kGive),
 };
 constexpr TagItems kHeadingItems[] = {{"mnuHeadHeadings", kHeadingRows}};
-constexpr TagMenu kHeading{"mnuHeading", "Heading", kHeadingItems};
+constexpr TagMenu kHeading{"mnuHeading", "Heading", kHeadingItems, "heading"};
 
 // ---- P ---------------------------------------------------------------------------------
 
@@ -72,7 +72,7 @@ constexpr TagRow kPRows[] = {
     submenu(9, "Align", kAlignP),
 };
 constexpr TagItems kPItems[] = {{"mnuPP", kPRows}};
-constexpr TagMenu kP{"mnuP", "P", kPItems};
+constexpr TagMenu kP{"mnuP", "P", kPItems, "P"};
 
 // ---- HT/HR -----------------------------------------------------------------------------
 
@@ -104,20 +104,20 @@ constexpr TagRow kHtRows[] = {
     submenu(20, "HR Align (N)", kHrAlign),
 };
 constexpr TagItems kHtItems[] = {{"mnuHTtab", kHtRows}};
-constexpr TagMenu kHt{"mnuHT", "HT/HR", kHtItems};
+constexpr TagMenu kHt{"mnuHT", "HT/HR", kHtItems, "HT"};
 
 // ---- Menus whose rows are still to come ------------------------------------------------
 
-constexpr TagMenu kHead{"mnuHead", "Head", {}};
-constexpr TagMenu kBody{"mnuBody", "Body", {}};
-constexpr TagMenu kLink{"mnuLink", "Link", {}};
-constexpr TagMenu kStyle{"mnuStyle", "Style", {}};
-constexpr TagMenu kElem{"mnuE", "Elem.", {}};
-constexpr TagMenu kImage{"mnuImage", "Image", {}};
-constexpr TagMenu kList{"mnuList", "List", {}};
-constexpr TagMenu kFig{"mnuFig", "Fig", {}};
-constexpr TagMenu kTable{"mnuTable", "Table", {}};
-constexpr TagMenu kForm{"mnuform", "Form", {}};
+constexpr TagMenu kHead{"mnuHead", "Head", {}, "Head"};
+constexpr TagMenu kBody{"mnuBody", "Body", {}, "Body"};
+constexpr TagMenu kLink{"mnuLink", "Link", {}, "Link"};
+constexpr TagMenu kStyle{"mnuStyle", "Style", {}, "Style"};
+constexpr TagMenu kElem{"mnuE", "Elem.", {}, "Elem"};
+constexpr TagMenu kImage{"mnuImage", "Image", {}, "Image"};
+constexpr TagMenu kList{"mnuList", "List", {}, "list"};
+constexpr TagMenu kFig{"mnuFig", "Fig", {}, "Fig"};
+constexpr TagMenu kTable{"mnuTable", "Table", {}, "Table"};
+constexpr TagMenu kForm{"mnuform", "Form", {}, "Form1"};
 
 constexpr const TagMenu *kDocumentMenus[] = {
     &kHead, &kBody, &kHeading, &kP,     &kHt,    &kLink, &kStyle,

@@ -40,8 +40,10 @@ struct TagItems {
 };
 
 // A tag menu or submenu: its object name, its caption and its item arrays in menu order.
+// A top-level menu also names the "File Menu" setting that shows or hides it.
 struct TagMenu {
     const char *name;
     const char *caption;
     std::span<const TagItems> items;
+    const char *visibilityKey = nullptr;
 };

@@ -5,6 +5,9 @@
 #include "app/frmsplash.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
+#include "platform/twips.h"
+#include "settings/catalogue.h"
+#include "settings/settings.h"
 #include "tags/editor.h"
 
 #include <QLabel>
@@ -15,6 +18,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -42,6 +46,7 @@ class TestApp : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -57,19 +62,38 @@ private Q_SLOTS:
     void splashEndsAfterThreeSeconds();
     void splashBackgroundIsTiled();
     void statusBarShowsInsertMode();
+    void placementIsStoredWithSignPlace();
+    void badPlacementAndFontSettingsGiveDefaults();
+    void fontComesFromSettings();
+    void fileMenuSettingsHideMenus();
 
 private:
+    std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<MDIForm1> m_frame;
 };
 
+void TestApp::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 void TestApp::init()
 {
+    m_dir = std::make_unique<QTemporaryDir>();
+    UseSettingsFile(m_dir->filePath(QStringLiteral("quelm.ini")));
     m_frame = std::make_unique<MDIForm1>();
 }
 
 void TestApp::cleanup()
 {
     m_frame.reset();
+    UseSettingsFile(QString());
+    m_dir.reset();
+}
+
+static QWidget *subWindowOf(TextEditfrm *doc)
+{
+    return doc->parentWidget();
 }
 
 void TestApp::slotsGrowAndAreReused()
@@ -260,6 +284,61 @@ void TestApp::statusBarShowsInsertMode()
     QTest::keyClick(m_frame->activeDocument()->text1(), Qt::Key_Insert);
     bar->refresh();
     QCOMPARE(bar->panel(6)->text(), QStringLiteral("OVR"));
+}
+
+void TestApp::placementIsStoredWithSignPlace()
+{
+    TextEditfrm *doc = m_frame->activeDocument();
+    subWindowOf(doc)->setGeometry(twips::toPixels(1200, 300, 7200, 4800));
+    doc->requestClose();
+    QCOMPARE(ReadSetting(settings::FormsTop), QStringLiteral(" 300"));
+    QCOMPARE(ReadSetting(settings::FormsLeft), QStringLiteral(" 1200"));
+    QCOMPARE(ReadSetting(settings::FormsWidth), QStringLiteral(" 7200"));
+    QCOMPARE(ReadSetting(settings::FormsHeight), QStringLiteral(" 4800"));
+
+    TextEditfrm *next = m_frame->NewDocument();
+    QCOMPARE(subWindowOf(next)->geometry(), twips::toPixels(1200, 300, 7200, 4800));
+
+    subWindowOf(next)->move(twips::toPixelsX(-300), 0);
+    next->requestClose();
+    QCOMPARE(ReadSetting(settings::FormsLeft), QStringLiteral("-300"));
+}
+
+void TestApp::badPlacementAndFontSettingsGiveDefaults()
+{
+    WriteSetting(settings::FormsWidth, QStringLiteral("wide"));
+    WriteSetting(settings::FormsHeight, QStringLiteral("99999999999"));
+    WriteSetting(settings::FormsLeft, QStringLiteral(" 100000"));
+    WriteSetting(settings::FontSize, QStringLiteral("big"));
+    TextEditfrm *doc = m_frame->NewDocument();
+    QCOMPARE(subWindowOf(doc)->geometry(), twips::toPixels(100000, 0, 6800, 4550));
+    QCOMPARE(doc->text1()->font().pointSizeF(), 8.5);
+}
+
+void TestApp::fontComesFromSettings()
+{
+    WriteSetting(settings::FontName, QStringLiteral("Courier New"));
+    WriteSetting(settings::FontSize, QStringLiteral("12.5"));
+    WriteSetting(settings::FontBold, QStringLiteral("True"));
+    TextEditfrm *doc = m_frame->NewDocument();
+    const QFont font = doc->text1()->font();
+    QCOMPARE(font.family(), QStringLiteral("Courier New"));
+    QCOMPARE(font.pointSizeF(), 12.5);
+    QVERIFY(font.bold());
+    QVERIFY(!font.italic());
+}
+
+void TestApp::fileMenuSettingsHideMenus()
+{
+    WriteSetting(settings::MenuList, QStringLiteral("OFF"));
+    WriteSetting(settings::MenuHeading, QStringLiteral("on"));
+    TextEditfrm *doc = m_frame->NewDocument();
+    QStringList hidden;
+    for (const QAction *a : doc->menuBarActions()) {
+        if (!a->isVisible())
+            hidden << a->text();
+    }
+    QCOMPARE(hidden, (QStringList{QStringLiteral("Heading"), QStringLiteral("List")}));
 }
 
 QTEST_MAIN(TestApp)
