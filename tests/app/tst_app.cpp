@@ -41,7 +41,7 @@ QStringList menuTitles(const QMenuBar *bar)
 
 } // namespace
 
-class TestApp : public QObject
+class TestApp final : public QObject
 {
     Q_OBJECT
 
@@ -341,5 +341,10 @@ void TestApp::fileMenuSettingsHideMenus()
     QCOMPARE(hidden, (QStringList{QStringLiteral("Heading"), QStringLiteral("List")}));
 }
 
-QTEST_MAIN(TestApp)
 #include "tst_app.moc"
+
+int RunTestApp(int argc, char *argv[])
+{
+    TestApp test;
+    return QTest::qExec(&test, argc, argv);
+}

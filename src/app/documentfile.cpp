@@ -1,0 +1,163 @@
+#include "app/documentfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <array>
+
+namespace {
+
+// Windows-1252 bytes 0x80 to 0x9F; the five bytes it leaves undefined map to the C1 controls
+// of the same number, so every byte reads and writes back unchanged.
+constexpr std::array<char16_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString decodeCp1252(const QByteArray &bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        *out++ = (b >= 0x80 && b <= 0x9F) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
+    }
+    return text;
+}
+
+// Empty when some character has no Windows-1252 byte.
+std::optional<QByteArray> encodeCp1252(const QString &text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            *out++ = char(u);
+            continue;
+        }
+        const auto *it = std::find(kCp1252High.begin(), kCp1252High.end(), u);
+        if (it == kCp1252High.end())
+            return std::nullopt;
+        *out++ = char(0x80 + (it - kCp1252High.begin()));
+    }
+    return bytes;
+}
+
+// "\n" only inside; the break that ends the last line is dropped.
+QString toEditorLines(QString text)
+{
+    if (text.contains(QLatin1Char('\r'))) {
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
+
+QString toFileLines(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    out += QLatin1String("\r\n");
+    return out;
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / (1 << 20), 'f', bytes < (10 << 20) ? 1 : 0);
+}
+
+} // namespace
+
+ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes)
+{
+    ReadResult result;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        result.error = QStringLiteral("The file does not exist.");
+        return result;
+    }
+    if (info.isDir()) {
+        result.error = QStringLiteral("This is a folder, not a file.");
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    if (file.size() > maxBytes) {
+        result.error = QStringLiteral("The file is too large (%1 MB); the editor takes files "
+                                      "up to %2 MB.")
+                           .arg(megabytes(file.size()), megabytes(maxBytes));
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = file.errorString();
+        return result;
+    }
+    if (bytes.contains('\0')) {
+        result.error = QStringLiteral("This is not a text file: it holds binary data.");
+        return result;
+    }
+
+    const QByteArray bom("\xEF\xBB\xBF");
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    if (bytes.startsWith(bom)) {
+        result.text = utf8.decode(QByteArrayView(bytes).sliced(bom.size()));
+        result.encoding = TextEncoding::Utf8WithBom;
+    } else {
+        result.text = utf8.decode(bytes);
+        result.encoding = TextEncoding::Utf8;
+    }
+    if (utf8.hasError()) {
+        result.text = decodeCp1252(bytes);
+        result.encoding = TextEncoding::Windows1252;
+    }
+    result.text = toEditorLines(std::move(result.text));
+    result.ok = true;
+    return result;
+}
+
+WriteResult WriteDocumentBytes(const QString &path, const QString &text, TextEncoding encoding)
+{
+    WriteResult result;
+    const QString lines = toFileLines(text);
+    QByteArray bytes;
+    std::optional<QByteArray> single;
+    if (encoding == TextEncoding::Windows1252)
+        single = encodeCp1252(lines);
+    if (single) {
+        bytes = std::move(*single);
+        result.encoding = TextEncoding::Windows1252;
+    } else {
+        result.encoding =
+            encoding == TextEncoding::Utf8WithBom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
+        if (result.encoding == TextEncoding::Utf8WithBom)
+            bytes = QByteArray("\xEF\xBB\xBF");
+        bytes += lines.toUtf8();
+    }
+
+    if (QFileInfo(path).isDir()) {
+        result.error = QStringLiteral("This is a folder, not a file.");
+        return result;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        result.error = file.errorString();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// How a document's bytes were encoded, so that saving writes them back the same way.
+enum class TextEncoding { Utf8, Utf8WithBom, Windows1252 };
+
+struct ReadResult {
+    bool ok = false;
+    QString text;                          // line breaks as "\n"; a final line break is dropped
+    TextEncoding encoding = TextEncoding::Utf8;
+    QString error;                         // why the file could not be read, for a message
+};
+
+struct WriteResult {
+    bool ok = false;
+    TextEncoding encoding = TextEncoding::Utf8; // what was written
+    QString error;
+};
+
+// The largest document the editor takes, in bytes.
+inline constexpr qint64 kMaxDocumentBytes = qint64(256) << 20;
+
+// Reads a document file whole: UTF-8 with or without a byte-order mark, otherwise Windows-1252.
+// CR LF, LF and CR all end a line; the line break that ends the last line is not part of the
+// text, so a file read and written unchanged keeps its bytes. Refuses folders, binary files
+// and files over maxBytes.
+ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes = kMaxDocumentBytes);
+
+// Writes text with CR LF line breaks and one CR LF at the end, in the given encoding, through a
+// temporary file that replaces the old one only when everything was written. Text that
+// Windows-1252 cannot hold is written as UTF-8 instead, so no character is lost.
+WriteResult WriteDocumentBytes(const QString &path, const QString &text, TextEncoding encoding);

@@ -1,0 +1,171 @@
+#include "app/documentfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TextEncoding)
+
+class TestDocumentFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void roundTrip_data();
+    void roundTrip();
+    void textCp1252CannotHoldIsWrittenAsUtf8();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void failedWriteLeavesOldFile();
+
+private:
+    QString path(const char *name) const { return m_dir->filePath(QString::fromLatin1(name)); }
+    void writeBytes(const QString &file, const QByteArray &bytes);
+    QByteArray readBytes(const QString &file);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestDocumentFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestDocumentFile::cleanup()
+{
+    m_dir.reset();
+}
+
+void TestDocumentFile::writeBytes(const QString &file, const QByteArray &bytes)
+{
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray TestDocumentFile::readBytes(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestDocumentFile::roundTrip_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<QByteArray>("saved");
+
+    const QByteArray bom("\xEF\xBB\xBF");
+    QTest::newRow("UTF-8 with CR LF keeps its bytes")
+        << QByteArray("<P>a</P>\r\n\r\nb\r\n") << QStringLiteral("<P>a</P>\n\nb")
+        << TextEncoding::Utf8 << QByteArray("<P>a</P>\r\n\r\nb\r\n");
+    QTest::newRow("UTF-8 with byte-order mark keeps it")
+        << bom + QByteArray("caf\xC3\xA9\r\n") << QStringLiteral("caf\u00E9")
+        << TextEncoding::Utf8WithBom << bom + QByteArray("caf\xC3\xA9\r\n");
+    QTest::newRow("Windows-1252 keeps its bytes")
+        << QByteArray("caf\xE9 \x80 \x93q\x94\r\n") << QStringLiteral("caf\u00E9 \u20AC \u201Cq\u201D")
+        << TextEncoding::Windows1252 << QByteArray("caf\xE9 \x80 \x93q\x94\r\n");
+    QTest::newRow("Windows-1252 undefined bytes survive")
+        << QByteArray("\x81\x8D\x8F\x90\x9D\r\n") << QStringLiteral("\u0081\u008D\u008F\u0090\u009D")
+        << TextEncoding::Windows1252 << QByteArray("\x81\x8D\x8F\x90\x9D\r\n");
+    QTest::newRow("LF lines are saved with CR LF")
+        << QByteArray("a\nb\n") << QStringLiteral("a\nb") << TextEncoding::Utf8
+        << QByteArray("a\r\nb\r\n");
+    QTest::newRow("CR lines are saved with CR LF")
+        << QByteArray("a\rb\r") << QStringLiteral("a\nb") << TextEncoding::Utf8
+        << QByteArray("a\r\nb\r\n");
+    QTest::newRow("no final line break gains one")
+        << QByteArray("abc") << QStringLiteral("abc") << TextEncoding::Utf8
+        << QByteArray("abc\r\n");
+    QTest::newRow("saved file reads back to the same text")
+        << QByteArray("abc\r\n") << QStringLiteral("abc") << TextEncoding::Utf8
+        << QByteArray("abc\r\n");
+    QTest::newRow("trailing empty lines are kept")
+        << QByteArray("abc\r\n\r\n") << QStringLiteral("abc\n") << TextEncoding::Utf8
+        << QByteArray("abc\r\n\r\n");
+}
+
+void TestDocumentFile::roundTrip()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(TextEncoding, encoding);
+    QFETCH(QByteArray, saved);
+    const QString file = path("page.htm");
+    writeBytes(file, bytes);
+
+    const ReadResult read = ReadDocumentFile(file);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.text, text);
+    QCOMPARE(read.encoding, encoding);
+
+    const WriteResult written = WriteDocumentBytes(file, read.text, read.encoding);
+    QVERIFY2(written.ok, qPrintable(written.error));
+    QCOMPARE(readBytes(file), saved);
+    QCOMPARE(ReadDocumentFile(file).text, text);
+}
+
+void TestDocumentFile::textCp1252CannotHoldIsWrittenAsUtf8()
+{
+    const QString file = path("page.htm");
+    const QString text = QStringLiteral("caf\u00E9 \u0142\u00F3d\u017A");
+    const WriteResult written = WriteDocumentBytes(file, text, TextEncoding::Windows1252);
+    QVERIFY(written.ok);
+    QCOMPARE(written.encoding, TextEncoding::Utf8);
+    QCOMPARE(ReadDocumentFile(file).text, text);
+}
+
+void TestDocumentFile::unreadableFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("missing.htm")
+                             << QStringLiteral("does not exist");
+    QTest::newRow("folder") << QByteArray() << QStringLiteral(".")
+                            << QStringLiteral("folder");
+    QTest::newRow("binary") << QByteArray("GIF89a\0\x01", 8) << QStringLiteral("picture.gif")
+                            << QStringLiteral("binary");
+    QTest::newRow("too large") << QByteArray(2048, 'a') << QStringLiteral("big.htm")
+                               << QStringLiteral("too large");
+}
+
+void TestDocumentFile::unreadableFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(QString, error);
+    const QString file = m_dir->filePath(name);
+    if (!bytes.isEmpty())
+        writeBytes(file, bytes);
+    const ReadResult read = ReadDocumentFile(file, 1024);
+    QVERIFY(!read.ok);
+    QVERIFY2(read.error.contains(error), qPrintable(read.error));
+}
+
+void TestDocumentFile::failedWriteLeavesOldFile()
+{
+    const QString file = path("page.htm");
+    writeBytes(file, "old\r\n");
+    // A file where a folder should be: the save cannot even start.
+    const WriteResult bad = WriteDocumentBytes(file + QStringLiteral("/inner.htm"),
+                                               QStringLiteral("new"), TextEncoding::Utf8);
+    QVERIFY(!bad.ok);
+    QVERIFY(!bad.error.isEmpty());
+    const WriteResult folder = WriteDocumentBytes(m_dir->path(), QStringLiteral("new"),
+                                                  TextEncoding::Utf8);
+    QVERIFY(!folder.ok);
+    QCOMPARE(readBytes(file), QByteArray("old\r\n"));
+}
+
+#include "tst_documentfile.moc"
+
+int RunTestDocumentFile(int argc, char *argv[])
+{
+    TestDocumentFile test;
+    return QTest::qExec(&test, argc, argv);
+}
