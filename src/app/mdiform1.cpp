@@ -69,8 +69,7 @@ MDIForm1::MDIForm1(QWidget *parent)
 
     // The start-up document: slot 1, caption "Untitled", the page skeleton.
     m_slots.reset();
-    createDocumentWindow(1);
-    m_slots.state(1).Dirty = false;
+    createDocumentWindow(1)->setDirty(false);
     InsertPageSkeleton();
     updateMenus();
 }
@@ -116,7 +115,7 @@ TextEditfrm *MDIForm1::NewDocument()
     const int slot = m_slots.FindFreeDocSlot();
     TextEditfrm *window = createDocumentWindow(slot);
     window->setCaption(QString());
-    m_slots.state(slot).Dirty = false;
+    window->setDirty(false);
     return window;
 }
 
@@ -131,7 +130,7 @@ void MDIForm1::InsertPageSkeleton()
     for (const char *line : kSkeletonLines)
         rest += QLatin1Char('\n') + QString::fromLatin1(line);
     ReplaceSelection(editor, rest);
-    m_slots.state(doc->slot()).Dirty = false;
+    doc->setDirty(false);
     doc->setStatusText(QString());
 }
 

@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -73,6 +74,8 @@ TextEditfrm::TextEditfrm(MDIForm1 &frame, int slot)
     layout->addWidget(m_text1, 1);
     layout->addWidget(m_statusBar);
     setFocusProxy(m_text1);
+    connect(m_text1->document(), &QTextDocument::modificationChanged, this,
+            &TextEditfrm::modificationChanged);
 
     buildMenus();
 }
@@ -132,6 +135,23 @@ void TextEditfrm::storePlacement()
     WriteSetting(settings::FormsLeft, withSignPlace(twips::fromPixelsX(g.x())));
     WriteSetting(settings::FormsWidth, withSignPlace(twips::fromPixelsX(g.width())));
     WriteSetting(settings::FormsHeight, withSignPlace(twips::fromPixelsY(g.height())));
+}
+
+bool TextEditfrm::isDirty() const
+{
+    return m_frame.docSlots().state(m_slot).Dirty;
+}
+
+void TextEditfrm::setDirty(bool dirty)
+{
+    m_text1->document()->setModified(dirty);
+    m_frame.docSlots().state(m_slot).Dirty = dirty;
+}
+
+void TextEditfrm::modificationChanged(bool modified)
+{
+    m_frame.docSlots().state(m_slot).Dirty = modified;
+    setStatusText(modified ? QStringLiteral("Text Has Changed") : QString());
 }
 
 QString TextEditfrm::statusText() const

@@ -35,6 +35,11 @@ public:
     Editor &editor() { return m_editor; }
     DocumentEdit *text1() const { return m_text1; }
 
+    // Changed since created, loaded or saved; any change of the text sets it, and undoing back
+    // to the saved text clears it.
+    bool isDirty() const;
+    void setDirty(bool dirty);
+
     QString statusText() const;
     void setStatusText(const QString &text);
 
@@ -59,6 +64,7 @@ private:
     void applyMenuSettings();
     void applyFontSettings();
     void storePlacement();
+    void modificationChanged(bool modified);
 
     MDIForm1 &m_frame;
     const int m_slot;

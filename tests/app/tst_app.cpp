@@ -66,6 +66,7 @@ private Q_SLOTS:
     void badPlacementAndFontSettingsGiveDefaults();
     void fontComesFromSettings();
     void fileMenuSettingsHideMenus();
+    void everyChangeMarksDocumentChanged();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -342,6 +343,25 @@ void TestApp::fileMenuSettingsHideMenus()
 }
 
 #include "tst_app.moc"
+
+void TestApp::everyChangeMarksDocumentChanged()
+{
+    TextEditfrm *doc = m_frame->activeDocument();
+    QVERIFY(!doc->isDirty());
+    QCOMPARE(doc->statusText(), QString());
+
+    QTest::keyClicks(doc->text1(), QStringLiteral("x"));
+    QVERIFY(m_frame->docSlots().state(doc->slot()).Dirty);
+    QCOMPARE(doc->statusText(), QStringLiteral("Text Has Changed"));
+
+    doc->text1()->undo();
+    QVERIFY(!doc->isDirty());
+    QCOMPARE(doc->statusText(), QString());
+
+    doc->findChild<QAction *>(QStringLiteral("mnuHTtab_16"))->trigger();
+    QVERIFY(doc->isDirty());
+    QCOMPARE(doc->statusText(), QStringLiteral("Text Has Changed"));
+}
 
 int RunTestApp(int argc, char *argv[])
 {
