@@ -1,5 +1,7 @@
 #include "app/documentfile.h"
 
+#include "tags/plaintexteditor.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -51,10 +53,7 @@ std::optional<QByteArray> encodeCp1252(const QString &text)
 // "\n" only inside; the break that ends the last line is dropped.
 QString toEditorLines(QString text)
 {
-    if (text.contains(QLatin1Char('\r'))) {
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    }
+    text = NormaliseLineBreaks(std::move(text));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text;
