@@ -67,6 +67,8 @@ QString toFileLines(const QString &text)
     return out;
 }
 
+const QString kFolderError = QStringLiteral("This is a folder, not a file.");
+
 QString megabytes(qint64 bytes)
 {
     return QString::number(double(bytes) / (1 << 20), 'f', bytes < (10 << 20) ? 1 : 0);
@@ -83,7 +85,7 @@ ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes)
         return result;
     }
     if (info.isDir()) {
-        result.error = QStringLiteral("This is a folder, not a file.");
+        result.error = kFolderError;
         return result;
     }
     QFile file(path);
@@ -145,7 +147,7 @@ WriteResult WriteDocumentBytes(const QString &path, const QString &text, TextEnc
     }
 
     if (QFileInfo(path).isDir()) {
-        result.error = QStringLiteral("This is a folder, not a file.");
+        result.error = kFolderError;
         return result;
     }
     QSaveFile file(path);
