@@ -1,8 +1,10 @@
+#include "app/fileops.h"
 #include "app/frmsplash.h"
 #include "app/mdiform1.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QIcon>
 
 #include <memory>
@@ -89,11 +91,14 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     std::unique_ptr<MDIForm1> frame;
-    auto showFrame = [&frame] {
+    // The start-up document comes first, then the files named on the command line.
+    auto showFrame = [&frame, &options] {
         frame = std::make_unique<MDIForm1>();
         QObject::connect(frame.get(), &MDIForm1::unloaded, qApp, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         frame->show();
+        for (const QString &file : options.files)
+            OpenNamedDocument(*frame, QDir::cleanPath(QDir::current().absoluteFilePath(file)));
     };
 
     if (!options.splash) {

@@ -10,6 +10,19 @@ DocumentEdit::DocumentEdit(QWidget *parent)
     setAccessibleName(tr("Document text"));
 }
 
+bool DocumentEdit::event(QEvent *event)
+{
+    // Left unclaimed, the key goes to the menu command that has it as its shortcut.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_A)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
 void DocumentEdit::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {

@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 
 // The editor of a document window (text1): a plain-text view whose Insert key switches
-// between inserting and overwriting.
+// between inserting and overwriting. Ctrl+A is the window's Save As, not select-all.
 class DocumentEdit : public QPlainTextEdit
 {
     Q_OBJECT
@@ -11,5 +11,6 @@ public:
     explicit DocumentEdit(QWidget *parent = nullptr);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 };

@@ -50,20 +50,12 @@ std::optional<QByteArray> encodeCp1252(const QString &text)
     return bytes;
 }
 
-// "\n" only inside; the break that ends the last line is dropped.
-QString toEditorLines(QString text)
-{
-    text = NormaliseLineBreaks(std::move(text));
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text;
-}
-
-QString toFileLines(const QString &text)
+QString toFileLines(const QString &text, bool finalLineBreak)
 {
     QString out = text;
     out.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    out += QLatin1String("\r\n");
+    if (finalLineBreak)
+        out += QLatin1String("\r\n");
     return out;
 }
 
@@ -113,35 +105,40 @@ ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     if (bytes.startsWith(bom)) {
         result.text = utf8.decode(QByteArrayView(bytes).sliced(bom.size()));
-        result.encoding = TextEncoding::Utf8WithBom;
+        result.format.encoding = TextEncoding::Utf8WithBom;
     } else {
         result.text = utf8.decode(bytes);
-        result.encoding = TextEncoding::Utf8;
+        result.format.encoding = TextEncoding::Utf8;
     }
     if (utf8.hasError()) {
         result.text = decodeCp1252(bytes);
-        result.encoding = TextEncoding::Windows1252;
+        result.format.encoding = TextEncoding::Windows1252;
     }
-    result.text = toEditorLines(std::move(result.text));
+    result.text = NormaliseLineBreaks(std::move(result.text));
+    result.format.finalLineBreak = result.text.endsWith(QLatin1Char('\n'));
+    if (result.format.finalLineBreak)
+        result.text.chop(1);
     result.ok = true;
     return result;
 }
 
-WriteResult WriteDocumentBytes(const QString &path, const QString &text, TextEncoding encoding)
+WriteResult WriteDocumentBytes(const QString &path, const QString &text,
+                               const DocumentFormat &format)
 {
     WriteResult result;
-    const QString lines = toFileLines(text);
+    result.format = format;
+    const QString lines = toFileLines(text, format.finalLineBreak);
     QByteArray bytes;
     std::optional<QByteArray> single;
-    if (encoding == TextEncoding::Windows1252)
+    if (format.encoding == TextEncoding::Windows1252)
         single = encodeCp1252(lines);
     if (single) {
         bytes = std::move(*single);
-        result.encoding = TextEncoding::Windows1252;
     } else {
-        result.encoding =
-            encoding == TextEncoding::Utf8WithBom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
-        if (result.encoding == TextEncoding::Utf8WithBom)
+        result.format.encoding = format.encoding == TextEncoding::Utf8WithBom
+                                     ? TextEncoding::Utf8WithBom
+                                     : TextEncoding::Utf8;
+        if (result.format.encoding == TextEncoding::Utf8WithBom)
             bytes = QByteArray("\xEF\xBB\xBF");
         bytes += lines.toUtf8();
     }

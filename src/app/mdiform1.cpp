@@ -1,6 +1,7 @@
 #include "app/mdiform1.h"
 
 #include "app/documentedit.h"
+#include "app/fileops.h"
 #include "app/framestatusbar.h"
 #include "app/menuitems.h"
 #include "app/texteditfrm.h"
@@ -165,14 +166,16 @@ void MDIForm1::buildOwnMenus()
 {
     QMenu *file = AddNamedMenu(this, "mnuFile", tr("&File"));
     AddMenuItem(file, "mnuFNew", tr("&New"), {}, this, &MDIForm1::newDocumentWithSkeleton);
-    AddInertItem(file, "mnuFOpen", tr("&Open"));
+    AddMenuItem(file, "mnuFOpen", tr("&Open"), {}, this, [this] { OpenDocument(*this); });
     AddSeparator(file, "mnuFTab");
     AddMenuItem(file, "mnuFExit", tr("E&xit"), {}, this, &QWidget::close);
     AddSeparator(file, "mnuFTab1");
-    for (int i = 1; i <= 4; ++i) {
-        QAction *recent = AddInertItem(
-            file, QStringLiteral("mnuRecentFile_%1").arg(i).toLatin1().constData(), QString());
+    for (int n = 1; n <= 4; ++n) {
+        const QByteArray name = "mnuRecentFile_" + QByteArray::number(n);
+        QAction *recent = AddMenuItem(file, name.constData(), QString(), {}, this,
+                                      [this, n] { OpenRecentFile(*this, n); });
         recent->setVisible(false);
+        m_recentFiles << recent;
     }
 
     auto *options = new QAction(tr("&Options"), this);
@@ -185,6 +188,11 @@ void MDIForm1::buildOwnMenus()
     AddInertItem(help, "mnuhelphelp_3", tr("&About"));
 
     m_ownMenuBar = {file->menuAction(), options, help->menuAction()};
+}
+
+QAction *MDIForm1::recentFileAction(int n) const
+{
+    return n >= 1 && n <= m_recentFiles.size() ? m_recentFiles[n - 1] : nullptr;
 }
 
 void MDIForm1::updateMenus()
@@ -202,7 +210,21 @@ void MDIForm1::updateMenus()
 
 void MDIForm1::closeEvent(QCloseEvent *event)
 {
+    // Every window with changes is asked before any closes, so that Cancel keeps them all.
     const QList<QMdiSubWindow *> windows = m_mdi->subWindowList();
+    QList<TextEditfrm *> agreed;
+    for (QMdiSubWindow *sub : windows) {
+        auto *document = qobject_cast<TextEditfrm *>(sub->widget());
+        if (!document)
+            continue;
+        if (!document->queryClose()) {
+            event->ignore();
+            return;
+        }
+        agreed << document;
+    }
+    for (TextEditfrm *document : std::as_const(agreed))
+        document->setCloseAgreed();
     for (QMdiSubWindow *sub : windows) {
         if (!sub->close()) {
             event->ignore();

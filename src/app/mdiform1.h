@@ -42,6 +42,9 @@ public:
     // Writes the HTML page skeleton into the active document.
     void InsertPageSkeleton();
 
+    // Entry n (1 to 4) of the recent-file list in the frame's own File menu.
+    QAction *recentFileAction(int n) const;
+
     // What the document window reports as it unloads: its slot is free again.
     void documentUnloaded(int slot);
 
@@ -67,5 +70,6 @@ private:
     QToolBar *m_toolBar;
     FrameStatusBar *m_statusBar;
     QList<QAction *> m_ownMenuBar;
+    QList<QAction *> m_recentFiles; // entries 1 to 4
     bool m_unloading = false;
 };

@@ -1,11 +1,14 @@
 #include "app/texteditfrm.h"
 
+#include "app/conversation.h"
 #include "app/documentedit.h"
+#include "app/fileops.h"
 #include "app/mdiform1.h"
 #include "app/menuitems.h"
 #include "platform/twips.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
+#include "tags/insertion.h"
 #include "tags/menubuilder.h"
 #include "tags/tables.h"
 
@@ -83,6 +86,7 @@ TextEditfrm::TextEditfrm(MDIForm1 &frame, int slot)
 void TextEditfrm::load()
 {
     InitSettings();
+    RefreshRecentMenus(m_frame);
     applyPlacement();
     applyMenuSettings();
     applyFontSettings();
@@ -177,8 +181,49 @@ void TextEditfrm::requestClose()
         close();
 }
 
+void TextEditfrm::setFile(const QString &path, const DocumentFormat &format)
+{
+    m_path = path;
+    m_format = format;
+}
+
+void TextEditfrm::loadText(const QString &text)
+{
+    m_text1->setPlainText(text);
+    m_text1->moveCursor(QTextCursor::Start);
+}
+
+QAction *TextEditfrm::recentFileAction(int n) const
+{
+    return n >= 0 && n < m_recentFiles.size() ? m_recentFiles[n] : nullptr;
+}
+
+bool TextEditfrm::queryClose()
+{
+    if (!isDirty())
+        return true;
+    const QString question = tr("The text in [") + caption() + tr("] has changed.")
+                             + QStringLiteral("\r\n") + tr("Do you want to save the changes?");
+    const QMessageBox::StandardButton answer = UserConversation().message(
+        this, {question, QStringLiteral("Quorvane"), QMessageBox::Warning,
+               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel});
+    switch (answer) {
+    case QMessageBox::No:
+        return true;
+    case QMessageBox::Yes:
+        // Only a document that really reached its file may go.
+        return m_path.isEmpty() ? SaveDocumentAs(*this) : WriteDocumentFile(*this, m_path);
+    default:
+        return false;
+    }
+}
+
 void TextEditfrm::closeEvent(QCloseEvent *event)
 {
+    if (!m_closeAgreed && !queryClose()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     storePlacement();
     m_frame.documentUnloaded(m_slot);
@@ -187,7 +232,7 @@ void TextEditfrm::closeEvent(QCloseEvent *event)
 void TextEditfrm::buildMenus()
 {
     m_menuBar << buildFileMenu()->menuAction();
-    m_menuBar << AddNamedMenu(this, "mnuEdit", tr("&Edit"))->menuAction();
+    m_menuBar << buildEditMenu()->menuAction();
 
     const TagMenuTarget target{[this]() -> Editor * { return &m_editor; }, {}};
     for (const TagMenu *menu : DocumentTagMenus()) {
@@ -196,7 +241,7 @@ void TextEditfrm::buildMenus()
         m_menuBar << built->menuAction();
     }
 
-    m_menuBar << AddNamedMenu(this, "mnuOptions", tr("Options"))->menuAction();
+    m_menuBar << buildOptionsMenu()->menuAction();
     m_menuBar << buildWindowMenu()->menuAction();
     m_menuBar << buildHelpMenu()->menuAction();
 }
@@ -206,10 +251,73 @@ QMenu *TextEditfrm::buildFileMenu()
     QMenu *menu = AddNamedMenu(this, "mnuFile", tr("&File"));
     AddMenuItem(menu, "mnuFNew", tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), &m_frame,
                 &MDIForm1::newDocumentWithSkeleton);
+    AddMenuItem(menu, "mnuFOpen", tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+                [this] { OpenDocument(m_frame); });
     AddMenuItem(menu, "mnuFClose", tr("&Close"), {}, this, &TextEditfrm::requestClose);
+    AddMenuItem(menu, "mnuFSave", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+                [this] { SaveDocument(*this); });
+    AddMenuItem(menu, "mnuFSaveAs", tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_A), this,
+                [this] { SaveDocumentAs(*this); });
+    AddSeparator(menu, "mnutabfil");
+    AddInertItem(menu, "mnuprint_0", tr("Print"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    AddSeparator(menu, "mnuprint_2");
+    AddInertItem(menu, "mnuprint_3", tr("Viewer"));
     AddSeparator(menu, "mnuFSep");
     AddMenuItem(menu, "mnuFExit", tr("E&xit"), QKeySequence(Qt::Key_F3), &m_frame,
                 &QWidget::close);
+    m_recentFiles << AddSeparator(menu, "mnuRecentFile_0");
+    for (int n = 1; n <= settings::kRecentCount; ++n) {
+        const QByteArray name = "mnuRecentFile_" + QByteArray::number(n);
+        m_recentFiles << AddMenuItem(menu, name.constData(), QStringLiteral("RecentFile%1").arg(n),
+                                     {}, this, [this, n] { OpenRecentFile(m_frame, n); });
+    }
+    for (QAction *entry : std::as_const(m_recentFiles))
+        entry->setVisible(false);
+    return menu;
+}
+
+QMenu *TextEditfrm::buildEditMenu()
+{
+    QMenu *menu = AddNamedMenu(this, "mnuEdit", tr("&Edit"));
+    DocumentEdit *edit = m_text1;
+    QAction *undo = AddMenuItem(menu, "mnuUndo_0", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                                edit, &QPlainTextEdit::undo);
+    QAction *redo = AddMenuItem(menu, "mnuRedo", tr("&Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                edit, &QPlainTextEdit::redo);
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(edit, &QPlainTextEdit::undoAvailable, undo, &QAction::setEnabled);
+    connect(edit, &QPlainTextEdit::redoAvailable, redo, &QAction::setEnabled);
+    AddSeparator(menu, "mnuUndo_1");
+    AddMenuItem(menu, "mnuECut", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), edit,
+                &QPlainTextEdit::cut);
+    AddMenuItem(menu, "mnuECopy", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), edit,
+                &QPlainTextEdit::copy);
+    AddMenuItem(menu, "mnuEPaste", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), edit,
+                &QPlainTextEdit::paste);
+    AddMenuItem(menu, "mnuEDelete", tr("De&lete"), QKeySequence(Qt::Key_Delete), this, [this] {
+        if (m_editor.selectionLength() > 0)
+            ReplaceSelection(m_editor, QString());
+    });
+    AddSeparator(menu, "mnuESep1");
+    AddMenuItem(menu, "mnuESelectAll", tr("Select &All"), {}, edit, &QPlainTextEdit::selectAll);
+    AddInertItem(menu, "mnuETime", tr("Time/&Date"));
+    AddSeparator(menu, "mnuEdittab_0");
+    AddMenuItem(menu, "mnuEdittab_1", tr("Insert File"), {}, this, [this] { InsertFile(m_frame); });
+    AddSeparator(menu, "mnuEdittab_2");
+    AddInertItem(menu, "mnuEdittab_3", tr("Insert Authorship"));
+    AddSeparator(menu, "mnuEdittab_5");
+    AddInertItem(menu, "mnuSearch", tr("&Search"));
+    return menu;
+}
+
+QMenu *TextEditfrm::buildOptionsMenu()
+{
+    QMenu *menu = AddNamedMenu(this, "mnuOptions", tr("Options"));
+    AddInertItem(menu, "mnutoolbar", tr("Toolbars"))->setVisible(false);
+    AddInertItem(menu, "mnuOToolbar_3", tr("Menu Items"));
+    AddSeparator(menu, "mnuMenu1_0");
+    AddInertItem(menu, "mnuback", tr("Options"));
     return menu;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/documentfile.h"
 #include "tags/plaintexteditor.h"
 
 #include <QList>
@@ -28,12 +29,22 @@ public:
     // Runs once the window sits in its frame: layout, placement and menus.
     void load();
 
+    MDIForm1 &frame() const { return m_frame; }
     int slot() const { return m_slot; }
     QString caption() const { return windowTitle(); }
     void setCaption(const QString &caption) { setWindowTitle(caption); }
 
+    // The file the document belongs to, exactly as it was named (empty while it has none),
+    // and how that file was written; the caption may show the path in capitals.
+    QString path() const { return m_path; }
+    DocumentFormat format() const { return m_format; }
+    void setFile(const QString &path, const DocumentFormat &format);
+
     Editor &editor() { return m_editor; }
     DocumentEdit *text1() const { return m_text1; }
+
+    // Replaces the whole text as a fresh start: no undo history, caret at the top.
+    void loadText(const QString &text);
 
     // Changed since created, loaded or saved; any change of the text sets it, and undoing back
     // to the saved text clears it.
@@ -46,6 +57,15 @@ public:
     // The top-level menus in menu-bar order, as the frame's menu bar shows them.
     QList<QAction *> menuBarActions() const { return m_menuBar; }
 
+    // Entry n of the recent-file list in the File menu: 0 the separator, 1 to 4 the files.
+    QAction *recentFileAction(int n) const;
+
+    // The closing question: true when the window may close (its text is saved or the user
+    // lets it go). A failed or cancelled save keeps it open.
+    bool queryClose();
+    // The question was answered already (the frame asks every window before closing any).
+    void setCloseAgreed() { m_closeAgreed = true; }
+
     // Closes the window together with the frame's sub-window that holds it.
     void requestClose();
 
@@ -56,6 +76,8 @@ private:
     QMdiSubWindow *subWindow() const;
     void buildMenus();
     QMenu *buildFileMenu();
+    QMenu *buildEditMenu();
+    QMenu *buildOptionsMenu();
     QMenu *buildWindowMenu();
     QMenu *buildHelpMenu();
     void refreshWindowList(QMenu *menu);
@@ -74,5 +96,9 @@ private:
     PlainTextEditor m_editor;
     QList<QAction *> m_menuBar;
     QList<QAction *> m_windowList;
+    QList<QAction *> m_recentFiles;
+    QString m_path;
+    DocumentFormat m_format;
+    bool m_closeAgreed = false;
     QList<std::pair<QMenu *, const char *>> m_tagMenus; // with their "File Menu" keys
 };

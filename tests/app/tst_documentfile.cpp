@@ -78,9 +78,9 @@ void TestDocumentFile::roundTrip_data()
     QTest::newRow("CR lines are saved with CR LF")
         << QByteArray("a\rb\r") << QStringLiteral("a\nb") << TextEncoding::Utf8
         << QByteArray("a\r\nb\r\n");
-    QTest::newRow("no final line break gains one")
-        << QByteArray("abc") << QStringLiteral("abc") << TextEncoding::Utf8
-        << QByteArray("abc\r\n");
+    QTest::newRow("no final line break stays without one")
+        << QByteArray("a\r\nb") << QStringLiteral("a\nb") << TextEncoding::Utf8
+        << QByteArray("a\r\nb");
     QTest::newRow("saved file reads back to the same text")
         << QByteArray("abc\r\n") << QStringLiteral("abc") << TextEncoding::Utf8
         << QByteArray("abc\r\n");
@@ -101,9 +101,9 @@ void TestDocumentFile::roundTrip()
     const ReadResult read = ReadDocumentFile(file);
     QVERIFY2(read.ok, qPrintable(read.error));
     QCOMPARE(read.text, text);
-    QCOMPARE(read.encoding, encoding);
+    QCOMPARE(read.format.encoding, encoding);
 
-    const WriteResult written = WriteDocumentBytes(file, read.text, read.encoding);
+    const WriteResult written = WriteDocumentBytes(file, read.text, read.format);
     QVERIFY2(written.ok, qPrintable(written.error));
     QCOMPARE(readBytes(file), saved);
     QCOMPARE(ReadDocumentFile(file).text, text);
@@ -113,9 +113,9 @@ void TestDocumentFile::textCp1252CannotHoldIsWrittenAsUtf8()
 {
     const QString file = path("page.htm");
     const QString text = QStringLiteral("caf\u00E9 \u0142\u00F3d\u017A");
-    const WriteResult written = WriteDocumentBytes(file, text, TextEncoding::Windows1252);
+    const WriteResult written = WriteDocumentBytes(file, text, {TextEncoding::Windows1252});
     QVERIFY(written.ok);
-    QCOMPARE(written.encoding, TextEncoding::Utf8);
+    QCOMPARE(written.format.encoding, TextEncoding::Utf8);
     QCOMPARE(ReadDocumentFile(file).text, text);
 }
 
@@ -153,11 +153,10 @@ void TestDocumentFile::failedWriteLeavesOldFile()
     writeBytes(file, "old\r\n");
     // A file where a folder should be: the save cannot even start.
     const WriteResult bad = WriteDocumentBytes(file + QStringLiteral("/inner.htm"),
-                                               QStringLiteral("new"), TextEncoding::Utf8);
+                                               QStringLiteral("new"));
     QVERIFY(!bad.ok);
     QVERIFY(!bad.error.isEmpty());
-    const WriteResult folder = WriteDocumentBytes(m_dir->path(), QStringLiteral("new"),
-                                                  TextEncoding::Utf8);
+    const WriteResult folder = WriteDocumentBytes(m_dir->path(), QStringLiteral("new"));
     QVERIFY(!folder.ok);
     QCOMPARE(readBytes(file), QByteArray("old\r\n"));
 }

@@ -1,0 +1,88 @@
+#include "app/conversation.h"
+
+#include <QFileDialog>
+
+namespace {
+
+// "*.htm" -> "*.[hH][tT][mM]": Qt and the desktop's dialogs match patterns case-sensitively.
+QString caseInsensitivePattern(const QString &pattern)
+{
+    if (pattern == QLatin1String("*.*"))
+        return QStringLiteral("*");
+    QString out;
+    for (const QChar c : pattern) {
+        const QChar lower = c.toLower();
+        const QChar upper = c.toUpper();
+        if (lower == upper)
+            out += c;
+        else
+            out += QLatin1Char('[') + lower + upper + QLatin1Char(']');
+    }
+    return out;
+}
+
+class DialogConversation final : public Conversation
+{
+public:
+    QMessageBox::StandardButton message(QWidget *parent, const MessageRequest &request) override
+    {
+        QMessageBox box(request.icon, request.title, request.text, request.buttons, parent);
+        box.setObjectName(QStringLiteral("MessageBox"));
+        const int answer = box.exec();
+        return static_cast<QMessageBox::StandardButton>(answer);
+    }
+
+    QString fileName(QWidget *parent, const FileRequest &request) override
+    {
+        QFileDialog dialog(parent, request.title);
+        dialog.setObjectName(QStringLiteral("CommonDialog1"));
+        dialog.setNameFilters(NameFilters(request.filter));
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+        if (request.mode == FileDialogMode::Save) {
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setFileMode(QFileDialog::AnyFile);
+        } else {
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+        }
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    }
+};
+
+Conversation *g_installed = nullptr;
+
+} // namespace
+
+Conversation &UserConversation()
+{
+    static DialogConversation dialogs;
+    return g_installed ? *g_installed : dialogs;
+}
+
+void InstallConversation(Conversation *conversation)
+{
+    g_installed = conversation;
+}
+
+QStringList NameFilters(const QString &filter)
+{
+    QStringList filters;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i];
+        QStringList patterns;
+        const QStringList written = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (const QString &pattern : written) {
+            const QString trimmed = pattern.trimmed();
+            if (!trimmed.isEmpty())
+                patterns << caseInsensitivePattern(trimmed);
+        }
+        if (description.isEmpty() && patterns.isEmpty())
+            continue;
+        filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' '))
+                       + QLatin1Char(')');
+    }
+    return filters;
+}

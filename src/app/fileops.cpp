@@ -1,0 +1,231 @@
+#include "app/fileops.h"
+
+#include "app/conversation.h"
+#include "app/documentfile.h"
+#include "app/mdiform1.h"
+#include "app/texteditfrm.h"
+#include "app/waitcursor.h"
+#include "settings/catalogue.h"
+#include "settings/settings.h"
+#include "tags/insertion.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+const char *const kOpenSaveFilter =
+    "HTML (*.htm;*.html)|*.htm;*.html|HTML 3(*.ht3;*.htm3)|*.ht3;*.quelm|Text (*.txt)|*.txt|"
+    "All Files (*.*)| *.*";
+const char *const kInsertFileFilter =
+    "Text Files (*.txt)|*.txt|Html Files (*.htm)|*.htm|Html 3.0 (*.ht3)|*.ht3|"
+    "All Files (*.*)|*.*||";
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FileOps", text);
+}
+
+QString recentKey(int n)
+{
+    return QStringLiteral("RecentFile%1").arg(n);
+}
+
+QString readRecent(int n)
+{
+    return ReadSetting(QString::fromLatin1(settings::kRecentSection), recentKey(n),
+                       QString::fromLatin1(settings::kRecentUnused));
+}
+
+bool isUnused(const QString &entry)
+{
+    return entry == QLatin1String(settings::kRecentUnused);
+}
+
+// A path as a menu caption: an ampersand in it is a letter, not a mnemonic.
+QString menuCaption(const QString &path)
+{
+    QString caption = path;
+    return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+void tell(QWidget *parent, const QString &text, QMessageBox::Icon icon)
+{
+    UserConversation().message(
+        parent, {text, QString::fromLatin1(kMessageTitle), icon, QMessageBox::Ok});
+}
+
+QString cantOpen(const QString &path, const QString &cause)
+{
+    return tr("Can't open file: ") + path + QLatin1Char('\n') + cause;
+}
+
+// Opens a read file in a new window: caption and file as given, unchanged, status cleared.
+TextEditfrm *showReadFile(MDIForm1 &frame, const QString &path, const ReadResult &read)
+{
+    WaitCursor wait;
+    TextEditfrm *document = frame.NewDocument();
+    document->setCaption(path.toUpper());
+    document->loadText(read.text);
+    document->setFile(path, read.format);
+    document->setCaption(path);
+    document->setDirty(false);
+    document->setStatusText(QString());
+    return document;
+}
+
+} // namespace
+
+void OpenDocument(MDIForm1 &frame)
+{
+    const QString path = UserConversation().fileName(
+        &frame, {FileDialogMode::Open, QString::fromLatin1(kOpenSaveFilter), tr("Open")});
+    if (!path.isEmpty())
+        OpenNamedDocument(frame, path);
+}
+
+void OpenNamedDocument(MDIForm1 &frame, const QString &path)
+{
+    AddRecentFile(frame, path);
+    OpenDocumentFile(frame, path);
+}
+
+TextEditfrm *OpenDocumentFile(MDIForm1 &frame, const QString &path)
+{
+    ReadResult read;
+    {
+        WaitCursor wait;
+        read = ReadDocumentFile(path);
+    }
+    if (!read.ok) {
+        tell(&frame, cantOpen(path, read.error), QMessageBox::Warning);
+        return nullptr;
+    }
+    return showReadFile(frame, path, read);
+}
+
+bool SaveDocument(TextEditfrm &document)
+{
+    if (document.path().isEmpty())
+        return SaveDocumentAs(document);
+    return WriteDocumentFile(document, document.path());
+}
+
+bool SaveDocumentAs(TextEditfrm &document)
+{
+    const QString path = UserConversation().fileName(
+        &document, {FileDialogMode::Save, QString::fromLatin1(kOpenSaveFilter), tr("Save As")});
+    if (path.isEmpty())
+        return false;
+    const bool saved = WriteDocumentFile(document, path);
+    AddRecentFile(document.frame(), path);
+    return saved;
+}
+
+bool WriteDocumentFile(TextEditfrm &document, const QString &path)
+{
+    WriteResult written;
+    {
+        WaitCursor wait;
+        written = WriteDocumentBytes(path, document.editor().text(), document.format());
+    }
+    if (!written.ok) {
+        tell(&document, tr("Can't save file: ") + path + QLatin1Char('\n') + written.error,
+             QMessageBox::Warning);
+        return false;
+    }
+    document.setFile(path, written.format);
+    document.setCaption(path.toUpper());
+    document.setDirty(false);
+    document.setStatusText(QString());
+    return true;
+}
+
+void InsertFile(MDIForm1 &frame)
+{
+    TextEditfrm *document = frame.activeDocument();
+    if (!document)
+        return;
+    const QString path = UserConversation().fileName(
+        document, {FileDialogMode::Open, QString::fromLatin1(kInsertFileFilter),
+                   tr("Insert File")});
+    if (path.isEmpty())
+        return;
+    ReadResult read;
+    {
+        WaitCursor wait;
+        read = ReadDocumentFile(path);
+    }
+    if (!read.ok) {
+        tell(document, cantOpen(path, read.error), QMessageBox::NoIcon);
+        return;
+    }
+    WaitCursor wait;
+    // The whole file, the line break that ends its last line included.
+    if (read.format.finalLineBreak)
+        read.text += QLatin1Char('\n');
+    ReplaceSelection(document->editor(), read.text);
+    document->setDirty(true);
+}
+
+QString RecentFile(int n)
+{
+    const QString entry = readRecent(n);
+    return isUnused(entry) ? QString() : entry;
+}
+
+void AddRecentFile(MDIForm1 &frame, const QString &path)
+{
+    bool listed = false;
+    for (int n = 1; n <= settings::kRecentCount; ++n)
+        listed = listed || readRecent(n) == path;
+    if (!listed)
+        PushRecentFile(path);
+    RefreshRecentMenus(frame);
+}
+
+void PushRecentFile(const QString &path)
+{
+    // The fourth entry moves to a fifth that no menu shows.
+    for (int n = settings::kRecentCount; n >= 1; --n) {
+        const QString entry = readRecent(n);
+        if (!isUnused(entry))
+            WriteSetting(QString::fromLatin1(settings::kRecentSection), recentKey(n + 1), entry);
+    }
+    WriteSetting(QString::fromLatin1(settings::kRecentSection), recentKey(1), path);
+}
+
+void RefreshRecentMenus(MDIForm1 &frame)
+{
+    auto show = [](QAction *action, const QString &path) {
+        if (!action)
+            return;
+        action->setText(menuCaption(path));
+        action->setData(path);
+        action->setVisible(true);
+    };
+    const DocSlots &docs = frame.docSlots();
+    for (int n = 1; n <= settings::kRecentCount; ++n) {
+        const QString entry = readRecent(n);
+        if (isUnused(entry))
+            continue;
+        show(frame.recentFileAction(n), entry);
+        for (int slot = 1; slot <= docs.upperBound(); ++slot) {
+            TextEditfrm *window = docs.window(slot);
+            if (!window || docs.state(slot).Deleted)
+                continue;
+            window->recentFileAction(0)->setVisible(true);
+            show(window->recentFileAction(n), entry);
+        }
+    }
+}
+
+void OpenRecentFile(MDIForm1 &frame, int n)
+{
+    const QAction *entry = frame.recentFileAction(n);
+    const QString path = entry ? entry->data().toString() : QString();
+    if (path.isEmpty())
+        return;
+    if (OpenDocumentFile(frame, path))
+        RefreshRecentMenus(frame);
+}

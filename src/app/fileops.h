@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+class MDIForm1;
+class TextEditfrm;
+
+// Moving documents between files and document windows, and the recent-file list. Each command
+// asks its questions and reports its failures through the user conversation; none of them
+// loses the text of a window.
+
+// The filters of the open and save dialogs and of Insert File.
+extern const char *const kOpenSaveFilter;
+extern const char *const kInsertFileFilter;
+
+// The title of the program's own message boxes.
+inline constexpr const char *kMessageTitle = "Quorvane for Win95";
+
+// Asks for a file and opens it in a new window; the path goes to the recent-file list.
+void OpenDocument(MDIForm1 &frame);
+// What OpenDocument does once it has the path (files named on the command line, too).
+void OpenNamedDocument(MDIForm1 &frame, const QString &path);
+// Opens a file in a new window without asking; a file that cannot be read gets a message and
+// no window. Returns the new window or null.
+TextEditfrm *OpenDocumentFile(MDIForm1 &frame, const QString &path);
+
+// Saves the document to its own file, or asks for a name when it has none. False when it
+// was not saved (cancelled or failed).
+bool SaveDocument(TextEditfrm &document);
+// Asks for a name and saves the document there; the name joins the recent-file list.
+bool SaveDocumentAs(TextEditfrm &document);
+// Writes the document to path; on success the document belongs to that file.
+bool WriteDocumentFile(TextEditfrm &document, const QString &path);
+
+// Asks for a file and puts its text in place of the active document's selection.
+void InsertFile(MDIForm1 &frame);
+
+// Puts path at the top of the recent-file list unless it is listed already, and updates the
+// menus.
+void AddRecentFile(MDIForm1 &frame, const QString &path);
+// Moves every entry down one place and writes path as the first.
+void PushRecentFile(const QString &path);
+// Shows the listed files in the recent-file entries of the frame and every document window.
+void RefreshRecentMenus(MDIForm1 &frame);
+// Opens entry n (1 to 4) of the list in a new window; the list keeps its order.
+void OpenRecentFile(MDIForm1 &frame, int n);
+// Entry n of the list, or an empty text when it is not used.
+QString RecentFile(int n);
