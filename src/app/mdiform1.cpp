@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -131,6 +132,8 @@ void MDIForm1::InsertPageSkeleton()
     for (const char *line : kSkeletonLines)
         rest += QLatin1Char('\n') + QString::fromLatin1(line);
     ReplaceSelection(editor, rest);
+    // The skeleton is where a new document starts: unchanged, with nothing to undo.
+    doc->text1()->document()->clearUndoRedoStacks();
     doc->setDirty(false);
     doc->setStatusText(QString());
 }

@@ -3,6 +3,7 @@
 
 int RunTestApp(int argc, char *argv[]);
 int RunTestDocumentFile(int argc, char *argv[]);
+int RunTestFiles(int argc, char *argv[]);
 
 int main(int argc, char *argv[])
 {
@@ -10,5 +11,6 @@ int main(int argc, char *argv[])
     int failures = 0;
     failures += RunTestApp(argc, argv);
     failures += RunTestDocumentFile(argc, argv);
+    failures += RunTestFiles(argc, argv);
     return failures;
 }

@@ -10,6 +10,8 @@
 #include "settings/settings.h"
 #include "tags/editor.h"
 
+#include "scriptedconversation.h"
+
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -70,6 +72,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedConversation> m_talk; // no test may wait on a modal dialog
     std::unique_ptr<MDIForm1> m_frame;
 };
 
@@ -82,12 +85,14 @@ void TestApp::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     UseSettingsFile(m_dir->filePath(QStringLiteral("quelm.ini")));
+    m_talk = std::make_unique<ScriptedConversation>();
     m_frame = std::make_unique<MDIForm1>();
 }
 
 void TestApp::cleanup()
 {
     m_frame.reset();
+    m_talk.reset();
     UseSettingsFile(QString());
     m_dir.reset();
 }

@@ -1,0 +1,530 @@
+// Opening, saving and inserting files, the recent-file list and the closing question, driven
+// through the real menus with scripted answers in place of dialogs.
+#include "app/conversation.h"
+#include "app/documentedit.h"
+#include "app/fileops.h"
+#include "app/mdiform1.h"
+#include "app/texteditfrm.h"
+#include "settings/settings.h"
+#include "tags/editor.h"
+
+#include "scriptedconversation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestFiles final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void nameFiltersMatchWithoutCase_data();
+    void nameFiltersMatchWithoutCase();
+    void openedFileSavesToSameBytes_data();
+    void openedFileSavesToSameBytes();
+    void saveAsShowsCapitalsAndKeepsExactPath();
+    void cancelledDialogsChangeNothing();
+    void failedSaveChangesNothing();
+    void unreadableFileOpensNoWindow_data();
+    void unreadableFileOpensNoWindow();
+    void recentFilesNewestFirst();
+    void insertFileReplacesSelection();
+    void insertFileFailureInsertsNothing();
+    void closingQuestion_data();
+    void closingQuestion();
+    void frameCloseCancelKeepsEveryWindow();
+    void frameCloseSavesEachWindowToItsOwnFile();
+    void undoStepsBackOneCommand();
+    void shortcutsReachFileCommands_data();
+    void shortcutsReachFileCommands();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString writeFile(const QString &name, const QByteArray &bytes) const;
+    static QByteArray readBytes(const QString &file);
+    TextEditfrm *active() const { return m_frame->activeDocument(); }
+    void trigger(const char *item) const;
+    int windowCount() const { return int(m_frame->mdiArea()->subWindowList().size()); }
+    TextEditfrm *openScripted(const QString &file);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedConversation> m_talk;
+    std::unique_ptr<MDIForm1> m_frame;
+};
+
+void TestFiles::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestFiles::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    UseSettingsFile(m_dir->filePath(QStringLiteral("quelm.ini")));
+    m_talk = std::make_unique<ScriptedConversation>();
+    m_frame = std::make_unique<MDIForm1>();
+}
+
+void TestFiles::cleanup()
+{
+    m_frame.reset();
+    m_talk.reset();
+    UseSettingsFile(QString());
+    m_dir.reset();
+}
+
+QString TestFiles::writeFile(const QString &name, const QByteArray &bytes) const
+{
+    const QString file = path(name);
+    QFile f(file);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return file;
+}
+
+QByteArray TestFiles::readBytes(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs an item of the active document window's menus.
+void TestFiles::trigger(const char *item) const
+{
+    QAction *action = active()->findChild<QAction *>(QString::fromLatin1(item));
+    QVERIFY2(action, item);
+    action->trigger();
+}
+
+TextEditfrm *TestFiles::openScripted(const QString &file)
+{
+    m_talk->chooseFile(file);
+    trigger("mnuFOpen");
+    return active();
+}
+
+void TestFiles::nameFiltersMatchWithoutCase_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("matches");
+
+    const QString openSave = QString::fromLatin1(kOpenSaveFilter);
+    const QString insert = QString::fromLatin1(kInsertFileFilter);
+    QTest::newRow("HTML takes capitals") << openSave << 0 << "HTML (*.htm;*.html)"
+                                         << "INDEX.HTM" << true;
+    QTest::newRow("HTML takes .html") << openSave << 0 << "HTML (*.htm;*.html)" << "a.Html"
+                                      << true;
+    QTest::newRow("HTML leaves text") << openSave << 0 << "HTML (*.htm;*.html)" << "a.txt"
+                                      << false;
+    QTest::newRow("HTML 3 patterns as written") << openSave << 1 << "HTML 3(*.ht3;*.htm3)"
+                                                << "page.QUELM" << true;
+    QTest::newRow("all files with blank before pattern")
+        << openSave << 3 << "All Files (*.*)" << "README" << true;
+    QTest::newRow("insert: text") << insert << 0 << "Text Files (*.txt)" << "NOTES.TXT" << true;
+    QTest::newRow("insert: all files take names without a dot")
+        << insert << 3 << "All Files (*.*)" << "Makefile" << true;
+}
+
+void TestFiles::nameFiltersMatchWithoutCase()
+{
+    QFETCH(QString, filter);
+    QFETCH(int, index);
+    QFETCH(QString, description);
+    QFETCH(QString, file);
+    QFETCH(bool, matches);
+
+    const QStringList filters = NameFilters(filter);
+    QCOMPARE(filters.size(), 4); // the doubled bar at the end adds no filter
+    const QString nameFilter = filters[index];
+    QVERIFY2(nameFilter.startsWith(description + QStringLiteral(" (")), qPrintable(nameFilter));
+    // The patterns are the last bracketed part, as QFileDialog reads a name filter.
+    const QString patterns =
+        nameFilter.mid(description.size() + 2, nameFilter.size() - description.size() - 3);
+    QCOMPARE(QDir::match(patterns.split(QLatin1Char(' ')), file), matches);
+}
+
+void TestFiles::openedFileSavesToSameBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::newRow("UTF-8") << QByteArray("<P>caf\xC3\xA9</P>\r\n\r\n")
+                           << QStringLiteral("<P>caf\u00E9</P>\n")
+                           << QByteArray("<P>caf\xC3\xA9</P>\r\n\r\n");
+    QTest::newRow("Windows-1252") << QByteArray("<P>caf\xE9 \x93q\x94</P>\r\n")
+                                  << QStringLiteral("<P>caf\u00E9 \u201Cq\u201D</P>")
+                                  << QByteArray("<P>caf\xE9 \x93q\x94</P>\r\n");
+    QTest::newRow("LF lines are written with CR LF") << QByteArray("a\nb\n")
+                                                     << QStringLiteral("a\nb")
+                                                     << QByteArray("a\r\nb\r\n");
+}
+
+void TestFiles::openedFileSavesToSameBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, saved);
+    const QString file = writeFile(QStringLiteral("Page.htm"), bytes);
+
+    TextEditfrm *doc = openScripted(file);
+    QCOMPARE(m_talk->fileRequests.constLast().mode, FileDialogMode::Open);
+    QCOMPARE(m_talk->fileRequests.constLast().filter, QString::fromLatin1(kOpenSaveFilter));
+    QCOMPARE(doc->slot(), 2);
+    QCOMPARE(doc->caption(), file);
+    QCOMPARE(doc->editor().text(), text);
+    QCOMPARE(doc->editor().selectionStart(), 0);
+    QVERIFY(!doc->isDirty());
+    QCOMPARE(doc->statusText(), QString());
+
+    trigger("mnuFSave");
+    QCOMPARE(readBytes(file), saved);
+    QCOMPARE(doc->caption(), file.toUpper());
+    // Saved twice: still the same bytes, no line break gained.
+    trigger("mnuFSave");
+    QCOMPARE(readBytes(file), saved);
+    QCOMPARE(m_talk->fileRequests.size(), 1);
+    QCOMPARE(m_talk->messages.size(), 0);
+}
+
+void TestFiles::saveAsShowsCapitalsAndKeepsExactPath()
+{
+    TextEditfrm *doc = active();
+    const QString file = path(QStringLiteral("Index.htm"));
+    QTest::keyClicks(doc->text1(), QStringLiteral("x"));
+    m_talk->chooseFile(file);
+    trigger("mnuFSave"); // an untitled document asks for a name
+    QCOMPARE(m_talk->fileRequests.constLast().mode, FileDialogMode::Save);
+    QCOMPARE(doc->caption(), file.toUpper());
+    QCOMPARE(doc->path(), file);
+    QVERIFY(!doc->isDirty());
+    QCOMPARE(doc->statusText(), QString());
+    QCOMPARE(ReadSetting(QStringLiteral("RecentFile"), QStringLiteral("RecentFile1"),
+                         QStringLiteral("Not Used")),
+             file);
+    QCOMPARE(m_frame->recentFileAction(1)->data().toString(), file);
+    QVERIFY(doc->recentFileAction(0)->isVisible());
+    QVERIFY(doc->recentFileAction(1)->isVisible());
+
+    // The next save writes the same file without asking, under its real name.
+    QTest::keyClicks(doc->text1(), QStringLiteral("y"));
+    trigger("mnuFSave");
+    QCOMPARE(m_talk->fileRequests.size(), 1);
+    QVERIFY(readBytes(file).startsWith("<!--DOCTYPE"));
+    QVERIFY(readBytes(file).endsWith("</HTML>xy\r\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("*.htm")}, QDir::Files),
+             QStringList{QStringLiteral("Index.htm")});
+}
+
+void TestFiles::cancelledDialogsChangeNothing()
+{
+    TextEditfrm *doc = active();
+    QTest::keyClicks(doc->text1(), QStringLiteral("x"));
+    const QString before = doc->editor().text();
+
+    for (const char *item : {"mnuFOpen", "mnuFSaveAs", "mnuFSave", "mnuEdittab_1"}) {
+        m_talk->chooseFile(QString());
+        trigger(item);
+    }
+    QCOMPARE(m_talk->fileRequests.size(), 4);
+    QCOMPARE(windowCount(), 1);
+    QCOMPARE(doc->editor().text(), before);
+    QCOMPARE(doc->caption(), QStringLiteral("Untitled"));
+    QVERIFY(doc->isDirty());
+    QCOMPARE(RecentFile(1), QString());
+    QVERIFY(!doc->recentFileAction(0)->isVisible());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("quelm.ini")});
+}
+
+void TestFiles::failedSaveChangesNothing()
+{
+    const QString file = writeFile(QStringLiteral("page.htm"), "old\r\n");
+    TextEditfrm *doc = openScripted(file);
+    QTest::keyClicks(doc->text1(), QStringLiteral("new "));
+
+    // A folder that does not exist: the save cannot be made.
+    const QString nowhere = path(QStringLiteral("missing/page.htm"));
+    m_talk->chooseFile(nowhere);
+    trigger("mnuFSaveAs");
+    QCOMPARE(m_talk->messages.size(), 1);
+    const MessageRequest &told = m_talk->messages.constFirst();
+    QCOMPARE(told.title, QStringLiteral("Quorvane for Win95"));
+    QCOMPARE(told.icon, QMessageBox::Warning);
+    QVERIFY2(told.text.contains(nowhere), qPrintable(told.text));
+    QCOMPARE(doc->caption(), file);
+    QCOMPARE(doc->path(), file);
+    QVERIFY(doc->isDirty());
+    QCOMPARE(doc->statusText(), QStringLiteral("Text Has Changed"));
+    QCOMPARE(readBytes(file), QByteArray("old\r\n"));
+    // The name chosen joins the list all the same.
+    QCOMPARE(RecentFile(1), nowhere);
+}
+
+void TestFiles::unreadableFileOpensNoWindow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("missing") << "gone.htm" << QByteArray() << "does not exist";
+    QTest::newRow("binary") << "picture.gif" << QByteArray("GIF89a\0\x01", 8) << "binary";
+    QTest::newRow("folder") << "pages" << QByteArray() << "folder";
+}
+
+void TestFiles::unreadableFileOpensNoWindow()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, cause);
+    QString file = path(name);
+    if (!bytes.isEmpty())
+        writeFile(name, bytes);
+    if (name == QLatin1String("pages"))
+        QDir(m_dir->path()).mkdir(name);
+
+    openScripted(file);
+    QCOMPARE(windowCount(), 1);
+    QCOMPARE(m_talk->messages.size(), 1);
+    const QString text = m_talk->messages.constFirst().text;
+    QVERIFY2(text.startsWith(QStringLiteral("Can't open file: ") + file), qPrintable(text));
+    QVERIFY2(text.contains(cause), qPrintable(text));
+}
+
+void TestFiles::recentFilesNewestFirst()
+{
+    QStringList files;
+    for (const char *name : {"A.htm", "B.htm", "C.htm", "D.htm", "E.htm"})
+        files << writeFile(QString::fromLatin1(name), name);
+    for (const QString &file : std::as_const(files))
+        openScripted(file);
+
+    auto listed = [this] {
+        QStringList entries;
+        for (int n = 1; n <= 4; ++n)
+            entries << m_frame->recentFileAction(n)->text();
+        return entries;
+    };
+    const QStringList newestFirst = {files[4], files[3], files[2], files[1]};
+    QCOMPARE(listed(), newestFirst);
+    QCOMPARE(ReadSetting(QStringLiteral("RecentFile"), QStringLiteral("RecentFile5"), QString()),
+             files[0]);
+    // Every open window shows the list, the first one too.
+    TextEditfrm *first = m_frame->docSlots().window(1);
+    QVERIFY(first->recentFileAction(0)->isVisible());
+    QCOMPARE(first->recentFileAction(4)->text(), files[1]);
+
+    // A listed file opened again, or from the list, keeps its place.
+    openScripted(files[2]);
+    QCOMPARE(listed(), newestFirst);
+    active()->recentFileAction(3)->trigger();
+    QCOMPARE(active()->path(), files[2]);
+    QCOMPARE(active()->editor().text(), QStringLiteral("C.htm"));
+    QCOMPARE(listed(), newestFirst);
+    QCOMPARE(windowCount(), 8);
+}
+
+void TestFiles::insertFileReplacesSelection()
+{
+    const QString file = writeFile(QStringLiteral("part.txt"), "one\r\ntwo\r\n");
+    TextEditfrm *doc = m_frame->NewDocument();
+    doc->editor().setText(QStringLiteral("[old]"));
+    doc->setDirty(false);
+    QVERIFY(doc->editor().select(1, 3));
+
+    m_talk->chooseFile(file);
+    trigger("mnuEdittab_1");
+    QCOMPARE(m_talk->fileRequests.constLast().filter, QString::fromLatin1(kInsertFileFilter));
+    QCOMPARE(doc->editor().text(), QStringLiteral("[one\ntwo\n]"));
+    QCOMPARE(doc->editor().selectionStart(), 9);
+    QCOMPARE(doc->editor().selectionLength(), 0);
+    QVERIFY(doc->isDirty());
+    QCOMPARE(doc->statusText(), QStringLiteral("Text Has Changed"));
+    QCOMPARE(doc->caption(), QString());
+
+    // One step to undo.
+    trigger("mnuUndo_0");
+    QCOMPARE(doc->editor().text(), QStringLiteral("[old]"));
+}
+
+void TestFiles::insertFileFailureInsertsNothing()
+{
+    TextEditfrm *doc = active();
+    const QString before = doc->editor().text();
+    const QString file = path(QStringLiteral("none.txt"));
+    m_talk->chooseFile(file);
+    trigger("mnuEdittab_1");
+    QCOMPARE(m_talk->messages.size(), 1);
+    QVERIFY(m_talk->messages.constFirst().text.startsWith(QStringLiteral("Can't open file: ")
+                                                           + file));
+    QCOMPARE(m_talk->messages.constFirst().title, QStringLiteral("Quorvane for Win95"));
+    QCOMPARE(doc->editor().text(), before);
+    QVERIFY(!doc->isDirty());
+}
+
+void TestFiles::closingQuestion_data()
+{
+    QTest::addColumn<bool>("hasFile");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("saveAs"); // the name chosen in Save As; "-" when not asked
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+
+    const int yes = QMessageBox::Yes;
+    const int no = QMessageBox::No;
+    const int cancel = QMessageBox::Cancel;
+    QTest::newRow("No closes without saving") << true << no << "-" << true << false;
+    QTest::newRow("Cancel keeps the window") << true << cancel << "-" << false << false;
+    QTest::newRow("Yes saves to the window's file") << true << yes << "-" << true << true;
+    QTest::newRow("Yes asks a name for a new document")
+        << false << yes << "new.htm" << true << true;
+    QTest::newRow("Yes, then cancelled Save As keeps the window")
+        << false << yes << "" << false << false;
+    QTest::newRow("Yes, then failed save keeps the window")
+        << false << yes << "missing/new.htm" << false << false;
+}
+
+void TestFiles::closingQuestion()
+{
+    QFETCH(bool, hasFile);
+    QFETCH(int, button);
+    QFETCH(QString, saveAs);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
+
+    QString file = writeFile(QStringLiteral("page.htm"), "old\r\n");
+    TextEditfrm *doc = hasFile ? openScripted(file) : m_frame->NewDocument();
+    if (!hasFile)
+        file = path(saveAs);
+    // Typing alone is a change that must not be lost.
+    QTest::keyClicks(doc->text1(), QStringLiteral("typed"));
+    const QString caption = doc->caption();
+    m_talk->answer(QMessageBox::StandardButton(button));
+    if (saveAs != QLatin1String("-"))
+        m_talk->chooseFile(saveAs.isEmpty() ? QString() : file);
+    const int windows = windowCount();
+
+    trigger("mnuFClose");
+    const MessageRequest &asked = m_talk->messages.constFirst();
+    QCOMPARE(asked.text, QStringLiteral("The text in [") + caption
+                             + QStringLiteral("] has changed.\r\nDo you want to save the changes?"));
+    QCOMPARE(asked.title, QStringLiteral("Quorvane"));
+    QCOMPARE(asked.icon, QMessageBox::Warning);
+    QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+
+    QTRY_COMPARE(windowCount(), closes ? windows - 1 : windows);
+    QCOMPARE(m_frame->docSlots().state(doc->slot()).Deleted, closes);
+    QCOMPARE(readBytes(file).startsWith("typed"), saved);
+}
+
+void TestFiles::frameCloseCancelKeepsEveryWindow()
+{
+    TextEditfrm *first = active();
+    TextEditfrm *second = m_frame->NewDocument();
+    QTest::keyClicks(first->text1(), QStringLiteral("a"));
+    QTest::keyClicks(second->text1(), QStringLiteral("b"));
+    m_talk->answer(QMessageBox::No);
+    m_talk->answer(QMessageBox::Cancel);
+    QSignalSpy unloaded(m_frame.get(), &MDIForm1::unloaded);
+
+    QVERIFY(!m_frame->close());
+    QCOMPARE(m_talk->messages.size(), 2);
+    QCOMPARE(unloaded.count(), 0);
+    QCOMPARE(windowCount(), 2);
+    QVERIFY(m_frame->AnyDocumentOpen());
+    QVERIFY(!m_frame->docSlots().state(1).Deleted);
+    QVERIFY(!m_frame->docSlots().state(2).Deleted);
+}
+
+void TestFiles::frameCloseSavesEachWindowToItsOwnFile()
+{
+    const QString fileA = writeFile(QStringLiteral("a.htm"), "a\r\n");
+    const QString fileB = writeFile(QStringLiteral("b.htm"), "b\r\n");
+    TextEditfrm *a = openScripted(fileA);
+    TextEditfrm *b = openScripted(fileB);
+    QTest::keyClicks(a->text1(), QStringLiteral("1"));
+    QTest::keyClicks(b->text1(), QStringLiteral("2"));
+    QCOMPARE(active(), b);
+    m_talk->answer(QMessageBox::Yes);
+    m_talk->answer(QMessageBox::Yes);
+    QSignalSpy unloaded(m_frame.get(), &MDIForm1::unloaded);
+
+    QVERIFY(m_frame->close());
+    QCOMPARE(m_talk->messages.size(), 2);
+    QCOMPARE(readBytes(fileA), QByteArray("1a\r\n"));
+    QCOMPARE(readBytes(fileB), QByteArray("2b\r\n"));
+    QCOMPARE(unloaded.count(), 1);
+}
+
+void TestFiles::undoStepsBackOneCommand()
+{
+    TextEditfrm *doc = active();
+    const QString skeleton = doc->editor().text();
+    QAction *undo = doc->findChild<QAction *>(QStringLiteral("mnuUndo_0"));
+    QAction *redo = doc->findChild<QAction *>(QStringLiteral("mnuRedo"));
+    QVERIFY(!undo->isEnabled()); // nothing to undo: the skeleton is where the document starts
+    undo->trigger();
+    QCOMPARE(doc->editor().text(), skeleton);
+
+    QTest::keyClicks(doc->text1(), QStringLiteral("ab"));
+    const QString typed = doc->editor().text();
+    trigger("mnuHTtab_16");
+    const QString withTag = doc->editor().text();
+    undo->trigger();
+    QCOMPARE(doc->editor().text(), typed);
+    undo->trigger();
+    QCOMPARE(doc->editor().text(), skeleton);
+    QVERIFY(!doc->isDirty());
+    redo->trigger();
+    redo->trigger();
+    QCOMPARE(doc->editor().text(), withTag);
+    QVERIFY(doc->isDirty());
+}
+
+void TestFiles::shortcutsReachFileCommands_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("mode"); // the dialog it asks for
+    QTest::newRow("Ctrl+A is Save As") << QKeySequence(Qt::CTRL | Qt::Key_A)
+                                       << int(FileDialogMode::Save);
+    QTest::newRow("Ctrl+S saves") << QKeySequence(Qt::CTRL | Qt::Key_S)
+                                  << int(FileDialogMode::Save);
+    QTest::newRow("Ctrl+O opens") << QKeySequence(Qt::CTRL | Qt::Key_O)
+                                  << int(FileDialogMode::Open);
+}
+
+void TestFiles::shortcutsReachFileCommands()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, mode);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+    DocumentEdit *edit = active()->text1();
+    edit->setFocus();
+    const QString before = active()->editor().text();
+    QTest::keySequence(edit, keys);
+    QCOMPARE(m_talk->fileRequests.size(), 1);
+    QCOMPARE(int(m_talk->fileRequests.constFirst().mode), mode);
+    QCOMPARE(active()->editor().selectionLength(), 0);
+    QCOMPARE(active()->editor().text(), before);
+}
+
+#include "tst_files.moc"
+
+int RunTestFiles(int argc, char *argv[])
+{
+    TestFiles test;
+    return QTest::qExec(&test, argc, argv);
+}
