@@ -1,30 +1,58 @@
 // Measures the editor on generated documents and prints a table for people, then a
 // tab-separated one for scripts (case, seconds, floor_seconds, ratio, peak_rss_mb).
+//
+// Each document size runs in a process of its own (the program starts itself with --size), so
+// that the peak memory of a row belongs to that size alone.
 
 #include "htmlgen.h"
 
+#include "app/documentedit.h"
+#include "app/documentfile.h"
+#include "app/fileops.h"
+#include "app/mdiform1.h"
+#include "app/texteditfrm.h"
+#include "settings/settings.h"
 #include "tags/insertion.h"
-#include "tags/plaintexteditor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include "app/documentedit.h"
-
-#include <QPlainTextEdit>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
 
-struct Result {
+struct Size {
+    const char *name;
+    qsizetype bytes;
+};
+constexpr Size kSizes[] = {{"10KB", 10 * 1024},
+                           {"1MB", 1 << 20},
+                           {"10MB", 10 << 20},
+                           {"50MB", 50 << 20}};
+
+struct Place {
+    const char *name;
+    double where;
+};
+constexpr Place kPlaces[] = {{"start", 0.0}, {"middle", 0.5}, {"end", 1.0}};
+
+struct Row {
     QString name;
-    double seconds;
-    double floorSeconds;
-    double peakRssMb;
+    double seconds = 0;
+    double floorSeconds = 0;
+    double peakRssMb = 0;
 };
 
 double peakRssMb()
@@ -34,32 +62,145 @@ double peakRssMb()
     return usage.ru_maxrss / 1024.0;
 }
 
-// One tag command on a word at a place in the document, with the screen brought up to date
-// after it; the median of many commands, each undone (untimed) so that all see the same text.
-double timeWrap(QPlainTextEdit &edit, PlainTextEditor &editor, double where)
+double median(std::vector<double> times)
 {
-    constexpr int kCommands = 101;
-    std::vector<double> times;
-    const int place = int((editor.length() - 20) * where);
-    for (int i = 0; i < kCommands; ++i) {
-        editor.select(place, 20);
-        QCoreApplication::processEvents();
-        QElapsedTimer timer;
-        timer.start();
-        WrapSelection(editor, QStringLiteral("<STRONG>"), QStringLiteral("</STRONG>"), 9);
-        QCoreApplication::processEvents();
-        times.push_back(timer.nsecsElapsed() / 1e9);
-        edit.undo();
-    }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
 
-struct Place {
-    const char *name;
-    double where;
-};
-constexpr Place kPlaces[] = {{"start", 0.0}, {"middle", 0.5}, {"end", 1.0}};
+// The median of runs of work; before each, prepare runs untimed.
+double timeRuns(int runs, const std::function<void()> &work,
+                const std::function<void()> &prepare = {})
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        if (prepare)
+            prepare();
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(timer.nsecsElapsed() / 1e9);
+    }
+    return median(times);
+}
+
+// The least any editor must do to open the file: read its bytes and decode them.
+double readFloor(const QString &path, int runs)
+{
+    return timeRuns(runs, [&path] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(path));
+        const QByteArray bytes = file.readAll();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8.decode(bytes);
+        if (text.isEmpty())
+            qFatal("empty");
+    });
+}
+
+// The least a save that survives a crash must do: write the bytes and flush them to disk.
+double writeFloor(const QString &path, const QByteArray &bytes, int runs)
+{
+    return timeRuns(runs, [&path, &bytes] {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            qFatal("cannot write %s", qPrintable(path));
+        file.write(bytes);
+        file.flush();
+        ::fsync(file.handle());
+    });
+}
+
+// One tag command on a selection at a place in the document, with the screen brought up to
+// date after it; the median of many commands, each undone (untimed) so all see the same text.
+double timeWrap(TextEditfrm &document, double where)
+{
+    Editor &editor = document.editor();
+    const int place = int((editor.length() - 20) * where);
+    return timeRuns(
+        101,
+        [&editor] {
+            WrapSelection(editor, QStringLiteral("<STRONG>"), QStringLiteral("</STRONG>"), 9);
+            QCoreApplication::processEvents();
+        },
+        [&document, &editor, place] {
+            if (document.text1()->document()->isUndoAvailable())
+                document.text1()->undo();
+            editor.select(place, 20);
+            QCoreApplication::processEvents();
+        });
+}
+
+void closeAll(MDIForm1 &frame)
+{
+    const QList<QMdiSubWindow *> windows = frame.mdiArea()->subWindowList();
+    for (QMdiSubWindow *sub : windows) {
+        if (auto *document = qobject_cast<TextEditfrm *>(sub->widget()))
+            document->setDirty(false);
+        sub->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Open, save and tag commands on one generated document; rows as tab-separated lines.
+int runSize(const Size &size)
+{
+    QTemporaryDir dir;
+    UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
+    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    const QByteArray bytes = GenerateHtml(size.bytes);
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+    }
+    const int runs = size.bytes > (10 << 20) ? 3 : 5;
+    std::vector<Row> rows;
+
+    MDIForm1 frame;
+    frame.resize(1000, 700);
+    frame.show();
+    closeAll(frame);
+    QCoreApplication::processEvents();
+
+    const double openFloor = readFloor(path, runs);
+    const double open = timeRuns(
+        runs,
+        [&frame, &path] {
+            if (!OpenDocumentFile(frame, path))
+                qFatal("cannot open %s", qPrintable(path));
+            QCoreApplication::processEvents();
+        },
+        [&frame] { closeAll(frame); });
+    rows.push_back({QStringLiteral("open_%1").arg(QLatin1String(size.name)), open, openFloor,
+                    peakRssMb()});
+
+    TextEditfrm *document = frame.activeDocument();
+    const QString savePath = dir.filePath(QStringLiteral("saved.htm"));
+    const double saveFloor = writeFloor(savePath, bytes, runs);
+    const double save = timeRuns(runs, [document, &savePath] {
+        if (!WriteDocumentFile(*document, savePath))
+            qFatal("cannot save %s", qPrintable(savePath));
+    });
+    rows.push_back({QStringLiteral("save_%1").arg(QLatin1String(size.name)), save, saveFloor,
+                    peakRssMb()});
+
+    for (const Place &place : kPlaces) {
+        const double seconds = timeWrap(*document, place.where);
+        rows.push_back({QStringLiteral("tag_%1_%2").arg(QLatin1String(place.name),
+                                                        QLatin1String(size.name)),
+                        seconds, 0, peakRssMb()});
+    }
+    closeAll(frame);
+
+    for (const Row &r : rows) {
+        std::printf("%s\t%.6f\t%.6f\t%.1f\n", qPrintable(r.name), r.seconds, r.floorSeconds,
+                    r.peakRssMb);
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -67,45 +208,59 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
 
-    std::vector<Result> results;
+    const qsizetype sizeArg = args.indexOf(QStringLiteral("--size"));
+    if (sizeArg > 0 && sizeArg + 1 < args.size()) {
+        for (const Size &size : kSizes) {
+            if (args[sizeArg + 1] == QLatin1String(size.name))
+                return runSize(size);
+        }
+        std::fprintf(stderr, "unknown size %s\n", qPrintable(args[sizeArg + 1]));
+        return 2;
+    }
 
-    // The cost of a tag command in a small document is the floor the large ones are held to.
-    double smallCost[std::size(kPlaces)] = {};
-    struct Size {
-        const char *name;
-        qsizetype bytes;
-    };
-    const Size sizes[] = {{"10KB", 10 * 1024}, {"1MB", 1 << 20}, {"10MB", 10 << 20},
-                          {"50MB", 50 << 20}};
-    for (const Size &size : sizes) {
-        const QString text = QString::fromUtf8(GenerateHtml(size.bytes));
-        DocumentEdit edit;
-        edit.resize(800, 600);
-        edit.show();
-        PlainTextEditor editor(&edit);
-        editor.setText(text);
-        edit.document()->clearUndoRedoStacks();
-        QCoreApplication::processEvents();
-        for (std::size_t p = 0; p < std::size(kPlaces); ++p) {
-            const double seconds = timeWrap(edit, editor, kPlaces[p].where);
-            if (size.bytes == sizes[0].bytes)
-                smallCost[p] = seconds;
-            results.push_back({QStringLiteral("tag_%1_%2").arg(QLatin1String(kPlaces[p].name),
-                                                                QLatin1String(size.name)),
-                               seconds, smallCost[p], peakRssMb()});
+    std::vector<Row> rows;
+    for (const Size &size : kSizes) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--size"), QLatin1String(size.name)});
+        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+            std::fprintf(stderr, "the %s run failed\n", size.name);
+            return 1;
+        }
+        const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
+        for (const QByteArray &line : lines) {
+            const QList<QByteArray> cells = line.split('\t');
+            if (cells.size() == 4) {
+                rows.push_back({QString::fromUtf8(cells[0]), cells[1].toDouble(),
+                                cells[2].toDouble(), cells[3].toDouble()});
+            }
         }
     }
 
-    std::printf("%-24s %14s %14s %8s %12s\n", "case", "seconds", "floor", "ratio", "peak MB");
-    for (const Result &r : results) {
-        std::printf("%-24s %14.6f %14.6f %8.2f %12.1f\n", qPrintable(r.name), r.seconds,
+    // A tag command is held to its cost at the same place in the smallest document.
+    for (Row &row : rows) {
+        if (!row.name.startsWith(QLatin1String("tag_")))
+            continue;
+        const QString small = row.name.section(QLatin1Char('_'), 0, 1) + QLatin1Char('_')
+                              + QLatin1String(kSizes[0].name);
+        for (const Row &other : rows) {
+            if (other.name == small)
+                row.floorSeconds = other.seconds;
+        }
+    }
+
+    std::printf("%-20s %12s %12s %8s %10s\n", "case", "seconds", "floor", "ratio", "peak MB");
+    for (const Row &r : rows) {
+        std::printf("%-20s %12.6f %12.6f %8.2f %10.1f\n", qPrintable(r.name), r.seconds,
                     r.floorSeconds, r.seconds / r.floorSeconds, r.peakRssMb);
     }
     std::printf("\ncase\tseconds\tfloor_seconds\tratio\tpeak_rss_mb\n");
-    for (const Result &r : results) {
-        std::printf("%s\t%.6f\t%.6f\t%.3f\t%.1f\n", qPrintable(r.name), r.seconds, r.floorSeconds,
-                    r.seconds / r.floorSeconds, r.peakRssMb);
+    for (const Row &r : rows) {
+        std::printf("%s\t%.6f\t%.6f\t%.3f\t%.1f\n", qPrintable(r.name), r.seconds,
+                    r.floorSeconds, r.seconds / r.floorSeconds, r.peakRssMb);
     }
     return 0;
 }

@@ -7,6 +7,11 @@ DocumentEdit::DocumentEdit(QWidget *parent)
 {
     setObjectName(QStringLiteral("text1"));
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A scroll bar that comes and goes resizes the view, and every resize makes the plain-text
+    // layout visit (and allocate for) each line of the document: for a large file that is
+    // seconds and hundreds of megabytes as it opens. Fixed bars keep the view's size.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setAccessibleName(tr("Document text"));
 }
 

@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -31,33 +33,44 @@ QString decodeCp1252(const QByteArray &bytes)
     return text;
 }
 
-// Empty when some character has no Windows-1252 byte.
-std::optional<QByteArray> encodeCp1252(const QString &text)
+// The Windows-1252 byte of a character, or -1 when it has none.
+int cp1252Byte(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    const auto *it = std::find(kCp1252High.begin(), kCp1252High.end(), u);
+    return it == kCp1252High.end() ? -1 : int(0x80 + (it - kCp1252High.begin()));
+}
+
+bool fitsCp1252(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return cp1252Byte(c.unicode()) >= 0; });
+}
+
+// Only for text that fitsCp1252.
+QByteArray encodeCp1252(QStringView text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char *out = bytes.data();
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            *out++ = char(u);
-            continue;
-        }
-        const auto *it = std::find(kCp1252High.begin(), kCp1252High.end(), u);
-        if (it == kCp1252High.end())
-            return std::nullopt;
-        *out++ = char(0x80 + (it - kCp1252High.begin()));
-    }
+    for (const QChar c : text)
+        *out++ = char(cp1252Byte(c.unicode()));
     return bytes;
 }
 
-QString toFileLines(const QString &text, bool finalLineBreak)
+// Appends text with each "\n" written as CR LF.
+void appendFileLines(QString &out, QStringView text)
 {
-    QString out = text;
-    out.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    if (finalLineBreak)
-        out += QLatin1String("\r\n");
-    return out;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            out += QLatin1Char('\r');
+        out += c;
+    }
 }
+
+// Characters converted and written at a time, so that a save needs little memory beside the
+// document.
+constexpr qsizetype kWriteChunk = qsizetype(1) << 16;
 
 const QString kFolderError = QStringLiteral("This is a folder, not a file.");
 
@@ -127,21 +140,9 @@ WriteResult WriteDocumentBytes(const QString &path, const QString &text,
 {
     WriteResult result;
     result.format = format;
-    const QString lines = toFileLines(text, format.finalLineBreak);
-    QByteArray bytes;
-    std::optional<QByteArray> single;
-    if (format.encoding == TextEncoding::Windows1252)
-        single = encodeCp1252(lines);
-    if (single) {
-        bytes = std::move(*single);
-    } else {
-        result.format.encoding = format.encoding == TextEncoding::Utf8WithBom
-                                     ? TextEncoding::Utf8WithBom
-                                     : TextEncoding::Utf8;
-        if (result.format.encoding == TextEncoding::Utf8WithBom)
-            bytes = QByteArray("\xEF\xBB\xBF");
-        bytes += lines.toUtf8();
-    }
+    const bool singleByte = format.encoding == TextEncoding::Windows1252 && fitsCp1252(text);
+    if (format.encoding == TextEncoding::Windows1252 && !singleByte)
+        result.format.encoding = TextEncoding::Utf8;
 
     if (QFileInfo(path).isDir()) {
         result.error = kFolderError;
@@ -152,7 +153,26 @@ WriteResult WriteDocumentBytes(const QString &path, const QString &text,
         result.error = file.errorString();
         return result;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // Stateful, so a surrogate pair split between two chunks is still one character.
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    auto write = [&](QStringView piece) {
+        const QByteArray bytes = singleByte ? encodeCp1252(piece) : QByteArray(utf8.encode(piece));
+        return file.write(bytes) == bytes.size();
+    };
+
+    bool ok = true;
+    if (result.format.encoding == TextEncoding::Utf8WithBom)
+        ok = file.write("\xEF\xBB\xBF", 3) == 3;
+    QString piece;
+    for (qsizetype at = 0; ok && at < text.size(); at += kWriteChunk) {
+        piece.resize(0); // keeps its room for the next chunk
+        appendFileLines(piece, QStringView(text).mid(at, kWriteChunk));
+        ok = write(piece);
+    }
+    if (ok && format.finalLineBreak)
+        ok = write(u"\r\n");
+    // Without a commit the temporary file is dropped and the old file stays as it was.
+    if (!ok || !file.commit()) {
         result.error = file.errorString();
         return result;
     }

@@ -189,7 +189,14 @@ void TextEditfrm::setFile(const QString &path, const DocumentFormat &format)
 
 void TextEditfrm::loadText(const QString &text)
 {
-    m_text1->setPlainText(text);
+    // Without undo recording: a loaded text is where the history starts, and recording would
+    // hold a second copy of it.
+    QTextDocument *document = m_text1->document();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    document->setUndoRedoEnabled(true);
     m_text1->moveCursor(QTextCursor::Start);
 }
 
