@@ -1,8 +1,10 @@
 // Measures the editor on generated documents and prints a table for people, then a
 // tab-separated one for scripts (case, seconds, floor_seconds, ratio, peak_rss_mb).
 //
-// Each document size runs in a process of its own (the program starts itself with --size), so
-// that the peak memory of a row belongs to that size alone.
+// Each document size runs in processes of its own (the program starts itself with --size): one
+// times the commands on warm memory, one (--memory) does each command once with the allocator
+// as the editor has it and reports the peak memory, so that a row's memory is that size's
+// alone.
 
 #include "htmlgen.h"
 
@@ -23,11 +25,13 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -144,18 +148,58 @@ void closeAll(MDIForm1 &frame)
     QCoreApplication::processEvents();
 }
 
-// Open, save and tag commands on one generated document; rows as tab-separated lines.
-int runSize(const Size &size)
+QString writeDocument(const QTemporaryDir &dir, const Size &size, QByteArray *bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    *bytes = GenerateHtml(size.bytes);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// Open, save and a tag command at each place, once each; prints the peak memory.
+int measureMemory(const Size &size)
 {
     QTemporaryDir dir;
     UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
-    const QString path = dir.filePath(QStringLiteral("page.htm"));
-    const QByteArray bytes = GenerateHtml(size.bytes);
+    QString path;
     {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
+        QByteArray bytes;
+        path = writeDocument(dir, size, &bytes);
     }
+    MDIForm1 frame;
+    frame.resize(1000, 700);
+    frame.show();
+    closeAll(frame);
+    TextEditfrm *document = OpenDocumentFile(frame, path);
+    if (!document)
+        qFatal("cannot open %s", qPrintable(path));
+    QCoreApplication::processEvents();
+    if (!WriteDocumentFile(*document, dir.filePath(QStringLiteral("saved.htm"))))
+        qFatal("cannot save");
+    for (const Place &place : kPlaces) {
+        document->editor().select(int((document->editor().length() - 20) * place.where), 20);
+        WrapSelection(document->editor(), QStringLiteral("<STRONG>"),
+                      QStringLiteral("</STRONG>"), 9);
+        QCoreApplication::processEvents();
+    }
+    std::printf("peak\t%.1f\n", peakRssMb());
+    return 0;
+}
+
+// Open, save and tag commands on one generated document; rows as tab-separated lines.
+int runSize(const Size &size)
+{
+    // Large blocks are taken from the heap and kept there when freed, so that every run after
+    // the first (floors included) reuses memory instead of paying the system for fresh pages;
+    // otherwise whether a buffer crosses the allocator's threshold decides the figures.
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    QTemporaryDir dir;
+    UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
+    QByteArray bytes;
+    const QString path = writeDocument(dir, size, &bytes);
     const int runs = size.bytes > (10 << 20) ? 3 : 5;
     std::vector<Row> rows;
 
@@ -174,8 +218,7 @@ int runSize(const Size &size)
             QCoreApplication::processEvents();
         },
         [&frame] { closeAll(frame); });
-    rows.push_back({QStringLiteral("open_%1").arg(QLatin1String(size.name)), open, openFloor,
-                    peakRssMb()});
+    rows.push_back({QStringLiteral("open_%1").arg(QLatin1String(size.name)), open, openFloor});
 
     TextEditfrm *document = frame.activeDocument();
     const QString savePath = dir.filePath(QStringLiteral("saved.htm"));
@@ -184,22 +227,40 @@ int runSize(const Size &size)
         if (!WriteDocumentFile(*document, savePath))
             qFatal("cannot save %s", qPrintable(savePath));
     });
-    rows.push_back({QStringLiteral("save_%1").arg(QLatin1String(size.name)), save, saveFloor,
-                    peakRssMb()});
+    rows.push_back({QStringLiteral("save_%1").arg(QLatin1String(size.name)), save, saveFloor});
 
     for (const Place &place : kPlaces) {
         const double seconds = timeWrap(*document, place.where);
         rows.push_back({QStringLiteral("tag_%1_%2").arg(QLatin1String(place.name),
                                                         QLatin1String(size.name)),
-                        seconds, 0, peakRssMb()});
+                        seconds, 0});
     }
     closeAll(frame);
 
-    for (const Row &r : rows) {
-        std::printf("%s\t%.6f\t%.6f\t%.1f\n", qPrintable(r.name), r.seconds, r.floorSeconds,
-                    r.peakRssMb);
-    }
+    for (const Row &r : rows)
+        std::printf("%s\t%.6f\t%.6f\n", qPrintable(r.name), r.seconds, r.floorSeconds);
     return 0;
+}
+
+// Runs this program for one size and returns its output lines split at tabs.
+QList<QList<QByteArray>> runChild(const Size &size, const QStringList &extra)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                QStringList{QStringLiteral("--size"), QLatin1String(size.name)} + extra);
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit
+        || child.exitCode() != 0) {
+        std::fprintf(stderr, "the %s run failed\n", size.name);
+        std::exit(1);
+    }
+    QList<QList<QByteArray>> lines;
+    const QList<QByteArray> output = child.readAllStandardOutput().split('\n');
+    for (const QByteArray &line : output) {
+        if (!line.isEmpty())
+            lines << line.split('\t');
+    }
+    return lines;
 }
 
 } // namespace
@@ -213,8 +274,10 @@ int main(int argc, char *argv[])
     const qsizetype sizeArg = args.indexOf(QStringLiteral("--size"));
     if (sizeArg > 0 && sizeArg + 1 < args.size()) {
         for (const Size &size : kSizes) {
-            if (args[sizeArg + 1] == QLatin1String(size.name))
-                return runSize(size);
+            if (args[sizeArg + 1] != QLatin1String(size.name))
+                continue;
+            return args.contains(QStringLiteral("--memory")) ? measureMemory(size)
+                                                             : runSize(size);
         }
         std::fprintf(stderr, "unknown size %s\n", qPrintable(args[sizeArg + 1]));
         return 2;
@@ -222,20 +285,15 @@ int main(int argc, char *argv[])
 
     std::vector<Row> rows;
     for (const Size &size : kSizes) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--size"), QLatin1String(size.name)});
-        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
-            std::fprintf(stderr, "the %s run failed\n", size.name);
-            return 1;
+        double peak = 0;
+        for (const QList<QByteArray> &cells : runChild(size, {QStringLiteral("--memory")})) {
+            if (cells.size() == 2 && cells[0] == "peak")
+                peak = cells[1].toDouble();
         }
-        const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
-        for (const QByteArray &line : lines) {
-            const QList<QByteArray> cells = line.split('\t');
-            if (cells.size() == 4) {
+        for (const QList<QByteArray> &cells : runChild(size, {})) {
+            if (cells.size() == 3) {
                 rows.push_back({QString::fromUtf8(cells[0]), cells[1].toDouble(),
-                                cells[2].toDouble(), cells[3].toDouble()});
+                                cells[2].toDouble(), peak});
             }
         }
     }

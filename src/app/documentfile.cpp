@@ -58,14 +58,17 @@ QByteArray encodeCp1252(QStringView text)
     return bytes;
 }
 
-// Appends text with each "\n" written as CR LF.
-void appendFileLines(QString &out, QStringView text)
+// Text with each "\n" written as CR LF, into out (whose room is reused chunk after chunk).
+void toFileLines(QString &out, QStringView text)
 {
+    out.resize(text.size() * 2);
+    QChar *o = out.data();
     for (const QChar c : text) {
         if (c == QLatin1Char('\n'))
-            out += QLatin1Char('\r');
-        out += c;
+            *o++ = QLatin1Char('\r');
+        *o++ = c;
     }
+    out.truncate(o - out.constData());
 }
 
 // Characters converted and written at a time, so that a save needs little memory beside the
@@ -165,8 +168,7 @@ WriteResult WriteDocumentBytes(const QString &path, const QString &text,
         ok = file.write("\xEF\xBB\xBF", 3) == 3;
     QString piece;
     for (qsizetype at = 0; ok && at < text.size(); at += kWriteChunk) {
-        piece.resize(0); // keeps its room for the next chunk
-        appendFileLines(piece, QStringView(text).mid(at, kWriteChunk));
+        toFileLines(piece, QStringView(text).mid(at, kWriteChunk));
         ok = write(piece);
     }
     if (ok && format.finalLineBreak)

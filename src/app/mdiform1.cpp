@@ -218,7 +218,9 @@ void MDIForm1::closeEvent(QCloseEvent *event)
     QList<TextEditfrm *> agreed;
     for (QMdiSubWindow *sub : windows) {
         auto *document = qobject_cast<TextEditfrm *>(sub->widget());
-        if (!document)
+        // A window closed a moment ago may still be in the list; its slot is no longer its own.
+        if (!document || m_slots.window(document->slot()) != document
+            || m_slots.state(document->slot()).Deleted)
             continue;
         if (!document->queryClose()) {
             event->ignore();
