@@ -10,7 +10,7 @@
 #include "settings/settings.h"
 #include "tags/editor.h"
 
-#include "scriptedconversation.h"
+#include "appfixture.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -48,7 +48,6 @@ class TestApp final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -71,30 +70,19 @@ private Q_SLOTS:
     void everyChangeMarksDocumentChanged();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScriptedConversation> m_talk; // no test may wait on a modal dialog
-    std::unique_ptr<MDIForm1> m_frame;
+    std::unique_ptr<AppFixture> m_app; // its conversation keeps dialogs from blocking a test
+    MDIForm1 *m_frame = nullptr;
 };
-
-void TestApp::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-}
 
 void TestApp::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    UseSettingsFile(m_dir->filePath(QStringLiteral("quelm.ini")));
-    m_talk = std::make_unique<ScriptedConversation>();
-    m_frame = std::make_unique<MDIForm1>();
+    m_app = std::make_unique<AppFixture>();
+    m_frame = m_app->frame.get();
 }
 
 void TestApp::cleanup()
 {
-    m_frame.reset();
-    m_talk.reset();
-    UseSettingsFile(QString());
-    m_dir.reset();
+    m_app.reset();
 }
 
 static QWidget *subWindowOf(TextEditfrm *doc)
@@ -214,7 +202,7 @@ void TestApp::tagMenusActOnActiveDocument()
 void TestApp::closingFrameClosesDocuments()
 {
     m_frame->NewDocument();
-    QSignalSpy unloaded(m_frame.get(), &MDIForm1::unloaded);
+    QSignalSpy unloaded(m_frame, &MDIForm1::unloaded);
     QVERIFY(m_frame->close());
     QCOMPARE(unloaded.count(), 1);
     QVERIFY(!m_frame->AnyDocumentOpen());

@@ -8,14 +8,13 @@
 #include "settings/settings.h"
 #include "tags/editor.h"
 
-#include "scriptedconversation.h"
+#include "appfixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -25,7 +24,6 @@ class TestFiles final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -50,7 +48,7 @@ private Q_SLOTS:
     void shortcutsReachFileCommands();
 
 private:
-    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString path(const QString &name) const { return m_app->dir.filePath(name); }
     QString writeFile(const QString &name, const QByteArray &bytes) const;
     static QByteArray readBytes(const QString &file);
     TextEditfrm *active() const { return m_frame->activeDocument(); }
@@ -58,30 +56,21 @@ private:
     int windowCount() const { return int(m_frame->mdiArea()->subWindowList().size()); }
     TextEditfrm *openScripted(const QString &file);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScriptedConversation> m_talk;
-    std::unique_ptr<MDIForm1> m_frame;
+    std::unique_ptr<AppFixture> m_app;
+    MDIForm1 *m_frame = nullptr;
+    ScriptedConversation *m_talk = nullptr;
 };
-
-void TestFiles::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-}
 
 void TestFiles::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    UseSettingsFile(m_dir->filePath(QStringLiteral("quelm.ini")));
-    m_talk = std::make_unique<ScriptedConversation>();
-    m_frame = std::make_unique<MDIForm1>();
+    m_app = std::make_unique<AppFixture>();
+    m_frame = m_app->frame.get();
+    m_talk = &m_app->talk;
 }
 
 void TestFiles::cleanup()
 {
-    m_frame.reset();
-    m_talk.reset();
-    UseSettingsFile(QString());
-    m_dir.reset();
+    m_app.reset();
 }
 
 QString TestFiles::writeFile(const QString &name, const QByteArray &bytes) const
@@ -226,7 +215,7 @@ void TestFiles::saveAsShowsCapitalsAndKeepsExactPath()
     QCOMPARE(m_talk->fileRequests.size(), 1);
     QVERIFY(readBytes(file).startsWith("<!--DOCTYPE"));
     QVERIFY(readBytes(file).endsWith("</HTML>xy\r\n"));
-    QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("*.htm")}, QDir::Files),
+    QCOMPARE(QDir(m_app->dir.path()).entryList({QStringLiteral("*.htm")}, QDir::Files),
              QStringList{QStringLiteral("Index.htm")});
 }
 
@@ -247,7 +236,8 @@ void TestFiles::cancelledDialogsChangeNothing()
     QVERIFY(doc->isDirty());
     QCOMPARE(RecentFile(1), QString());
     QVERIFY(!doc->recentFileAction(0)->isVisible());
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("quelm.ini")});
+    QCOMPARE(QDir(m_app->dir.path()).entryList(QDir::Files),
+             QStringList{QStringLiteral("quelm.ini")});
 }
 
 void TestFiles::failedSaveChangesNothing()
@@ -293,7 +283,7 @@ void TestFiles::unreadableFileOpensNoWindow()
     if (!bytes.isEmpty())
         writeFile(name, bytes);
     if (name == QLatin1String("pages"))
-        QDir(m_dir->path()).mkdir(name);
+        QDir(m_app->dir.path()).mkdir(name);
 
     openScripted(file);
     QCOMPARE(windowCount(), 1);
@@ -437,7 +427,7 @@ void TestFiles::frameCloseCancelKeepsEveryWindow()
     QTest::keyClicks(second->text1(), QStringLiteral("b"));
     m_talk->answer(QMessageBox::No);
     m_talk->answer(QMessageBox::Cancel);
-    QSignalSpy unloaded(m_frame.get(), &MDIForm1::unloaded);
+    QSignalSpy unloaded(m_frame, &MDIForm1::unloaded);
 
     QVERIFY(!m_frame->close());
     QCOMPARE(m_talk->messages.size(), 2);
@@ -459,7 +449,7 @@ void TestFiles::frameCloseSavesEachWindowToItsOwnFile()
     QCOMPARE(active(), b);
     m_talk->answer(QMessageBox::Yes);
     m_talk->answer(QMessageBox::Yes);
-    QSignalSpy unloaded(m_frame.get(), &MDIForm1::unloaded);
+    QSignalSpy unloaded(m_frame, &MDIForm1::unloaded);
 
     QVERIFY(m_frame->close());
     QCOMPARE(m_talk->messages.size(), 2);
@@ -510,7 +500,7 @@ void TestFiles::shortcutsReachFileCommands()
     QFETCH(QKeySequence, keys);
     QFETCH(int, mode);
     m_frame->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
     DocumentEdit *edit = active()->text1();
     edit->setFocus();
     const QString before = active()->editor().text();
