@@ -41,10 +41,8 @@ struct Size {
     const char *name;
     qsizetype bytes;
 };
-constexpr Size kSizes[] = {{"10KB", 10 * 1024},
-                           {"1MB", 1 << 20},
-                           {"10MB", 10 << 20},
-                           {"50MB", 50 << 20}};
+constexpr Size kSizes[] = {
+    {"10KB", 10 * 1024}, {"1MB", 1 << 20}, {"10MB", 10 << 20}, {"50MB", 50 << 20}};
 
 struct Place {
     const char *name;
@@ -180,8 +178,8 @@ int measureMemory(const Size &size)
         qFatal("cannot save");
     for (const Place &place : kPlaces) {
         document->editor().select(int((document->editor().length() - 20) * place.where), 20);
-        WrapSelection(document->editor(), QStringLiteral("<STRONG>"),
-                      QStringLiteral("</STRONG>"), 9);
+        WrapSelection(document->editor(), QStringLiteral("<STRONG>"), QStringLiteral("</STRONG>"),
+                      9);
         QCoreApplication::processEvents();
     }
     std::printf("peak\t%.1f\n", peakRssMb());
@@ -231,9 +229,9 @@ int runSize(const Size &size)
 
     for (const Place &place : kPlaces) {
         const double seconds = timeWrap(*document, place.where);
-        rows.push_back({QStringLiteral("tag_%1_%2").arg(QLatin1String(place.name),
-                                                        QLatin1String(size.name)),
-                        seconds, 0});
+        rows.push_back(
+            {QStringLiteral("tag_%1_%2").arg(QLatin1String(place.name), QLatin1String(size.name)),
+             seconds, 0});
     }
     closeAll(frame);
 
@@ -276,8 +274,7 @@ int main(int argc, char *argv[])
         for (const Size &size : kSizes) {
             if (args[sizeArg + 1] != QLatin1String(size.name))
                 continue;
-            return args.contains(QStringLiteral("--memory")) ? measureMemory(size)
-                                                             : runSize(size);
+            return args.contains(QStringLiteral("--memory")) ? measureMemory(size) : runSize(size);
         }
         std::fprintf(stderr, "unknown size %s\n", qPrintable(args[sizeArg + 1]));
         return 2;
@@ -292,8 +289,8 @@ int main(int argc, char *argv[])
         }
         for (const QList<QByteArray> &cells : runChild(size, {})) {
             if (cells.size() == 3) {
-                rows.push_back({QString::fromUtf8(cells[0]), cells[1].toDouble(),
-                                cells[2].toDouble(), peak});
+                rows.push_back(
+                    {QString::fromUtf8(cells[0]), cells[1].toDouble(), cells[2].toDouble(), peak});
             }
         }
     }
@@ -317,8 +314,8 @@ int main(int argc, char *argv[])
     }
     std::printf("\ncase\tseconds\tfloor_seconds\tratio\tpeak_rss_mb\n");
     for (const Row &r : rows) {
-        std::printf("%s\t%.6f\t%.6f\t%.3f\t%.1f\n", qPrintable(r.name), r.seconds,
-                    r.floorSeconds, r.seconds / r.floorSeconds, r.peakRssMb);
+        std::printf("%s\t%.6f\t%.6f\t%.3f\t%.1f\n", qPrintable(r.name), r.seconds, r.floorSeconds,
+                    r.seconds / r.floorSeconds, r.peakRssMb);
     }
     return 0;
 }

@@ -26,18 +26,24 @@ void nameApplication()
 // left out of our parsing so that they reach Qt untouched.
 QStringList withoutQtOptions(const QStringList &arguments)
 {
-    static const QStringList withValue = {
-        QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
-        QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
-        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
-        QStringLiteral("qwindowtitle"),    QStringLiteral("session"),
-        QStringLiteral("display"),         QStringLiteral("geometry"),
-        QStringLiteral("style"),           QStringLiteral("stylesheet"),
-        QStringLiteral("name"),            QStringLiteral("title"),
-        QStringLiteral("qmljsdebugger")};
-    static const QStringList flags = {
-        QStringLiteral("reverse"), QStringLiteral("dialogs"), QStringLiteral("nograb"),
-        QStringLiteral("dograb"),  QStringLiteral("sync"),    QStringLiteral("widgetcount")};
+    static const QStringList withValue = {QStringLiteral("platform"),
+                                          QStringLiteral("platformpluginpath"),
+                                          QStringLiteral("platformtheme"),
+                                          QStringLiteral("plugin"),
+                                          QStringLiteral("qwindowgeometry"),
+                                          QStringLiteral("qwindowicon"),
+                                          QStringLiteral("qwindowtitle"),
+                                          QStringLiteral("session"),
+                                          QStringLiteral("display"),
+                                          QStringLiteral("geometry"),
+                                          QStringLiteral("style"),
+                                          QStringLiteral("stylesheet"),
+                                          QStringLiteral("name"),
+                                          QStringLiteral("title"),
+                                          QStringLiteral("qmljsdebugger")};
+    static const QStringList flags = {QStringLiteral("reverse"), QStringLiteral("dialogs"),
+                                      QStringLiteral("nograb"),  QStringLiteral("dograb"),
+                                      QStringLiteral("sync"),    QStringLiteral("widgetcount")};
     QStringList kept;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &arg = arguments[i];
@@ -69,8 +75,8 @@ StartOptions parseCommandLine(int argc, char *argv[])
         QStringLiteral("quelm: an editor for hand-written HTML pages."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption noSplash(
-        QStringLiteral("no-splash"), QStringLiteral("Start without the splash window."));
+    const QCommandLineOption noSplash(QStringLiteral("no-splash"),
+                                      QStringLiteral("Start without the splash window."));
     parser.addOption(noSplash);
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Documents to open."),
                                  QStringLiteral("[files...]"));

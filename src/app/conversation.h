@@ -35,8 +35,7 @@ public:
     virtual ~Conversation() = default;
 
     // The button the user pressed; Cancel (or Escape's button) when the box was closed.
-    virtual QMessageBox::StandardButton message(QWidget *parent,
-                                                const MessageRequest &request) = 0;
+    virtual QMessageBox::StandardButton message(QWidget *parent, const MessageRequest &request) = 0;
     // The chosen file's path, or an empty text when the user cancelled.
     virtual QString fileName(QWidget *parent, const FileRequest &request) = 0;
 };

@@ -12,12 +12,12 @@
 #include <QAction>
 #include <QCoreApplication>
 
-const char *const kOpenSaveFilter =
-    "HTML (*.htm;*.html)|*.htm;*.html|HTML 3(*.ht3;*.htm3)|*.ht3;*.quelm|Text (*.txt)|*.txt|"
-    "All Files (*.*)| *.*";
-const char *const kInsertFileFilter =
-    "Text Files (*.txt)|*.txt|Html Files (*.htm)|*.htm|Html 3.0 (*.ht3)|*.ht3|"
-    "All Files (*.*)|*.*||";
+const char *const kOpenSaveFilter
+    = "HTML (*.htm;*.html)|*.htm;*.html|HTML 3(*.ht3;*.htm3)|*.ht3;*.quelm|Text (*.txt)|*.txt|"
+      "All Files (*.*)| *.*";
+const char *const kInsertFileFilter
+    = "Text Files (*.txt)|*.txt|Html Files (*.htm)|*.htm|Html 3.0 (*.ht3)|*.ht3|"
+      "All Files (*.*)|*.*||";
 
 namespace {
 
@@ -51,8 +51,8 @@ QString menuCaption(const QString &path)
 
 void tell(QWidget *parent, const QString &text, QMessageBox::Icon icon)
 {
-    UserConversation().message(
-        parent, {text, QString::fromLatin1(kMessageTitle), icon, QMessageBox::Ok});
+    UserConversation().message(parent,
+                               {text, QString::fromLatin1(kMessageTitle), icon, QMessageBox::Ok});
 }
 
 QString cantOpen(const QString &path, const QString &cause)
@@ -147,8 +147,8 @@ void InsertFile(MDIForm1 &frame)
     if (!document)
         return;
     const QString path = UserConversation().fileName(
-        document, {FileDialogMode::Open, QString::fromLatin1(kInsertFileFilter),
-                   tr("Insert File")});
+        document,
+        {FileDialogMode::Open, QString::fromLatin1(kInsertFileFilter), tr("Insert File")});
     if (path.isEmpty())
         return;
     ReadResult read;

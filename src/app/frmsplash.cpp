@@ -30,8 +30,8 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setGeometry(twips::toPixels(twipRect.x(), twipRect.y(), twipRect.width(),
-                                       twipRect.height()));
+    label->setGeometry(
+        twips::toPixels(twipRect.x(), twipRect.y(), twipRect.width(), twipRect.height()));
     return label;
 }
 

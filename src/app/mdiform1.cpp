@@ -21,8 +21,8 @@ namespace {
 
 constexpr int kStripTwips = 55;
 
-const QString kSkeletonDoctype =
-    QStringLiteral("<!--DOCTYPE HTML Public \"-//W30//DTD W3 HTML 3.0//EN\" -->");
+const QString kSkeletonDoctype = QStringLiteral(
+    "<!--DOCTYPE HTML Public \"-//W30//DTD W3 HTML 3.0//EN\" -->");
 const char *const kSkeletonLines[] = {
     "<HTML>", "<HEAD>", "<TITLE></TITLE>", "</HEAD>", "<BODY>", "", "", "</BODY>", "</HTML>",
 };

@@ -5,7 +5,7 @@
 #include <QMenu>
 
 // Adds a named command to a menu. The action carries the item's name as its object name.
-template<typename Receiver, typename Slot>
+template <typename Receiver, typename Slot>
 QAction *AddMenuItem(QMenu *menu, const char *name, const QString &caption,
                      const QKeySequence &shortcut, Receiver *receiver, Slot slot)
 {

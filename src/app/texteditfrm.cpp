@@ -122,7 +122,8 @@ void TextEditfrm::applyFontSettings()
     font.setFamily(ReadSetting(settings::FontName));
     bool ok = false;
     const double size = ReadSetting(settings::FontSize).trimmed().toDouble(&ok);
-    font.setPointSizeF(ok && size > 0 ? size : QString::fromLatin1(settings::FontSize.def).toDouble());
+    font.setPointSizeF(ok && size > 0 ? size
+                                      : QString::fromLatin1(settings::FontSize.def).toDouble());
     font.setItalic(isTrue(ReadSetting(settings::FontItalic)));
     font.setBold(isTrue(ReadSetting(settings::FontBold)));
     m_text1->setFont(font);
@@ -270,8 +271,7 @@ QMenu *TextEditfrm::buildFileMenu()
     AddSeparator(menu, "mnuprint_2");
     AddInertItem(menu, "mnuprint_3", tr("Viewer"));
     AddSeparator(menu, "mnuFSep");
-    AddMenuItem(menu, "mnuFExit", tr("E&xit"), QKeySequence(Qt::Key_F3), &m_frame,
-                &QWidget::close);
+    AddMenuItem(menu, "mnuFExit", tr("E&xit"), QKeySequence(Qt::Key_F3), &m_frame, &QWidget::close);
     m_recentFiles << AddSeparator(menu, "mnuRecentFile_0");
     for (int n = 1; n <= settings::kRecentCount; ++n) {
         const QByteArray name = "mnuRecentFile_" + QByteArray::number(n);
@@ -334,8 +334,7 @@ QMenu *TextEditfrm::buildWindowMenu()
     QMdiArea *area = m_frame.mdiArea();
     AddMenuItem(menu, "mnuWCascade_0", tr("Cascade"), {}, area, &QMdiArea::cascadeSubWindows);
     AddMenuItem(menu, "mnuWCascade_1", tr("Tile"), {}, area, &QMdiArea::tileSubWindows);
-    AddMenuItem(menu, "mnuWCascade_2", tr("Arrange Icons"), {}, &m_frame,
-                &MDIForm1::arrangeIcons);
+    AddMenuItem(menu, "mnuWCascade_2", tr("Arrange Icons"), {}, &m_frame, &MDIForm1::arrangeIcons);
     AddSeparator(menu, "mnuWCascade_3");
     AddDisabledItem(menu, "mnuWCascade_4", tr("Set Url Bookmark"));
     AddDisabledItem(menu, "mnuWCascade_5", tr("View Url Bookmarks"));
@@ -370,13 +369,12 @@ void TextEditfrm::refreshWindowList(QMenu *menu)
         QMdiSubWindow *sub = windows[i];
         const QString title = sub->widget() ? sub->widget()->windowTitle() : QString();
         const QString shown = IsUntitled(title) ? tr("Untitled") : title;
-        QAction *action = menu->addAction(
-            (i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QString()) + shown);
+        QAction *action = menu->addAction((i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QString())
+                                          + shown);
         action->setCheckable(true);
         action->setChecked(sub == current);
-        connect(action, &QAction::triggered, sub, [area = m_frame.mdiArea(), sub] {
-            area->setActiveSubWindow(sub);
-        });
+        connect(action, &QAction::triggered, sub,
+                [area = m_frame.mdiArea(), sub] { area->setActiveSubWindow(sub); });
         m_windowList << action;
     }
 }

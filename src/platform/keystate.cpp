@@ -12,8 +12,8 @@ QStringList lightFiles(const QString &suffix)
 {
     const QDir leds(QStringLiteral("/sys/class/leds"));
     QStringList files;
-    const QStringList names =
-        leds.entryList({QLatin1Char('*') + suffix}, QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList names = leds.entryList({QLatin1Char('*') + suffix},
+                                             QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &name : names)
         files << leds.filePath(name + QStringLiteral("/brightness"));
     return files;

@@ -35,9 +35,9 @@ QString unescape(QStringView text)
             continue;
         }
         const QChar next = text[++i];
-        out += next == QLatin1Char('n') ? QChar(QLatin1Char('\n'))
-             : next == QLatin1Char('r') ? QChar(QLatin1Char('\r'))
-                                        : next;
+        out += next == QLatin1Char('n')   ? QChar(QLatin1Char('\n'))
+               : next == QLatin1Char('r') ? QChar(QLatin1Char('\r'))
+                                          : next;
     }
     return out;
 }
@@ -117,7 +117,7 @@ QByteArray IniData::serialize() const
         out += QLatin1Char('[') + escape(section.name, QLatin1String("[]")) + QLatin1String("]\n");
         for (const Entry &entry : section.entries) {
             out += escape(entry.key, QLatin1String("=[]")) + QLatin1Char('=')
-                 + escape(entry.value, QLatin1String()) + QLatin1Char('\n');
+                   + escape(entry.value, QLatin1String()) + QLatin1Char('\n');
         }
     }
     return out.toUtf8();

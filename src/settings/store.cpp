@@ -23,8 +23,7 @@ SettingsStore::SettingsStore(QString path)
 QString SettingsStore::pathFor(const QString &appName)
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return base + QLatin1Char('/') + appName + QLatin1Char('/') + appName
-         + QLatin1String(".ini");
+    return base + QLatin1Char('/') + appName + QLatin1Char('/') + appName + QLatin1String(".ini");
 }
 
 SettingsStore::FileState SettingsStore::readFile(IniData &into, QString &problem) const
@@ -33,8 +32,7 @@ SettingsStore::FileState SettingsStore::readFile(IniData &into, QString &problem
     if (!file.exists())
         return FileState::Missing;
     if (QFileInfo(m_path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        problem = QFileInfo(m_path).isDir() ? QStringLiteral("it is a folder")
-                                            : file.errorString();
+        problem = QFileInfo(m_path).isDir() ? QStringLiteral("it is a folder") : file.errorString();
         return FileState::Broken;
     }
     if (file.size() > kMaxSettingsBytes) {

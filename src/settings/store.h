@@ -27,8 +27,8 @@ public:
     std::optional<QString> value(const QString &section, const QString &key) const;
 
     enum class Persist {
-        Always,         // a change the user made: written to the file
-        UnlessBroken,   // a default filled in while reading: kept in memory over a broken file
+        Always,       // a change the user made: written to the file
+        UnlessBroken, // a default filled in while reading: kept in memory over a broken file
     };
     void setValue(const QString &section, const QString &key, const QString &value,
                   Persist persist);

@@ -44,9 +44,9 @@ void InsertAndStepLeft(Editor &editor, const QString &text)
 {
     ReplaceSelection(editor, text);
     if (QWidget *target = QApplication::focusWidget()) {
-        QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Left,
-                                                      Qt::NoModifier));
-        QApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Left,
-                                                      Qt::NoModifier));
+        QApplication::postEvent(target,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier));
+        QApplication::postEvent(target,
+                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier));
     }
 }

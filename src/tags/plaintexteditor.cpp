@@ -1,9 +1,9 @@
 #include "tags/plaintexteditor.h"
 
+#include <QAbstractUndoItem>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QAbstractUndoItem>
 #include <QTextDocument>
 
 namespace {
@@ -21,8 +21,8 @@ QString plainFromCursor(QString text)
 class UndoBarrier final : public QAbstractUndoItem
 {
 public:
-    void undo() override {}
-    void redo() override {}
+    void undo() override { }
+    void redo() override { }
 };
 
 void insertAsOneStep(QTextCursor &cursor, const QString &text)
@@ -60,8 +60,7 @@ QString NormaliseLineBreaks(QString text)
 
 PlainTextEditor::PlainTextEditor(QPlainTextEdit *edit)
     : m_edit(edit)
-{
-}
+{ }
 
 QString PlainTextEditor::selectedText() const
 {

@@ -5,7 +5,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
-
 // The editor contract over a QPlainTextEdit. It does not own the widget; once the widget is
 // gone every read gives nothing and every change is skipped.
 class PlainTextEditor final : public Editor

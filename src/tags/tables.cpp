@@ -21,8 +21,8 @@ constexpr TagRow caret(int i, const char *caption, const char *text, int back)
     return {i, caption, TagOp::InsertWithCaret, text, "", back};
 }
 
-constexpr TagRow wrap(int i, const char *caption, const char *open, const char *close,
-                      int back, FocusStep focus = FocusStep::Skip)
+constexpr TagRow wrap(int i, const char *caption, const char *open, const char *close, int back,
+                      FocusStep focus = FocusStep::Skip)
 {
     return {i, caption, TagOp::Wrap, open, close, back, focus};
 }
@@ -36,6 +36,9 @@ constexpr TagRow submenu(int i, const char *caption, const TagMenu &menu)
 {
     return {i, caption, TagOp::Submenu, "", "", 0, FocusStep::Skip, &menu};
 }
+
+// The tables keep one row a line.
+// clang-format off
 
 // ---- Heading ---------------------------------------------------------------------------
 
@@ -123,6 +126,8 @@ constexpr const TagMenu *kDocumentMenus[] = {
     &kHead, &kBody, &kHeading, &kP,     &kHt,    &kLink, &kStyle,
     &kElem, &kImage, &kList,   &kFig,   &kTable, &kForm,
 };
+
+// clang-format on
 
 } // namespace
 

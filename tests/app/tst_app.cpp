@@ -164,12 +164,12 @@ void TestApp::closedSlotIsTakenFirst()
 void TestApp::menuBarFollowsActiveDocument()
 {
     const QStringList documentMenus = {
-        QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("Head"),
-        QStringLiteral("Body"), QStringLiteral("Heading"), QStringLiteral("P"),
-        QStringLiteral("HT/HR"), QStringLiteral("Link"), QStringLiteral("Style"),
-        QStringLiteral("Elem."), QStringLiteral("Image"), QStringLiteral("List"),
-        QStringLiteral("Fig"), QStringLiteral("Table"), QStringLiteral("Form"),
-        QStringLiteral("Options"), QStringLiteral("Window"), QStringLiteral("&Help")};
+        QStringLiteral("&File"),   QStringLiteral("&Edit"),   QStringLiteral("Head"),
+        QStringLiteral("Body"),    QStringLiteral("Heading"), QStringLiteral("P"),
+        QStringLiteral("HT/HR"),   QStringLiteral("Link"),    QStringLiteral("Style"),
+        QStringLiteral("Elem."),   QStringLiteral("Image"),   QStringLiteral("List"),
+        QStringLiteral("Fig"),     QStringLiteral("Table"),   QStringLiteral("Form"),
+        QStringLiteral("Options"), QStringLiteral("Window"),  QStringLiteral("&Help")};
     QCOMPARE(menuTitles(m_frame->menuBar()), documentMenus);
     QCOMPARE(m_frame->menuBar()->actions(), m_frame->activeDocument()->menuBarActions());
 

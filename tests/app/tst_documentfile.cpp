@@ -67,11 +67,13 @@ void TestDocumentFile::roundTrip_data()
         << bom + QByteArray("caf\xC3\xA9\r\n") << QStringLiteral("caf\u00E9")
         << TextEncoding::Utf8WithBom << bom + QByteArray("caf\xC3\xA9\r\n");
     QTest::newRow("Windows-1252 keeps its bytes")
-        << QByteArray("caf\xE9 \x80 \x93q\x94\r\n") << QStringLiteral("caf\u00E9 \u20AC \u201Cq\u201D")
-        << TextEncoding::Windows1252 << QByteArray("caf\xE9 \x80 \x93q\x94\r\n");
+        << QByteArray("caf\xE9 \x80 \x93q\x94\r\n")
+        << QStringLiteral("caf\u00E9 \u20AC \u201Cq\u201D") << TextEncoding::Windows1252
+        << QByteArray("caf\xE9 \x80 \x93q\x94\r\n");
     QTest::newRow("Windows-1252 undefined bytes survive")
-        << QByteArray("\x81\x8D\x8F\x90\x9D\r\n") << QStringLiteral("\u0081\u008D\u008F\u0090\u009D")
-        << TextEncoding::Windows1252 << QByteArray("\x81\x8D\x8F\x90\x9D\r\n");
+        << QByteArray("\x81\x8D\x8F\x90\x9D\r\n")
+        << QStringLiteral("\u0081\u008D\u008F\u0090\u009D") << TextEncoding::Windows1252
+        << QByteArray("\x81\x8D\x8F\x90\x9D\r\n");
     QTest::newRow("LF lines are saved with CR LF")
         << QByteArray("a\nb\n") << QStringLiteral("a\nb") << TextEncoding::Utf8
         << QByteArray("a\r\nb\r\n");
@@ -126,8 +128,7 @@ void TestDocumentFile::unreadableFiles_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("missing") << QByteArray() << QStringLiteral("missing.htm")
                              << QStringLiteral("does not exist");
-    QTest::newRow("folder") << QByteArray() << QStringLiteral(".")
-                            << QStringLiteral("folder");
+    QTest::newRow("folder") << QByteArray() << QStringLiteral(".") << QStringLiteral("folder");
     QTest::newRow("binary") << QByteArray("GIF89a\0\x01", 8) << QStringLiteral("picture.gif")
                             << QStringLiteral("binary");
     QTest::newRow("too large") << QByteArray(2048, 'a') << QStringLiteral("big.htm")

@@ -115,17 +115,18 @@ void TestFiles::nameFiltersMatchWithoutCase_data()
     const QString insert = QString::fromLatin1(kInsertFileFilter);
     QTest::newRow("HTML takes capitals") << openSave << 0 << "HTML (*.htm;*.html)"
                                          << "INDEX.HTM" << true;
-    QTest::newRow("HTML takes .html") << openSave << 0 << "HTML (*.htm;*.html)" << "a.Html"
-                                      << true;
-    QTest::newRow("HTML leaves text") << openSave << 0 << "HTML (*.htm;*.html)" << "a.txt"
-                                      << false;
+    QTest::newRow("HTML takes .html") << openSave << 0 << "HTML (*.htm;*.html)"
+                                      << "a.Html" << true;
+    QTest::newRow("HTML leaves text") << openSave << 0 << "HTML (*.htm;*.html)"
+                                      << "a.txt" << false;
     QTest::newRow("HTML 3 patterns as written") << openSave << 1 << "HTML 3(*.ht3;*.htm3)"
                                                 << "page.QUELM" << true;
-    QTest::newRow("all files with blank before pattern")
-        << openSave << 3 << "All Files (*.*)" << "README" << true;
-    QTest::newRow("insert: text") << insert << 0 << "Text Files (*.txt)" << "NOTES.TXT" << true;
-    QTest::newRow("insert: all files take names without a dot")
-        << insert << 3 << "All Files (*.*)" << "Makefile" << true;
+    QTest::newRow("all files with blank before pattern") << openSave << 3 << "All Files (*.*)"
+                                                         << "README" << true;
+    QTest::newRow("insert: text") << insert << 0 << "Text Files (*.txt)"
+                                  << "NOTES.TXT" << true;
+    QTest::newRow("insert: all files take names without a dot") << insert << 3 << "All Files (*.*)"
+                                                                << "Makefile" << true;
 }
 
 void TestFiles::nameFiltersMatchWithoutCase()
@@ -141,8 +142,8 @@ void TestFiles::nameFiltersMatchWithoutCase()
     const QString nameFilter = filters[index];
     QVERIFY2(nameFilter.startsWith(description + QStringLiteral(" (")), qPrintable(nameFilter));
     // The patterns are the last bracketed part, as QFileDialog reads a name filter.
-    const QString patterns =
-        nameFilter.mid(description.size() + 2, nameFilter.size() - description.size() - 3);
+    const QString patterns = nameFilter.mid(description.size() + 2,
+                                            nameFilter.size() - description.size() - 3);
     QCOMPARE(QDir::match(patterns.split(QLatin1Char(' ')), file), matches);
 }
 
@@ -158,9 +159,8 @@ void TestFiles::openedFileSavesToSameBytes_data()
     QTest::newRow("Windows-1252") << QByteArray("<P>caf\xE9 \x93q\x94</P>\r\n")
                                   << QStringLiteral("<P>caf\u00E9 \u201Cq\u201D</P>")
                                   << QByteArray("<P>caf\xE9 \x93q\x94</P>\r\n");
-    QTest::newRow("LF lines are written with CR LF") << QByteArray("a\nb\n")
-                                                     << QStringLiteral("a\nb")
-                                                     << QByteArray("a\r\nb\r\n");
+    QTest::newRow("LF lines are written with CR LF")
+        << QByteArray("a\nb\n") << QStringLiteral("a\nb") << QByteArray("a\r\nb\r\n");
 }
 
 void TestFiles::openedFileSavesToSameBytes()
@@ -357,8 +357,8 @@ void TestFiles::insertFileFailureInsertsNothing()
     m_talk->chooseFile(file);
     trigger("mnuEdittab_1");
     QCOMPARE(m_talk->messages.size(), 1);
-    QVERIFY(m_talk->messages.constFirst().text.startsWith(QStringLiteral("Can't open file: ")
-                                                           + file));
+    QVERIFY(
+        m_talk->messages.constFirst().text.startsWith(QStringLiteral("Can't open file: ") + file));
     QCOMPARE(m_talk->messages.constFirst().title, QStringLiteral("Quorvane for Win95"));
     QCOMPARE(doc->editor().text(), before);
     QVERIFY(!doc->isDirty());
@@ -408,8 +408,9 @@ void TestFiles::closingQuestion()
 
     trigger("mnuFClose");
     const MessageRequest &asked = m_talk->messages.constFirst();
-    QCOMPARE(asked.text, QStringLiteral("The text in [") + caption
-                             + QStringLiteral("] has changed.\r\nDo you want to save the changes?"));
+    QCOMPARE(asked.text,
+             QStringLiteral("The text in [") + caption
+                 + QStringLiteral("] has changed.\r\nDo you want to save the changes?"));
     QCOMPARE(asked.title, QStringLiteral("Quorvane"));
     QCOMPARE(asked.icon, QMessageBox::Warning);
     QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -487,8 +488,8 @@ void TestFiles::shortcutsReachFileCommands_data()
 {
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<int>("mode"); // the dialog it asks for
-    QTest::newRow("Ctrl+A is Save As") << QKeySequence(Qt::CTRL | Qt::Key_A)
-                                       << int(FileDialogMode::Save);
+    QTest::newRow("Ctrl+A is Save As")
+        << QKeySequence(Qt::CTRL | Qt::Key_A) << int(FileDialogMode::Save);
     QTest::newRow("Ctrl+S saves") << QKeySequence(Qt::CTRL | Qt::Key_S)
                                   << int(FileDialogMode::Save);
     QTest::newRow("Ctrl+O opens") << QKeySequence(Qt::CTRL | Qt::Key_O)

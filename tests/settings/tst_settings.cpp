@@ -102,9 +102,9 @@ void TestSettings::namesMatchWithoutCase()
 {
     WriteSetting(settings::MenuHeading, QStringLiteral("OFF"));
     WriteSetting(settings::MenuList, QStringLiteral("OFF"));
-    QCOMPARE(ReadSetting(QStringLiteral("file menu"), QStringLiteral("heading"),
-                         QStringLiteral("ON")),
-             QStringLiteral("OFF"));
+    QCOMPARE(
+        ReadSetting(QStringLiteral("file menu"), QStringLiteral("heading"), QStringLiteral("ON")),
+        QStringLiteral("OFF"));
     InitSettings();
     QCOMPARE(ReadSetting(QStringLiteral("FILE MENU"), QStringLiteral("list"), QStringLiteral("ON")),
              QStringLiteral("OFF"));
@@ -160,7 +160,9 @@ void TestSettings::twoInstancesKeepEachOthersChanges()
 void TestSettings::brokenFileGivesDefaultsAndIsKept_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("binary") << QByteArray("\x7f" "ELF\0\0\x01\x02", 8);
+    QTest::newRow("binary") << QByteArray("\x7f"
+                                          "ELF\0\0\x01\x02",
+                                          8);
     QTest::newRow("not UTF-8") << QByteArray("[Fonts]\nFont Name=\xff\xfe\n");
     QTest::newRow("line without =") << QByteArray("[Fonts]\nFont Name Arial\n");
     QTest::newRow("key before any section") << QByteArray("Font Name=Arial\n");

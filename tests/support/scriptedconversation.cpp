@@ -10,8 +10,7 @@ ScriptedConversation::~ScriptedConversation()
     InstallConversation(nullptr);
 }
 
-QMessageBox::StandardButton ScriptedConversation::message(QWidget *,
-                                                          const MessageRequest &request)
+QMessageBox::StandardButton ScriptedConversation::message(QWidget *, const MessageRequest &request)
 {
     messages << request;
     if (!m_buttons.isEmpty())

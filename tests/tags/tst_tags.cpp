@@ -116,14 +116,19 @@ void TestTags::menuLayout_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("layout");
 
-    QTest::newRow("Heading") << "mnuHeading" << "Heading"
-        << "mnuHeadHeadings_0 H1; mnuHeadHeadings_1 H2; mnuHeadHeadings_2 H3; "
-           "mnuHeadHeadings_3 H4; mnuHeadHeadings_4 H5; mnuHeadHeadings_5 H6";
-    QTest::newRow("P") << "mnuP" << "P"
+    QTest::newRow("Heading") << "mnuHeading"
+                             << "Heading"
+                             << "mnuHeadHeadings_0 H1; mnuHeadHeadings_1 H2; mnuHeadHeadings_2 H3; "
+                                "mnuHeadHeadings_3 H4; mnuHeadHeadings_4 H5; mnuHeadHeadings_5 H6";
+    QTest::newRow("P")
+        << "mnuP"
+        << "P"
         << "mnuPP_0 P; mnuPP_5 -; mnuPP_6 Wbr (N); mnuPP_7 Nobr (N); mnuPP_8 NoWrap; "
            "mnuPP_9 >Align {mnuAlignP_0 Align Left; mnuAlignP_1 Align Right; "
            "mnuAlignP_2 Align Center; mnuAlignP_3 Align Justify}";
-    QTest::newRow("HT/HR") << "mnuHT" << "HT/HR"
+    QTest::newRow("HT/HR")
+        << "mnuHT"
+        << "HT/HR"
         << "mnuHTtab_0 Tab; mnuHTtab_5 -; mnuHTtab_6 Tab id; mnuHTtab_7 Tab to; "
            "mnuHTtab_8 Ident; mnuHTtab_9 To; mnuHTtab_10 Dp; mnuHTtab_11 Align Left; "
            "mnuHTtab_12 Align Right; mnuHTtab_13 Align Center; mnuHTtab_14 Align Decimal; "
@@ -213,10 +218,9 @@ void TestTags::everyRow_data()
         const QString withSelection = QString::fromLatin1(row.withSelection);
         QTest::addRow("%s, caret", row.name)
             << name << QStringLiteral("ab|cd") << QString::fromLatin1(row.withCaret);
-        QTest::addRow("%s, word", row.name)
-            << name << QStringLiteral("ab[XYZ]cd") << withSelection;
-        QTest::addRow("%s, lines", row.name)
-            << name << QStringLiteral("ab[X\nY Z\n]cd") << QString(withSelection).replace(word, lines);
+        QTest::addRow("%s, word", row.name) << name << QStringLiteral("ab[XYZ]cd") << withSelection;
+        QTest::addRow("%s, lines", row.name) << name << QStringLiteral("ab[X\nY Z\n]cd")
+                                             << QString(withSelection).replace(word, lines);
     }
 }
 
