@@ -1,6 +1,10 @@
 #include "app/conversation.h"
 
 #include <QFileDialog>
+#include <QIcon>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -48,6 +52,36 @@ public:
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         return dialog.selectedFiles().constFirst();
+    }
+
+    bool printSetup(QWidget *parent, QPrinter &printer, bool hasSelection) override
+    {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setObjectName(QStringLiteral("CommonDialog1"));
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    void printPreview(QWidget *parent, QPrinter &printer,
+                      const std::function<void(QPrinter *)> &paint) override
+    {
+        QPrintPreviewDialog dialog(&printer, parent);
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
+        dialog.exec();
+    }
+
+    void about(QWidget *parent, const AboutRequest &request) override
+    {
+        QMessageBox box(parent);
+        box.setObjectName(QStringLiteral("AboutBox"));
+        box.setWindowTitle(request.title);
+        box.setText(QStringLiteral("<b>%1</b>").arg(request.title.toHtmlEscaped()));
+        box.setInformativeText(request.text);
+        box.setIconPixmap(QIcon(request.iconPath).pixmap(64, 64));
+        box.exec();
     }
 };
 

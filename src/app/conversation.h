@@ -4,7 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QPrinter;
 class QWidget;
+
+// The title of the program's own message boxes.
+inline constexpr const char *kMessageTitle = "Quorvane for Win95";
 
 // A message box: its text, title, icon and buttons.
 struct MessageRequest {
@@ -26,6 +32,13 @@ struct FileRequest {
     QString title;
 };
 
+// The about box: the program's name, a notice line and its icon.
+struct AboutRequest {
+    QString title;
+    QString text;
+    QString iconPath;
+};
+
 // Everything the program asks of the user goes through one conversation: message boxes and
 // the common dialogs. The program shows Qt's dialogs; tests install one that answers from a
 // script, so that every path, cancelling included, runs without a modal dialog.
@@ -38,6 +51,14 @@ public:
     virtual QMessageBox::StandardButton message(QWidget *parent, const MessageRequest &request) = 0;
     // The chosen file's path, or an empty text when the user cancelled.
     virtual QString fileName(QWidget *parent, const FileRequest &request) = 0;
+    // The print dialog for printer: false when cancelled. With a selection the dialog offers
+    // the selection range, already chosen; it never offers page ranges or printing to a file.
+    virtual bool printSetup(QWidget *parent, QPrinter &printer, bool hasSelection) = 0;
+    // The print preview of what paint draws on a printer; returns when it closes.
+    virtual void printPreview(QWidget *parent, QPrinter &printer,
+                              const std::function<void(QPrinter *)> &paint)
+        = 0;
+    virtual void about(QWidget *parent, const AboutRequest &request) = 0;
 };
 
 // The conversation in use: Qt's dialogs unless another one was installed.

@@ -5,12 +5,14 @@
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
 #include "app/waitcursor.h"
+#include "platform/programfiles.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
 #include "tags/insertion.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 const char *const kOpenSaveFilter
     = "HTML (*.htm;*.html)|*.htm;*.html|HTML 3(*.ht3;*.htm3)|*.ht3;*.quelm|Text (*.txt)|*.txt|"
@@ -18,6 +20,7 @@ const char *const kOpenSaveFilter
 const char *const kInsertFileFilter
     = "Text Files (*.txt)|*.txt|Html Files (*.htm)|*.htm|Html 3.0 (*.ht3)|*.ht3|"
       "All Files (*.*)|*.*||";
+const char *const kTemplateFilter = "Templet Files (*.tpl)|*.tpl";
 
 namespace {
 
@@ -166,6 +169,27 @@ void InsertFile(MDIForm1 &frame)
         read.text += QLatin1Char('\n');
     ReplaceSelection(document->editor(), read.text);
     document->setDirty(true);
+}
+
+void OpenTemplate(MDIForm1 &frame, int index)
+{
+    QString path;
+    if (index >= 0 && index <= 3) {
+        path = programfiles::locate(QStringLiteral("templat%1.tpl").arg(index + 1));
+    } else if (index == 5) {
+        path = UserConversation().fileName(
+            &frame,
+            {FileDialogMode::Open, QString::fromLatin1(kTemplateFilter), tr("Define Templates")});
+    }
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo::exists(path)) {
+        ReadResult empty;
+        empty.format.finalLineBreak = true;
+        showReadFile(frame, path, empty);
+        return;
+    }
+    OpenDocumentFile(frame, path);
 }
 
 QString RecentFile(int n)

@@ -9,12 +9,10 @@ class TextEditfrm;
 // asks its questions and reports its failures through the user conversation; none of them
 // loses the text of a window.
 
-// The filters of the open and save dialogs and of Insert File.
+// The filters of the open and save dialogs, of Insert File and of Define Templates.
 extern const char *const kOpenSaveFilter;
 extern const char *const kInsertFileFilter;
-
-// The title of the program's own message boxes.
-inline constexpr const char *kMessageTitle = "Quorvane for Win95";
+extern const char *const kTemplateFilter;
 
 // Asks for a file and opens it in a new window; the path goes to the recent-file list.
 void OpenDocument(MDIForm1 &frame);
@@ -34,6 +32,12 @@ bool WriteDocumentFile(TextEditfrm &document, const QString &path);
 
 // Asks for a file and puts its text in place of the active document's selection.
 void InsertFile(MDIForm1 &frame);
+
+// Opens template 1 to 4 (index 0 to 3) from the program's files, or asks for a template file
+// (index 5). The document belongs to the template file itself: saving it changes the template.
+// A template that is not there yet opens empty, so that saving creates it. The recent-file
+// list is left alone.
+void OpenTemplate(MDIForm1 &frame, int index);
 
 // Puts path at the top of the recent-file list unless it is listed already, and updates the
 // menus.

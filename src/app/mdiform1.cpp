@@ -3,8 +3,10 @@
 #include "app/documentedit.h"
 #include "app/fileops.h"
 #include "app/framestatusbar.h"
+#include "app/helpcommands.h"
 #include "app/menuitems.h"
 #include "app/texteditfrm.h"
+#include "app/toolbar.h"
 #include "platform/twips.h"
 #include "tags/editor.h"
 #include "tags/insertion.h"
@@ -53,6 +55,7 @@ MDIForm1::MDIForm1(QWidget *parent)
     m_toolBar->setObjectName(QStringLiteral("Toolbar1"));
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
+    BuildToolbar(m_toolBar, *this);
     layout->addWidget(m_toolBar);
 
     m_mdi->setObjectName(QStringLiteral("MDIArea"));
@@ -185,10 +188,11 @@ void MDIForm1::buildOwnMenus()
     options->setObjectName(QStringLiteral("mnuOptions"));
 
     QMenu *help = AddNamedMenu(this, "mnuhelp", tr("&Help"));
-    AddInertItem(help, "mnuhelphelp_0", tr("&Contents"));
-    AddInertItem(help, "mnuhelphelp_1", tr("&Search for Help On..."));
+    AddMenuItem(help, "mnuhelphelp_0", tr("&Contents"), {}, this, [this] { ShowHelp(this, 0); });
+    AddMenuItem(help, "mnuhelphelp_1", tr("&Search for Help On..."), {}, this,
+                [this] { ShowHelp(this, 1); });
     AddSeparator(help, "mnuhelphelp_2");
-    AddInertItem(help, "mnuhelphelp_3", tr("&About"));
+    AddMenuItem(help, "mnuhelphelp_3", tr("&About"), {}, this, [this] { ShowHelp(this, 3); });
 
     m_ownMenuBar = {file->menuAction(), options, help->menuAction()};
 }

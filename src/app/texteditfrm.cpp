@@ -2,9 +2,12 @@
 
 #include "app/conversation.h"
 #include "app/documentedit.h"
+#include "app/editcommands.h"
 #include "app/fileops.h"
+#include "app/helpcommands.h"
 #include "app/mdiform1.h"
 #include "app/menuitems.h"
+#include "app/outputcommands.h"
 #include "platform/twips.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
@@ -267,9 +270,12 @@ QMenu *TextEditfrm::buildFileMenu()
     AddMenuItem(menu, "mnuFSaveAs", tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_A), this,
                 [this] { SaveDocumentAs(*this); });
     AddSeparator(menu, "mnutabfil");
-    AddInertItem(menu, "mnuprint_0", tr("Print"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    AddMenuItem(menu, "mnuprint_0", tr("Print"), QKeySequence(Qt::CTRL | Qt::Key_P), this,
+                [this] { PrintDocument(*this); });
+    AddMenuItem(menu, "mnuprint_1", tr("Print Pre&view"), {}, this,
+                [this] { PrintPreview(*this); });
     AddSeparator(menu, "mnuprint_2");
-    AddInertItem(menu, "mnuprint_3", tr("Viewer"));
+    AddMenuItem(menu, "mnuprint_3", tr("Viewer"), {}, this, [this] { RunViewer(*this); });
     AddSeparator(menu, "mnuFSep");
     AddMenuItem(menu, "mnuFExit", tr("E&xit"), QKeySequence(Qt::Key_F3), &m_frame, &QWidget::close);
     m_recentFiles << AddSeparator(menu, "mnuRecentFile_0");
@@ -296,23 +302,27 @@ QMenu *TextEditfrm::buildEditMenu()
     connect(edit, &QPlainTextEdit::undoAvailable, undo, &QAction::setEnabled);
     connect(edit, &QPlainTextEdit::redoAvailable, redo, &QAction::setEnabled);
     AddSeparator(menu, "mnuUndo_1");
-    AddMenuItem(menu, "mnuECut", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), edit,
-                &QPlainTextEdit::cut);
-    AddMenuItem(menu, "mnuECopy", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), edit,
-                &QPlainTextEdit::copy);
-    AddMenuItem(menu, "mnuEPaste", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), edit,
-                &QPlainTextEdit::paste);
-    AddMenuItem(menu, "mnuEDelete", tr("De&lete"), QKeySequence(Qt::Key_Delete), this, [this] {
-        if (m_editor.selectionLength() > 0)
-            ReplaceSelection(m_editor, QString());
-    });
+    Editor &editor = m_editor;
+    AddMenuItem(menu, "mnuECut", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), this,
+                [&editor] { CutSelection(editor); });
+    AddMenuItem(menu, "mnuECopy", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), this,
+                [&editor] { CopySelection(editor); });
+    AddMenuItem(menu, "mnuEPaste", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), this,
+                [&editor] { PasteClipboard(editor); });
+    // In the editor the Delete key stays the editor's own: it removes the selection, or the
+    // character after the caret when nothing is selected.
+    AddMenuItem(menu, "mnuEDelete", tr("De&lete"), QKeySequence(Qt::Key_Delete), this,
+                [&editor] { DeleteSelection(editor); });
     AddSeparator(menu, "mnuESep1");
-    AddMenuItem(menu, "mnuESelectAll", tr("Select &All"), {}, edit, &QPlainTextEdit::selectAll);
-    AddInertItem(menu, "mnuETime", tr("Time/&Date"));
+    AddMenuItem(menu, "mnuESelectAll", tr("Select &All"), {}, this,
+                [&editor] { SelectAllText(editor); });
+    AddMenuItem(menu, "mnuETime", tr("Time/&Date"), {}, this,
+                [&editor] { InsertTimeDate(editor); });
     AddSeparator(menu, "mnuEdittab_0");
     AddMenuItem(menu, "mnuEdittab_1", tr("Insert File"), {}, this, [this] { InsertFile(m_frame); });
     AddSeparator(menu, "mnuEdittab_2");
-    AddInertItem(menu, "mnuEdittab_3", tr("Insert Authorship"));
+    AddMenuItem(menu, "mnuEdittab_3", tr("Insert Authorship"), {}, this,
+                [&editor] { InsertAuthorship(editor); });
     AddSeparator(menu, "mnuEdittab_5");
     AddInertItem(menu, "mnuSearch", tr("&Search"));
     return menu;
@@ -346,11 +356,13 @@ QMenu *TextEditfrm::buildWindowMenu()
     AddSeparator(menu, "mnuWCascade_11");
     QMenu *templates = AddNamedMenu(menu, "mnuTemplates", tr("Templates"));
     for (int i = 0; i < 4; ++i) {
-        AddInertItem(templates, QStringLiteral("mnuTemplates_%1").arg(i).toLatin1().constData(),
-                     tr("Template %1").arg(i + 1));
+        const QByteArray name = "mnuTemplates_" + QByteArray::number(i);
+        AddMenuItem(templates, name.constData(), tr("Template %1").arg(i + 1), {}, this,
+                    [this, i] { OpenTemplate(m_frame, i); });
     }
     AddSeparator(templates, "mnuTemplates_4");
-    AddInertItem(templates, "mnuTemplates_5", tr("Define Templates"));
+    AddMenuItem(templates, "mnuTemplates_5", tr("Define Templates"), {}, this,
+                [this] { OpenTemplate(m_frame, 5); });
     menu->addMenu(templates)->setObjectName(QStringLiteral("mnuWCascade_12"));
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { refreshWindowList(menu); });
     return menu;
@@ -382,9 +394,10 @@ void TextEditfrm::refreshWindowList(QMenu *menu)
 QMenu *TextEditfrm::buildHelpMenu()
 {
     QMenu *menu = AddNamedMenu(this, "mnuHelp", tr("&Help"));
-    AddInertItem(menu, "mnuHelpHelp_0", tr("Contents"));
-    AddInertItem(menu, "mnuHelpHelp_1", tr("Search for Help on..."));
+    AddMenuItem(menu, "mnuHelpHelp_0", tr("Contents"), {}, this, [this] { ShowHelp(this, 0); });
+    AddMenuItem(menu, "mnuHelpHelp_1", tr("Search for Help on..."), {}, this,
+                [this] { ShowHelp(this, 1); });
     AddSeparator(menu, "mnuHelpHelp_2");
-    AddInertItem(menu, "mnuHelpHelp_3", tr("About"));
+    AddMenuItem(menu, "mnuHelpHelp_3", tr("About"), {}, this, [this] { ShowHelp(this, 3); });
     return menu;
 }

@@ -4,6 +4,7 @@
 int RunTestApp(int argc, char *argv[]);
 int RunTestDocumentFile(int argc, char *argv[]);
 int RunTestFiles(int argc, char *argv[]);
+int RunTestOutput(int argc, char *argv[]);
 
 int main(int argc, char *argv[])
 {
@@ -12,5 +13,6 @@ int main(int argc, char *argv[])
     failures += RunTestApp(argc, argv);
     failures += RunTestDocumentFile(argc, argv);
     failures += RunTestFiles(argc, argv);
+    failures += RunTestOutput(argc, argv);
     return failures;
 }

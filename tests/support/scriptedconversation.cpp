@@ -27,3 +27,35 @@ QString ScriptedConversation::fileName(QWidget *, const FileRequest &request)
     ++unanswered;
     return QString();
 }
+
+bool ScriptedConversation::printSetup(QWidget *, QPrinter &printer, bool hasSelection)
+{
+    printDialogs << PrintShown{hasSelection, printer.printRange()};
+    if (m_prints.isEmpty()) {
+        ++unanswered;
+        return false;
+    }
+    const PrintAnswer answer = m_prints.dequeue();
+    if (answer.pdfPath.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(answer.pdfPath);
+    printer.setPrintRange(answer.range);
+    return true;
+}
+
+void ScriptedConversation::printPreview(QWidget *, QPrinter &printer,
+                                        const std::function<void(QPrinter *)> &paint)
+{
+    ++previews;
+    if (previewPath.isEmpty())
+        return;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(previewPath);
+    paint(&printer);
+}
+
+void ScriptedConversation::about(QWidget *, const AboutRequest &request)
+{
+    abouts << request;
+}

@@ -3,6 +3,7 @@
 #include "app/conversation.h"
 
 #include <QList>
+#include <QPrinter>
 #include <QQueue>
 
 // A conversation that answers from a script instead of showing dialogs, and keeps what it
@@ -20,14 +21,42 @@ public:
     // The next file dialog returns this path; an empty path cancels it.
     void chooseFile(const QString &path) { m_files.enqueue(path); }
 
+    // The next print dialog is confirmed with the range chosen and prints to a PDF file at
+    // pdfPath; an empty pdfPath cancels it.
+    void print(const QString &pdfPath, QPrinter::PrintRange range = QPrinter::AllPages)
+    {
+        m_prints.enqueue({pdfPath, range});
+    }
+    // Print previews draw into a PDF file at this path.
+    QString previewPath;
+
     QMessageBox::StandardButton message(QWidget *parent, const MessageRequest &request) override;
     QString fileName(QWidget *parent, const FileRequest &request) override;
+    bool printSetup(QWidget *parent, QPrinter &printer, bool hasSelection) override;
+    void printPreview(QWidget *parent, QPrinter &printer,
+                      const std::function<void(QPrinter *)> &paint) override;
+    void about(QWidget *parent, const AboutRequest &request) override;
+
+    // What each print dialog was shown with: whether it offered the selection and the range
+    // it started with.
+    struct PrintShown {
+        bool selectionOffered;
+        QPrinter::PrintRange range;
+    };
 
     QList<MessageRequest> messages;
     QList<FileRequest> fileRequests;
+    QList<PrintShown> printDialogs;
+    QList<AboutRequest> abouts;
+    int previews = 0;
     int unanswered = 0;
 
 private:
     QQueue<QMessageBox::StandardButton> m_buttons;
     QQueue<QString> m_files;
+    struct PrintAnswer {
+        QString pdfPath;
+        QPrinter::PrintRange range;
+    };
+    QQueue<PrintAnswer> m_prints;
 };

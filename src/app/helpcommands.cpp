@@ -1,0 +1,38 @@
+#include "app/helpcommands.h"
+
+#include "app/conversation.h"
+#include "app/waitcursor.h"
+#include "platform/helpviewer.h"
+
+#include <QCoreApplication>
+
+void ShowHelp(QWidget *owner, int index)
+{
+    switch (index) {
+    case 0: {
+        WaitCursor wait;
+        HelpWindow::showContents(owner);
+        break;
+    }
+    case 1: {
+        WaitCursor wait;
+        HelpWindow::showIndex(owner);
+        break;
+    }
+    case 3:
+        ShowAboutBox(owner);
+        break;
+    default:
+        break;
+    }
+}
+
+void ShowAboutBox(QWidget *owner)
+{
+    UserConversation().about(
+        owner, {QStringLiteral("Tagrelle for Windows 95"),
+                QCoreApplication::translate("About", "quelm %1 \u00A9 2026 The quelm authors")
+                        .arg(QStringLiteral(QUELM_VERSION))
+                    + QStringLiteral("\r\n"),
+                QStringLiteral(":/icons/quelm.svg")});
+}

@@ -1,0 +1,80 @@
+#include "app/outputcommands.h"
+
+#include "app/conversation.h"
+#include "app/fileops.h"
+#include "app/texteditfrm.h"
+#include "platform/launcher.h"
+#include "settings/catalogue.h"
+#include "settings/settings.h"
+
+#include <QCoreApplication>
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("OutputCommands", text);
+}
+
+void tell(QWidget *parent, const QString &text, QMessageBox::Icon icon)
+{
+    UserConversation().message(parent,
+                               {text, QString::fromLatin1(kMessageTitle), icon, QMessageBox::Ok});
+}
+
+} // namespace
+
+void PrintText(QPrinter *printer, const QString &text, const QFont &font)
+{
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setPlainText(text);
+    document.print(printer);
+}
+
+void PrintDocument(TextEditfrm &document)
+{
+    Editor &editor = document.editor();
+    const bool hasSelection = editor.selectionLength() > 0;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(document.caption());
+    printer.setPrintRange(hasSelection ? QPrinter::Selection : QPrinter::AllPages);
+    if (!UserConversation().printSetup(&document, printer, hasSelection))
+        return;
+    const bool selectionOnly = hasSelection && printer.printRange() == QPrinter::Selection;
+    PrintText(&printer, selectionOnly ? editor.selectedText() : editor.text(), editor.font());
+}
+
+void PrintPreview(TextEditfrm &document)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(document.caption());
+    const QString text = document.editor().text();
+    const QFont font = document.editor().font();
+    UserConversation().printPreview(&document, printer,
+                                    [&](QPrinter *target) { PrintText(target, text, font); });
+}
+
+void RunViewer(TextEditfrm &document)
+{
+    const QString viewer = ReadSetting(settings::Viewer).trimmed();
+    if (viewer.isEmpty()) {
+        tell(&document, tr("Please Define the Viewer in the Option Menu"), QMessageBox::NoIcon);
+        return;
+    }
+    if (document.path().isEmpty()) {
+        // A new document is only saved: the viewer starts on the next command.
+        SaveDocumentAs(document);
+        return;
+    }
+    WriteDocumentFile(document, document.path());
+    // The file as the document knows it, whole, as the viewer's one argument.
+    const launcher::Started started = launcher::startDetached(viewer, {document.path()});
+    if (!started.ok) {
+        tell(&document, tr("Can't start the viewer ") + viewer + QLatin1Char('\n') + started.error,
+             QMessageBox::Warning);
+    }
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+class MDIForm1;
+class QAction;
+class QIcon;
+class QToolBar;
+
+// The main frame's tool bar Toolbar1 as a table: twenty positions, each button with its key,
+// tool tip, picture, guard and action; the positions without a key are separators.
+
+// What a button does while no document is open.
+enum class ToolGuard {
+    None,  // acts all the same
+    Quiet, // does nothing
+    Warn,  // says "You Must Open or Create a New Document First!" and does nothing else
+};
+
+struct ToolButton {
+    const char *key; // null for a separator
+    const char *tip;
+    int picture; // 1 to 16
+    ToolGuard guard;
+    void (*action)(MDIForm1 &frame);
+};
+
+// Picture 1 to 16 of the tool bar (ImageList1).
+QIcon ToolbarPicture(int index);
+
+// Fills the tool bar with the table's buttons; each action carries its key as object name.
+void BuildToolbar(QToolBar *toolBar, MDIForm1 &frame);
+
+// A button's guard, then its action.
+void RunToolButton(MDIForm1 &frame, const ToolButton &button);

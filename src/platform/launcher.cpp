@@ -1,0 +1,34 @@
+#include "platform/launcher.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace launcher {
+
+Started startDetached(const QString &program, const QStringList &arguments)
+{
+    Started started;
+    const QFileInfo info(program);
+    const bool named = program.contains(QLatin1Char('/'));
+    if (named ? !info.exists() : QStandardPaths::findExecutable(program).isEmpty()) {
+        started.error = QStringLiteral("The program does not exist.");
+        return started;
+    }
+    if (named && (info.isDir() || !info.isExecutable())) {
+        started.error = QStringLiteral("The file is not a program that can be run.");
+        return started;
+    }
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    if (!process.startDetached()) {
+        started.error = process.errorString();
+        return started;
+    }
+    started.ok = true;
+    return started;
+}
+
+} // namespace launcher

@@ -1,0 +1,638 @@
+// The editing and output commands, the tool bar, help and the about box, driven through the
+// real menus and buttons with scripted answers in place of dialogs.
+#include "app/documentedit.h"
+#include "app/editcommands.h"
+#include "app/fileops.h"
+#include "app/mdiform1.h"
+#include "app/texteditfrm.h"
+#include "app/toolbar.h"
+#include "platform/helpviewer.h"
+#include "platform/programfiles.h"
+#include "settings/catalogue.h"
+#include "settings/settings.h"
+#include "tags/editor.h"
+
+#include "appfixture.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// "ab[cd]ef" is the text abcdef with cd selected; "ab|cdef" has the caret after b.
+void setMarked(Editor &editor, const QString &marked)
+{
+    QString text = marked;
+    const qsizetype caret = text.indexOf(QLatin1Char('|'));
+    if (caret >= 0) {
+        text.remove(caret, 1);
+        editor.setText(text);
+        editor.setCaret(int(caret));
+        return;
+    }
+    const qsizetype open = text.indexOf(QLatin1Char('['));
+    const qsizetype close = text.indexOf(QLatin1Char(']'));
+    text.remove(close, 1);
+    text.remove(open, 1);
+    editor.setText(text);
+    editor.select(int(open), int(close - open - 1));
+}
+
+QString marked(const Editor &editor)
+{
+    QString text = editor.text();
+    const int start = editor.selectionStart();
+    const int length = editor.selectionLength();
+    if (length == 0)
+        return text.insert(start, QLatin1Char('|'));
+    text.insert(start + length, QLatin1Char(']'));
+    return text.insert(start, QLatin1Char('['));
+}
+
+// The text of a PDF, pages ending in form feeds.
+QString pdfText(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestOutput final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void clipboardCommands_data();
+    void clipboardCommands();
+    void deleteKeyDeletesNextCharacter();
+    void namedMoments_data();
+    void namedMoments();
+    void timeDateJoinsDateAndTime();
+    void authorship_data();
+    void authorship();
+    void printing_data();
+    void printing();
+    void printPreviewDrawsWholeText();
+    void viewerNeedsSetting();
+    void viewerOnUntitledOnlySaves();
+    void viewerGetsRealPathAsOneArgument();
+    void viewerThatCannotStartIsReported();
+    void templates_data();
+    void templates();
+    void templatesShipWithProgram();
+    void toolbarLayout();
+    void toolbarGuardsWithoutDocument_data();
+    void toolbarGuardsWithoutDocument();
+    void markupButtons_data();
+    void markupButtons();
+    void helpIndexSearch();
+    void helpKeywordsLeadToPages();
+    void aboutBoxFromEveryHelpMenu();
+
+private:
+    TextEditfrm *active() const { return m_frame->activeDocument(); }
+    void trigger(const char *item) const;
+    QAction *button(const char *key) const;
+    void closeAllDocuments();
+    QString fakeViewer() const;
+
+    std::unique_ptr<AppFixture> m_app;
+    MDIForm1 *m_frame = nullptr;
+    ScriptedConversation *m_talk = nullptr;
+};
+
+void TestOutput::init()
+{
+    m_app = std::make_unique<AppFixture>();
+    m_frame = m_app->frame.get();
+    m_talk = &m_app->talk;
+}
+
+void TestOutput::cleanup()
+{
+    if (HelpWindow *help = HelpWindow::current())
+        delete help;
+    programfiles::useDirectory(QString());
+    m_app.reset();
+}
+
+void TestOutput::trigger(const char *item) const
+{
+    QAction *action = active()->findChild<QAction *>(QString::fromLatin1(item));
+    QVERIFY2(action, item);
+    action->trigger();
+}
+
+QAction *TestOutput::button(const char *key) const
+{
+    return m_frame->toolBar()->findChild<QAction *>(QString::fromLatin1(key));
+}
+
+void TestOutput::closeAllDocuments()
+{
+    for (QMdiSubWindow *sub : m_frame->mdiArea()->subWindowList()) {
+        if (auto *document = qobject_cast<TextEditfrm *>(sub->widget()))
+            document->setDirty(false);
+        sub->close();
+    }
+    QVERIFY(!m_frame->AnyDocumentOpen());
+}
+
+QString TestOutput::fakeViewer() const
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fakeviewer"));
+}
+
+void TestOutput::clipboardCommands_data()
+{
+    QTest::addColumn<QString>("command"); // a menu item, or a tool-bar key after "button "
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("clipboard"); // what it holds afterwards; it starts with "XY"
+
+    for (const char *way : {"mnuECut", "button Cut"}) {
+        QTest::addRow("%s moves the selection", way) << way << "ab[cd]ef"
+                                                     << "ab|ef"
+                                                     << "cd";
+        QTest::addRow("%s without a selection keeps the clipboard", way) << way << "ab|cdef"
+                                                                         << "ab|cdef"
+                                                                         << "XY";
+    }
+    for (const char *way : {"mnuECopy", "button Copy"})
+        QTest::addRow("%s copies", way) << way << "ab[c\nd]ef"
+                                        << "ab[c\nd]ef"
+                                        << "c\nd";
+    for (const char *way : {"mnuEPaste", "button Paste"})
+        QTest::addRow("%s replaces the selection", way) << way << "ab[cd]ef"
+                                                        << "abXY|ef"
+                                                        << "XY";
+    for (const char *way : {"mnuEDelete", "button Delete"}) {
+        QTest::addRow("%s removes the selection", way) << way << "ab[cd]ef"
+                                                       << "ab|ef"
+                                                       << "XY";
+        QTest::addRow("%s without a selection removes nothing", way) << way << "ab|cdef"
+                                                                     << "ab|cdef"
+                                                                     << "XY";
+    }
+    QTest::newRow("Select All") << "mnuESelectAll"
+                                << "ab|c\nd"
+                                << "[abc\nd]"
+                                << "XY";
+}
+
+void TestOutput::clipboardCommands()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, clipboard);
+    QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
+    TextEditfrm *doc = active();
+    setMarked(doc->editor(), before);
+
+    if (command.startsWith(QLatin1String("button ")))
+        button(command.mid(7).toLatin1().constData())->trigger();
+    else
+        trigger(command.toLatin1().constData());
+    QCOMPARE(marked(doc->editor()), after);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+}
+
+void TestOutput::deleteKeyDeletesNextCharacter()
+{
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    TextEditfrm *doc = active();
+    doc->text1()->setFocus();
+    setMarked(doc->editor(), QStringLiteral("ab|cdef"));
+    QTest::keyClick(doc->text1(), Qt::Key_Delete);
+    QCOMPARE(marked(doc->editor()), QStringLiteral("ab|def"));
+    setMarked(doc->editor(), QStringLiteral("a[bd]ef"));
+    QTest::keyClick(doc->text1(), Qt::Key_Delete);
+    QCOMPARE(marked(doc->editor()), QStringLiteral("a|ef"));
+}
+
+void TestOutput::namedMoments_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("rendered");
+    // 11 February 1996, 17:30:05, as an American English system shows it.
+    QTest::newRow("Long Date") << "Long Date"
+                               << "Sunday, February 11, 1996";
+    QTest::newRow("Medium Date") << "Medium Date"
+                                 << "11-Feb-96";
+    QTest::newRow("Short Date") << "Short Date"
+                                << "2/11/96";
+    QTest::newRow("Long Time") << "Long Time"
+                               << "5:30:05 PM";
+    QTest::newRow("Medium Time") << "Medium Time"
+                                 << "05:30 PM";
+    QTest::newRow("Short Time") << "Short Time"
+                                << "17:30";
+    QTest::newRow("general form") << ""
+                                  << "2/11/96 5:30:05 PM";
+}
+
+void TestOutput::namedMoments()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, rendered);
+    const QDateTime moment(QDate(1996, 2, 11), QTime(17, 30, 5));
+    QCOMPARE(RenderMoment(format, moment, QLocale(QLocale::English, QLocale::UnitedStates)),
+             rendered);
+}
+
+void TestOutput::timeDateJoinsDateAndTime()
+{
+    WriteSetting(settings::DateFormat, QStringLiteral("Medium Date"));
+    WriteSetting(settings::TimeFormat, QStringLiteral("Short Time"));
+    Editor &editor = active()->editor();
+    setMarked(editor, QStringLiteral("<P>[now]</P>"));
+    InsertTimeDate(editor, QDateTime(QDate(1996, 2, 5), QTime(7, 5)),
+                   QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(marked(editor), QStringLiteral("<P>05-Feb-96  07:05|</P>"));
+}
+
+void TestOutput::authorship_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("inserted");
+    QTest::newRow("empty settings") << ""
+                                    << ""
+                                    << "<!--   -->";
+    QTest::newRow("name and company") << "Ann Lee"
+                                      << "Acme"
+                                      << "<!--Ann Lee  Acme -->";
+}
+
+void TestOutput::authorship()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, company);
+    QFETCH(QString, inserted);
+    if (!name.isEmpty())
+        WriteSetting(settings::AuthorName, name);
+    if (!company.isEmpty())
+        WriteSetting(settings::AuthorCompany, company);
+    Editor &editor = active()->editor();
+    setMarked(editor, QStringLiteral("a|b"));
+    trigger("mnuEdittab_3");
+    QCOMPARE(marked(editor), QStringLiteral("a") + inserted + QStringLiteral("|b"));
+}
+
+void TestOutput::printing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("keepSelection"); // the dialog is left on the selection
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<QString>("notPrinted");
+
+    QTest::newRow("nothing selected prints everything")
+        << "first line\nsecond|line" << false << false << "first line\nsecondline"
+        << "";
+    QTest::newRow("the selection alone") << "first line\n[second] line" << true << true << "second"
+                                         << "first";
+    QTest::newRow("everything although something is selected")
+        << "first line\n[second] line" << false << true << "first line\nsecond line"
+        << "";
+}
+
+void TestOutput::printing()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, keepSelection);
+    QFETCH(bool, offered);
+    QFETCH(QString, printed);
+    QFETCH(QString, notPrinted);
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+             "pdftotext (poppler-utils, installed by scripts/setup) reads the printed PDF");
+    setMarked(active()->editor(), text);
+    const QString pdf = m_app->path(QStringLiteral("printed.pdf"));
+    m_talk->print(pdf, keepSelection ? QPrinter::Selection : QPrinter::AllPages);
+
+    trigger("mnuprint_0");
+    QCOMPARE(m_talk->printDialogs.size(), 1);
+    QCOMPARE(m_talk->printDialogs[0].selectionOffered, offered);
+    QCOMPARE(m_talk->printDialogs[0].range == QPrinter::Selection, offered);
+    const QString out = pdfText(pdf);
+    for (const QString &line : printed.split(QLatin1Char('\n')))
+        QVERIFY2(out.contains(line), qPrintable(out));
+    if (!notPrinted.isEmpty())
+        QVERIFY2(!out.contains(notPrinted), qPrintable(out));
+    QCOMPARE(out.count(QLatin1Char('\f')), 1); // one page, no blank one after it
+}
+
+void TestOutput::printPreviewDrawsWholeText()
+{
+    setMarked(active()->editor(), QStringLiteral("<P>[preview] me</P>"));
+    m_talk->previewPath = m_app->path(QStringLiteral("preview.pdf"));
+    trigger("mnuprint_1");
+    QCOMPARE(m_talk->previews, 1);
+    QVERIFY(pdfText(m_talk->previewPath).contains(QStringLiteral("<P>preview me</P>")));
+}
+
+void TestOutput::viewerNeedsSetting()
+{
+    WriteSetting(settings::Viewer, QStringLiteral("   "));
+    trigger("mnuprint_3");
+    QCOMPARE(m_talk->messages.size(), 1);
+    QCOMPARE(m_talk->messages[0].text,
+             QStringLiteral("Please Define the Viewer in the Option Menu"));
+    QCOMPARE(m_talk->messages[0].title, QStringLiteral("Quorvane for Win95"));
+    QCOMPARE(m_talk->fileRequests.size(), 0);
+}
+
+void TestOutput::viewerOnUntitledOnlySaves()
+{
+    const QString out = m_app->path(QStringLiteral("viewer.out"));
+    qputenv("QUELM_FAKEVIEWER_OUT", out.toLocal8Bit());
+    WriteSetting(settings::Viewer, fakeViewer());
+    const QString file = m_app->path(QStringLiteral("page.htm"));
+    m_talk->chooseFile(file);
+    trigger("mnuprint_3");
+    QCOMPARE(m_talk->fileRequests.size(), 1);
+    QVERIFY(QFile::exists(file));
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(out));
+}
+
+void TestOutput::viewerGetsRealPathAsOneArgument()
+{
+    const QString out = m_app->path(QStringLiteral("viewer.out"));
+    qputenv("QUELM_FAKEVIEWER_OUT", out.toLocal8Bit());
+    WriteSetting(settings::Viewer, fakeViewer());
+    const QString file = m_app->path(QStringLiteral("My Page; x.htm"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old\r\n");
+    }
+    m_talk->chooseFile(file);
+    trigger("mnuFOpen");
+    QTest::keyClicks(active()->text1(), QStringLiteral("new "));
+
+    trigger("mnuprint_3");
+    QVERIFY(!active()->isDirty());
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("new old\r\n"));
+    QTRY_VERIFY(QFileInfo(out).size() > 0);
+    QFile args(out);
+    QVERIFY(args.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLocal8Bit(args.readAll()), file + QLatin1Char('\n'));
+    QCOMPARE(m_talk->messages.size(), 0);
+}
+
+void TestOutput::viewerThatCannotStartIsReported()
+{
+    const QString viewer = m_app->path(QStringLiteral("no such browser"));
+    WriteSetting(settings::Viewer, viewer);
+    const QString file = m_app->path(QStringLiteral("page.htm"));
+    m_talk->chooseFile(file);
+    trigger("mnuFSaveAs");
+    QTest::keyClicks(active()->text1(), QStringLiteral("x"));
+
+    trigger("mnuprint_3");
+    QVERIFY(!active()->isDirty()); // saved all the same
+    QCOMPARE(m_talk->messages.size(), 1);
+    QVERIFY2(m_talk->messages[0].text.contains(viewer), qPrintable(m_talk->messages[0].text));
+    QCOMPARE(m_talk->messages[0].icon, QMessageBox::Warning);
+}
+
+void TestOutput::templates_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("present");
+    QTest::newRow("Template 1") << "mnuTemplates_0"
+                                << "templat1.tpl" << true;
+    QTest::newRow("Template 4 missing opens empty") << "mnuTemplates_3"
+                                                    << "templat4.tpl" << false;
+    QTest::newRow("Define Templates") << "mnuTemplates_5"
+                                      << "mine.tpl" << true;
+}
+
+void TestOutput::templates()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, name);
+    QFETCH(bool, present);
+    const QString folder = m_app->path(QStringLiteral("program"));
+    QVERIFY(QDir().mkpath(folder));
+    programfiles::useDirectory(folder);
+    const QString file = QDir(folder).filePath(name);
+    if (present) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<HTML>\r\n</HTML>\r\n");
+    }
+    if (item == QLatin1String("mnuTemplates_5"))
+        m_talk->chooseFile(file);
+
+    trigger(item.toLatin1().constData());
+    if (item == QLatin1String("mnuTemplates_5"))
+        QCOMPARE(m_talk->fileRequests[0].filter, QStringLiteral("Templet Files (*.tpl)|*.tpl"));
+    TextEditfrm *doc = active();
+    QCOMPARE(doc->slot(), 2);
+    QCOMPARE(doc->caption(), file);
+    QCOMPARE(doc->path(), file);
+    QCOMPARE(doc->editor().text(), present ? QStringLiteral("<HTML>\n</HTML>") : QString());
+    QVERIFY(!doc->isDirty());
+    QCOMPARE(RecentFile(1), QString());
+    QCOMPARE(m_talk->messages.size(), 0);
+
+    // The document is the template: saving it writes the template file.
+    QTest::keyClicks(doc->text1(), QStringLiteral("x"));
+    trigger("mnuFSave");
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(m_talk->fileRequests.size(), item == QLatin1String("mnuTemplates_5") ? 1 : 0);
+}
+
+void TestOutput::templatesShipWithProgram()
+{
+    for (int n = 1; n <= 4; ++n) {
+        const QString path = programfiles::locate(QStringLiteral("templat%1.tpl").arg(n));
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QByteArray page = file.readAll();
+        QVERIFY(page.contains("<HTML>") && page.contains("</HTML>"));
+    }
+}
+
+void TestOutput::toolbarLayout()
+{
+    const QStringList keys = {"New",  "Open",  "Save",   "",        "Print",  "",         "Cut",
+                              "Copy", "Paste", "Delete", "",        "Strong", "Emphasis", "Break",
+                              "Line", "",      "Image",  "Browser", "Color",  "Form"};
+    const QList<QAction *> actions = m_frame->toolBar()->actions();
+    QStringList found;
+    for (const QAction *a : actions) {
+        found << (a->isSeparator() ? QString() : a->objectName());
+        if (!a->isSeparator()) {
+            QVERIFY2(!a->toolTip().isEmpty(), qPrintable(a->objectName()));
+            QVERIFY2(!a->icon().pixmap(16, 16).isNull(), qPrintable(a->objectName()));
+            QVERIFY2(!a->icon().pixmap(32, 32).isNull(), qPrintable(a->objectName()));
+        }
+    }
+    QCOMPARE(found, keys);
+    QCOMPARE(button("Save")->toolTip(), QStringLiteral("Save Current Document"));
+    QCOMPARE(button("Browser")->toolTip(), QStringLiteral("Run Browser"));
+    for (int i = 1; i <= 16; ++i)
+        QVERIFY(!ToolbarPicture(i).isNull());
+}
+
+void TestOutput::toolbarGuardsWithoutDocument_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("warns");
+    for (const char *key :
+         {"Save", "Cut", "Copy", "Paste", "Delete", "Strong", "Emphasis", "Break", "Line"})
+        QTest::newRow(key) << key << false;
+    for (const char *key : {"Print", "Image", "Browser", "Color", "Form"})
+        QTest::newRow(key) << key << true;
+}
+
+void TestOutput::toolbarGuardsWithoutDocument()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, warns);
+    closeAllDocuments();
+    WriteSetting(settings::Viewer, fakeViewer());
+
+    button(key.toLatin1().constData())->trigger();
+    QCOMPARE(m_talk->messages.size(), warns ? 1 : 0);
+    if (warns) {
+        QCOMPARE(m_talk->messages[0].text,
+                 QStringLiteral("You Must Open or Create a New Document First!"));
+        QCOMPARE(m_talk->messages[0].title, QStringLiteral("Quorvane for Win95"));
+    }
+    QCOMPARE(m_talk->fileRequests.size(), 0);
+    QCOMPARE(m_talk->printDialogs.size(), 0);
+    QVERIFY(!m_frame->AnyDocumentOpen());
+
+    // New and Open act all the same.
+    m_talk->chooseFile(QString());
+    button("Open")->trigger();
+    QCOMPARE(m_talk->fileRequests.size(), 1);
+    button("New")->trigger();
+    QVERIFY(m_frame->AnyDocumentOpen());
+}
+
+void TestOutput::markupButtons_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("Strong wraps") << "Strong"
+                                  << "x[abc]y"
+                                  << "x<STRONG>abc|</STRONG>y";
+    QTest::newRow("Strong at the caret") << "Strong"
+                                         << "x|y"
+                                         << "x<STRONG>|</STRONG>y";
+    QTest::newRow("Emphasis wraps") << "Emphasis"
+                                    << "x[abc]y"
+                                    << "x<EM>abc|</EM>y";
+    QTest::newRow("Break replaces") << "Break"
+                                    << "x[abc]y"
+                                    << "x<BR>|y";
+    QTest::newRow("Line replaces") << "Line"
+                                   << "x|y"
+                                   << "x<HR>|y";
+}
+
+void TestOutput::markupButtons()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    TextEditfrm *second = m_frame->NewDocument();
+    setMarked(second->editor(), before);
+    button(key.toLatin1().constData())->trigger();
+    QCOMPARE(marked(second->editor()), after);
+}
+
+void TestOutput::helpIndexSearch()
+{
+    const QList<help::Keyword> matches = help::MatchingKeywords(QStringLiteral("pri"));
+    QCOMPARE(matches.size(), 2);
+    QCOMPARE(matches[0].keyword, QStringLiteral("Print"));
+    QCOMPARE(matches[1].keyword, QStringLiteral("Print Preview"));
+
+    trigger("mnuHelpHelp_1");
+    HelpWindow *help = HelpWindow::current();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QTest::keyClicks(help->searchField(), QStringLiteral("sav"));
+    QCOMPARE(help->keywordList()->currentItem()->text(), QStringLiteral("Save"));
+    QTest::keyClicks(help->searchField(), QStringLiteral("e a"));
+    QCOMPARE(help->keywordList()->currentItem()->text(), QStringLiteral("Save As"));
+    QTest::keyClick(help->searchField(), Qt::Key_Return);
+    QCOMPARE(help->page()->source().toString(), QStringLiteral("qrc:/help/file.html#saveas"));
+    QVERIFY(help->page()->toPlainText().contains(QStringLiteral("Save As")));
+
+    // Contents, from the frame's own menu as well.
+    closeAllDocuments();
+    m_frame->findChild<QAction *>(QStringLiteral("mnuhelphelp_0"))->trigger();
+    QCOMPARE(HelpWindow::current(), help);
+    QCOMPARE(help->page()->source().toString(), QStringLiteral("qrc:/help/index.html"));
+}
+
+void TestOutput::helpKeywordsLeadToPages()
+{
+    const QList<help::Keyword> keywords = help::Keywords();
+    QVERIFY(keywords.size() > 40);
+    for (const help::Keyword &k : keywords) {
+        const QString page = k.target.section(QLatin1Char('#'), 0, 0);
+        const QString anchor = k.target.section(QLatin1Char('#'), 1);
+        QFile file(QStringLiteral(":/help/") + page);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(k.keyword));
+        if (!anchor.isEmpty()) {
+            QVERIFY2(file.readAll().contains("name=\"" + anchor.toLatin1() + '"'),
+                     qPrintable(k.target));
+        }
+    }
+}
+
+void TestOutput::aboutBoxFromEveryHelpMenu()
+{
+    trigger("mnuHelpHelp_3");
+    closeAllDocuments();
+    m_frame->findChild<QAction *>(QStringLiteral("mnuhelphelp_3"))->trigger();
+    QCOMPARE(m_talk->abouts.size(), 2);
+    for (const AboutRequest &about : std::as_const(m_talk->abouts)) {
+        QCOMPARE(about.title, QStringLiteral("Tagrelle for Windows 95"));
+        QVERIFY(about.text.contains(QStringLiteral("2026")));
+        QVERIFY(about.text.endsWith(QStringLiteral("\r\n")));
+        QVERIFY(!QIcon(about.iconPath).isNull());
+    }
+    QCOMPARE(m_talk->abouts[0].text, m_talk->abouts[1].text);
+}
+
+#include "tst_output.moc"
+
+int RunTestOutput(int argc, char *argv[])
+{
+    TestOutput test;
+    return QTest::qExec(&test, argc, argv);
+}
