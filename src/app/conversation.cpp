@@ -100,6 +100,12 @@ void InstallConversation(Conversation *conversation)
     g_installed = conversation;
 }
 
+void Tell(QWidget *parent, const QString &text, QMessageBox::Icon icon)
+{
+    UserConversation().message(parent,
+                               {text, QString::fromLatin1(kMessageTitle), icon, QMessageBox::Ok});
+}
+
 QStringList NameFilters(const QString &filter)
 {
     QStringList filters;

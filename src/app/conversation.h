@@ -66,6 +66,9 @@ Conversation &UserConversation();
 // Installs a conversation (not owned); null goes back to Qt's dialogs.
 void InstallConversation(Conversation *conversation);
 
+// A message box with the program's title and an OK button.
+void Tell(QWidget *parent, const QString &text, QMessageBox::Icon icon = QMessageBox::NoIcon);
+
 // Qt name filters for a "description|patterns|..." filter text. Each pattern matches without
 // regard to case and "*.*" matches every file, also one without a dot, as file dialogs on the
 // desktop the filters were written for did; the descriptions stay as written.

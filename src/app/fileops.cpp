@@ -52,12 +52,6 @@ QString menuCaption(const QString &path)
     return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
-void tell(QWidget *parent, const QString &text, QMessageBox::Icon icon)
-{
-    UserConversation().message(parent,
-                               {text, QString::fromLatin1(kMessageTitle), icon, QMessageBox::Ok});
-}
-
 QString cantOpen(const QString &path, const QString &cause)
 {
     return tr("Can't open file: ") + path + QLatin1Char('\n') + cause;
@@ -101,7 +95,7 @@ TextEditfrm *OpenDocumentFile(MDIForm1 &frame, const QString &path)
         read = ReadDocumentFile(path);
     }
     if (!read.ok) {
-        tell(&frame, cantOpen(path, read.error), QMessageBox::Warning);
+        Tell(&frame, cantOpen(path, read.error), QMessageBox::Warning);
         return nullptr;
     }
     return showReadFile(frame, path, read);
@@ -133,7 +127,7 @@ bool WriteDocumentFile(TextEditfrm &document, const QString &path)
         written = WriteDocumentBytes(path, document.editor().text(), document.format());
     }
     if (!written.ok) {
-        tell(&document, tr("Can't save file: ") + path + QLatin1Char('\n') + written.error,
+        Tell(&document, tr("Can't save file: ") + path + QLatin1Char('\n') + written.error,
              QMessageBox::Warning);
         return false;
     }
@@ -160,7 +154,7 @@ void InsertFile(MDIForm1 &frame)
         read = ReadDocumentFile(path);
     }
     if (!read.ok) {
-        tell(document, cantOpen(path, read.error), QMessageBox::NoIcon);
+        Tell(document, cantOpen(path, read.error), QMessageBox::NoIcon);
         return;
     }
     WaitCursor wait;

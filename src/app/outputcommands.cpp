@@ -18,12 +18,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("OutputCommands", text);
 }
 
-void tell(QWidget *parent, const QString &text, QMessageBox::Icon icon)
-{
-    UserConversation().message(parent,
-                               {text, QString::fromLatin1(kMessageTitle), icon, QMessageBox::Ok});
-}
-
 } // namespace
 
 void PrintText(QPrinter *printer, const QString &text, const QFont &font)
@@ -61,7 +55,7 @@ void RunViewer(TextEditfrm &document)
 {
     const QString viewer = ReadSetting(settings::Viewer).trimmed();
     if (viewer.isEmpty()) {
-        tell(&document, tr("Please Define the Viewer in the Option Menu"), QMessageBox::NoIcon);
+        Tell(&document, tr("Please Define the Viewer in the Option Menu"), QMessageBox::NoIcon);
         return;
     }
     if (document.path().isEmpty()) {
@@ -73,7 +67,7 @@ void RunViewer(TextEditfrm &document)
     // The file as the document knows it, whole, as the viewer's one argument.
     const launcher::Started started = launcher::startDetached(viewer, {document.path()});
     if (!started.ok) {
-        tell(&document, tr("Can't start the viewer ") + viewer + QLatin1Char('\n') + started.error,
+        Tell(&document, tr("Can't start the viewer ") + viewer + QLatin1Char('\n') + started.error,
              QMessageBox::Warning);
     }
     QCoreApplication::processEvents();
