@@ -52,6 +52,9 @@ void RunTagRow(const TagRow &row, Editor *editor, const TagMenuTarget &target)
     }
     if (!editor)
         return;
+    // WrapSelection takes its focus step between reading and writing; the others take it first.
+    if (row.focus == FocusStep::Give && row.op != TagOp::Wrap)
+        editor->focus();
     switch (row.op) {
     case TagOp::Replace:
         ReplaceSelection(*editor, text);

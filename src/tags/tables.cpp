@@ -37,6 +37,19 @@ constexpr TagRow submenu(int i, const char *caption, const TagMenu &menu)
     return {i, caption, TagOp::Submenu, "", "", 0, FocusStep::Skip, &menu};
 }
 
+constexpr TagRow stepLeft(int i, const char *caption, const char *text)
+{
+    return {i, caption, TagOp::InsertAndStepLeft, text};
+}
+
+// A command of the document window's own, such as opening a wizard; text names it.
+constexpr TagRow command(int i, const char *caption, const char *name)
+{
+    return {i, caption, TagOp::Command, name};
+}
+
+constexpr int kSingle = TagRow::kSingleItem;
+
 // The tables keep one row a line.
 // clang-format off
 
@@ -109,18 +122,346 @@ constexpr TagRow kHtRows[] = {
 constexpr TagItems kHtItems[] = {{"mnuHTtab", kHtRows}};
 constexpr TagMenu kHt{"mnuHT", "HT/HR", kHtItems, "HT"};
 
-// ---- Menus whose rows are still to come ------------------------------------------------
+// ---- Head ------------------------------------------------------------------------------
 
-constexpr TagMenu kHead{"mnuHead", "Head", {}, "Head"};
-constexpr TagMenu kBody{"mnuBody", "Body", {}, "Body"};
-constexpr TagMenu kLink{"mnuLink", "Link", {}, "Link"};
-constexpr TagMenu kStyle{"mnuStyle", "Style", {}, "Style"};
-constexpr TagMenu kElem{"mnuE", "Elem.", {}, "Elem"};
-constexpr TagMenu kImage{"mnuImage", "Image", {}, "Image"};
-constexpr TagMenu kList{"mnuList", "List", {}, "list"};
-constexpr TagMenu kFig{"mnuFig", "Fig", {}, "Fig"};
-constexpr TagMenu kTable{"mnuTable", "Table", {}, "Table"};
-constexpr TagMenu kForm{"mnuform", "Form", {}, "Form1"};
+constexpr TagRow kHeadRows[] = {
+    wrap(0, "Head", "<HEAD>", "</HEAD>", 7),
+    separator(1),
+    replace(2, "ID", " ID"),
+    replace(3, "Lang", " LANG"),
+    replace(4, "Class", " CLASS"),
+    separator(5),
+    replace(6, "Banner", " BANNER"),
+    replace(7, "Content", " CONTENT"),
+    replace(8, "HTTP-EQUIV", " HTTP-EQUIV"),
+    caret(9, "IsIndex ", "<ISINDEX >", 1),
+    caret(10, "Link", "<LINK REL= >", 1),
+    caret(11, "Meta", "<META >", 1),
+    caret(12, "Name", " NAME=\"\"", 1),
+    caret(13, "NextId", "<NEXTID >", 1),
+    replace(14, "Range", " RANGE"),
+    replace(15, "Seqnum", "SEQNUM"),
+    replace(16, "Skip", " SKIP"),
+    replace(17, "Spot", " SPOT"),
+    wrap(18, "Title", "<TITLE>", "</TITLE>", 8),
+    caret(19, "Font Size (N)", "<FONT SIZE= >", 1),
+    caret(20, "BaseFont Size (N)", "<BASEFONT SIZE= >", 1),
+    wrap(21, "Center (N)", "<CENTER>", "</CENTER>", 9),
+    wrap(22, "Blink (N)", "<BLINK>", "</BLINK>", 8),
+};
+constexpr TagItems kHeadItems[] = {{"mnuHeadHead", kHeadRows}};
+constexpr TagMenu kHead{"mnuHead", "Head", kHeadItems, "Head"};
+
+// ---- Body ------------------------------------------------------------------------------
+
+constexpr TagRow kBodyAlignRows[] = {
+    append(0, "Align Left", " ALIGN=LEFT"),
+    append(1, "Align Right", " ALIGN=RIGHT"),
+    append(2, "Align Center", " ALIGN=CENTER"),
+    append(3, "Align Justify", " ALIGN=JUSTIFY"),
+};
+constexpr TagItems kBodyAlignItems[] = {{"mnuBodyAlign", kBodyAlignRows}};
+constexpr TagMenu kBodyAlign{"mnuBodyAlign", "Align", kBodyAlignItems};
+
+constexpr TagRow kBodyRows[] = {
+    wrap(0, "Body", "<BODY>", "</BODY>", 7),
+    separator(1),
+    replace(2, "ID", " ID"),
+    replace(3, "Lang", " LANG"),
+    replace(4, "Class", " CLASS"),
+    separator(5),
+    stepLeft(6, "Background Color (N)", " BGCOLOR=\"\""),
+    stepLeft(7, "Background Image (N)", " BACKGROUND=\"\""),
+    caret(8, "Active Link (N)", "ALINK=\"\"", 1),
+    caret(9, "Visited Link (N)", "VLINK=\"\"", 1),
+    caret(10, "Link (N)", "LINK=\"\"", 1),
+    caret(11, "Text Color (N)", "TEXT=\"\"", 1),
+    separator(12),
+    replace(13, "Dingbat", " DINGBAT"),
+    replace(14, "IsMap", " ISMAP"),
+    replace(15, "Seqnum", " SEQNUM"),
+    replace(16, "Skip", " SKIP"),
+    replace(17, "SRC", " SRC="),
+    separator(18),
+    replace(19, "Alt", " ALT"),
+    replace(20, "Indent", " IDENT"),
+    replace(21, "Tab", " <TAB>"),
+    submenu(22, "Align", kBodyAlign),
+};
+constexpr TagItems kBodyItems[] = {{"mnubodybody", kBodyRows}};
+constexpr TagMenu kBody{"mnuBody", "Body", kBodyItems, "Body"};
+
+// ---- Link ------------------------------------------------------------------------------
+
+// An anchor whose address is the scheme followed by the selected text; the caret ends after
+// the address, before the closing quote.
+constexpr TagRow url(int i, const char *caption, const char *open)
+{
+    return wrap(i, caption, open, "\" ></A>", 7, kGive);
+}
+
+constexpr TagRow kUrlRows[] = {
+    url(0, "Http", "<A HREF=\"http://"),
+    url(1, "Gopher", "<A HREF=\"gopher://"),
+    url(2, "Wais", "<A HREF=\"wais://"),
+    url(3, "News", "<A HREF=\"news:"),
+    url(4, "Telnet", "<A HREF=\"telnet://"),
+    url(5, "Mailto", "<A HREF=\"mailto:"),
+    url(6, "Ftp", "<A HREF=\"ftp://"),
+};
+constexpr TagItems kUrlItems[] = {{"mnuUrls", kUrlRows}};
+constexpr TagMenu kUrl{"mnuUrl", "Url", kUrlItems};
+
+constexpr TagRow kShapeRows[] = {
+    caret(0, "Circle", "CIRCLE , , ", 5),
+    caret(1, "Rectangle", " RECT , , , ", 7),
+    caret(2, "Polygon", " POLYGON , , , ", 7),
+};
+constexpr TagItems kShapeItems[] = {{"mnuShapeUrl", kShapeRows}};
+constexpr TagMenu kShape{"mnuShapeUrl", "Shape", kShapeItems};
+
+constexpr TagRow kUrlMenuRow[] = {submenu(kSingle, "Url", kUrl)};
+constexpr TagRow kLinkRows[] = {
+    wrap(0, "Anchor", "<A>", "</A>", 4, kGive),
+    separator(1),
+    {6, "Href", TagOp::InsertWithCaret, "<A HREF=\" \" ></A>", "", 8, kGive},
+    replace(7, "MD", " MD"),
+    replace(8, "Name", " NAME="),
+    replace(9, "Rel", " REL="),
+    replace(10, "Rev", " REV="),
+    replace(11, "Title", " TITLE"),
+    submenu(12, "Shape", kShape),
+};
+constexpr TagItems kLinkItems[] = {{"mnuUrl", kUrlMenuRow}, {"mnuLinkUrl", kLinkRows}};
+constexpr TagMenu kLink{"mnuLink", "Link", kLinkItems, "Link"};
+
+// ---- Style -----------------------------------------------------------------------------
+
+constexpr TagRow kStyleRows[] = {
+    wrap(0, "Big", "<BIG>", "</BIG>", 6),
+    wrap(1, "Boldface", "<B>", "</B>", 4),
+    wrap(2, "Italic", "<I>", "</I>", 4),
+    wrap(3, "Small", "<SMALL>", "</SMALL>", 8),
+    wrap(4, "Subscript", "<SUB>", "</SUB>", 6),
+    wrap(5, "Superscript", "<SUP>", "</SUP>", 6),
+    wrap(6, "Teletype", "<TT>", "</TT>", 5),
+    wrap(7, "Underline", "<U>", "</U>", 4),
+    separator(8),
+    wrap(9, "Preformated", "<PRE>", "</PRE>", 6),
+    wrap(10, "Comment", "<!--", "-->", 3),
+};
+constexpr TagItems kStyleItems[] = {{"mnuStyleStyle", kStyleRows}};
+constexpr TagMenu kStyle{"mnuStyle", "Style", kStyleItems, "Style"};
+
+// ---- Elem. -----------------------------------------------------------------------------
+
+constexpr TagRow kElemRows[] = {
+    wrap(4, "Acronym", "<ACRONYM>", "</ACRONYM>", 10),
+    wrap(5, "Abbreviation", "<ABBREV>", "</ABBREV>", 9),
+    wrap(6, "Address", "<ADDRESS>", "</ADDRESS>", 10),
+    wrap(7, "Author", "<AU>", "</AU>", 5),
+    wrap(8, "BlockQuote", "<BLOCKQUOTE>", "</BLOCKQUOTE>", 13),
+    wrap(9, "Citation", "<CITE>", "</CITE>", 7),
+    wrap(10, "Code", "<CODE>", "</CODE>", 7),
+    wrap(11, "Credit", "<CREDIT>", "</CREDIT>", 9),
+    wrap(12, "Defining Instance", "<DFN>", "</DFN>", 6),
+    wrap(13, "Deleted Text", "<DEL>", "</DEL>", 6),
+    wrap(14, "Emphasis", "<EM>", "</EM>", 5),
+    wrap(15, "Footnote", "<FN>", "</FN>", 5),
+    wrap(16, "Inserted Text", "<INS>", "</INS>", 6),
+    wrap(17, "Keyboard", "<KBD>", "</KBD>", 6),
+    wrap(18, "Language", "<LANG>", "</LANG>", 7),
+    wrap(19, "Note", "<NOTE>", "</NOTE>", 7),
+    wrap(20, "Person", "<PERSON>", "</PERSON>", 9),
+    wrap(21, "Sample", "<SAMPLE>", "</SAMPLE>", 9),
+    wrap(22, "Short Quotation", "<Q>", "</Q>", 4),
+    wrap(23, "Strike Through", "<S>", "</S>", 4),
+    wrap(24, "Strong", "<STRONG>", "</STRONG>", 9),
+    wrap(25, "Variable", "<VAR>", "</VAR>", 6),
+};
+constexpr TagItems kElemItems[] = {{"mnuEE", kElemRows}};
+constexpr TagMenu kElem{"mnuE", "Elem.", kElemItems, "Elem"};
+
+// ---- Image -----------------------------------------------------------------------------
+
+constexpr TagRow kImageRows[] = {
+    command(0, "Wizard", "frmimage"),
+    separator(5),
+    replace(6, "Alt", " ALT="),
+    replace(7, "Align Top", " ALIGN=TOP"),
+    replace(8, "Align Middle", " ALIGN=MIDDLE"),
+    replace(9, "Align Bottom", " ALIGN=BOTTOM"),
+    replace(10, "Align Left", " ALIGN=LEFT"),
+    replace(11, "Align Right", " ALIGN=RIGHT"),
+    replace(13, "Height (N)", " HEIGHT="),
+    replace(14, "Img", " IMG"),
+    replace(15, "IsMap", " ISMAP"),
+    replace(16, "MD", " MD"),
+    replace(17, "SRC", " SRC="),
+    replace(18, "Units", " UNITS="),
+    replace(19, "Width (N)", " WIDTH="),
+    replace(20, "VSapce (N)", " VSPACE="),
+    replace(21, "HSpace (N)", " HSPACE="),
+};
+constexpr TagItems kImageItems[] = {{"mnuImageImage", kImageRows}};
+constexpr TagMenu kImage{"mnuImage", "Image", kImageItems, "Image"};
+
+// ---- List ------------------------------------------------------------------------------
+
+constexpr TagRow kListRows[] = {
+    replace(4, "Compact", " COMPACT"),
+    replace(5, "Continue", " CONTINUE"),
+    replace(6, "Dir", " DIR"),
+    replace(7, "Dingbat", " DINGBAT"),
+    replace(8, "MD", " MD"),
+    replace(9, "Menu", "<MENU>"),
+    replace(10, "Plain", " PLAIN"),
+    replace(11, "SRC", "SRC="),
+    replace(12, "Wrap", " WRAP"),
+    replace(13, "<DL>", "<DL>"),
+    replace(14, "</DL>", "</DL>"),
+    replace(15, "<OL>", "<OL>"),
+    replace(16, "</OL>", "</OL>"),
+    replace(17, "<UL>", "<UL>"),
+    replace(18, "</UL>", "</UL>"),
+    replace(19, "DD", "<DD>"),
+    replace(20, "DT", "<DT>"),
+    replace(21, "LI", "<LI>"),
+    wrap(22, "LH", "<LH>", "</LH>", 5),
+};
+constexpr TagItems kListItems[] = {{"mnudldl", kListRows}};
+constexpr TagMenu kList{"mnuList", "List", kListItems, "list"};
+
+// ---- Fig -------------------------------------------------------------------------------
+
+// The alignments of figures and tables: the attribute follows the selection with no blank.
+constexpr TagRow kBleedRows[] = {
+    append(0, "Bleed Left", "ALIGN=BLEEDLEFT"),
+    append(1, "Left", "ALIGN=LEFT"),
+    append(2, "Center", "ALIGN=CENTER"),
+    append(3, "Right", "ALIGN=RIGHT"),
+    append(4, "Bleed Right", "ALIGN=BLEEDRIGHT"),
+    append(5, "Justify", "ALIGN=JUSTIFY"),
+};
+constexpr TagItems kFigBleedItems[] = {{"mnuBleed", kBleedRows}};
+constexpr TagMenu kFigBleed{"mnuBleed", "Align", kFigBleedItems};
+
+constexpr TagRow kFigRows[] = {
+    wrap(0, "Fig", "<FIG>", "</FIG>", 6),
+    separator(1),
+    replace(6, "Caption", "<CAPTION>"),
+    replace(7, "Height", " HEIGHT"),
+    replace(8, "Imagemap", " IMAGEMAP"),
+    replace(9, "MD", " MD"),
+    replace(10, "NoFlow", " NOFLOW"),
+    replace(11, "SRC", "SRC="),
+    replace(12, "Units", " UNITS"),
+    replace(13, "Width", "WIDTH"),
+    submenu(16, "Align", kFigBleed),
+};
+constexpr TagItems kFigItems[] = {{"mnuFigFig", kFigRows}};
+constexpr TagMenu kFig{"mnuFig", "Fig", kFigItems, "Fig"};
+
+// ---- Table -----------------------------------------------------------------------------
+
+constexpr TagItems kTableBleedItems[] = {{"mnuTableBleed", kBleedRows}};
+constexpr TagMenu kTableBleed{"mnuTableBleed", "Align", kTableBleedItems};
+
+constexpr TagRow kClearRows[] = {
+    append(0, "Left", "CLEAR=LEFT"),
+    append(1, "Right", "CLEAR=RIGHT"),
+    append(2, "All", "CLEAR=ALL"),
+    append(3, "en", "CLEAR=  EN"),
+};
+constexpr TagRow kClearPixelRow[] = {replace(kSingle, "pixel", "CLEAR=  PIXELS")};
+constexpr TagItems kClearItems[] = {{"mnuTableclear", kClearRows},
+                                    {"mnuTableclear4", kClearPixelRow}};
+constexpr TagMenu kClear{"mnuTableclear1", "Clear", kClearItems};
+
+constexpr TagRow kUnitRows[] = {
+    replace(0, "en", "UNITS=EN"),
+    replace(1, "relative", "UNITS=RELATIVE"),
+    replace(2, "pixel", "UNITS=PIXEL"),
+};
+constexpr TagItems kUnitItems[] = {{"mnuTableUnit1", kUnitRows}};
+constexpr TagMenu kUnits{"mnuTableUnit", "Units", kUnitItems};
+
+constexpr TagRow kVAlignRows[] = {
+    replace(0, "Top", "VALIGN=TOP"),
+    replace(1, "Middle", "VALIGN=MIDDLE"),
+    replace(2, "Bottom", "VALIGN=BOTTOM"),
+    replace(4, "BaseLine", "VALIGN=BASELINE"),
+};
+constexpr TagItems kVAlignItems[] = {{"mnuTanbleTop", kVAlignRows}};
+constexpr TagMenu kVAlign{"mnuTableValign", "VAlign", kVAlignItems};
+
+constexpr TagRow kTableRows[] = {
+    wrap(0, "Table", "<TABLE>", "</TABLE>", 8),
+    replace(1, "Axes", " AXES"),
+    replace(2, "Axis", " AXIS"),
+    replace(3, "Border", " BORDER"),
+    replace(4, "Colspan", " COLSPAN="),
+    replace(5, "Colspec", " COLSPEC="),
+    replace(6, "DP", " DP"),
+    replace(7, "NoFlow", " NOFLOW"),
+    replace(8, "NoWrap", " NOWRAP"),
+    replace(9, "RowSpan", " ROWSPAN="),
+    replace(10, "TD", "<TD>"),
+    replace(11, "TH", "<TH>"),
+    replace(12, "TR", "<TR>"),
+    replace(13, "Width", " WIDTH"),
+    submenu(14, "Align", kTableBleed),
+};
+constexpr TagRow kClearMenuRow[] = {submenu(kSingle, "Clear", kClear)};
+constexpr TagRow kUnitsMenuRow[] = {submenu(kSingle, "Units", kUnits)};
+constexpr TagRow kVAlignMenuRow[] = {submenu(kSingle, "VAlign", kVAlign)};
+constexpr TagItems kTableItems[] = {
+    {"mnuTableTable", kTableRows},
+    {"mnuTableclear1", kClearMenuRow},
+    {"mnuTableUnit", kUnitsMenuRow},
+    {"mnuTableValign", kVAlignMenuRow},
+};
+constexpr TagMenu kTable{"mnuTable", "Table", kTableItems, "Table"};
+
+// ---- Form ------------------------------------------------------------------------------
+
+constexpr TagRow kTypeRows[] = {
+    replace(1, "Checkbox", "TYPE=CHECKBOX"),
+    replace(2, "Hidden", "TYPE=HIDDEN"),
+    replace(3, "Image", "TYPE=IMAGE"),
+    replace(4, "Password", "TYPE=PASSWORD"),
+    replace(6, "Reset", "TYPE=RESET"),
+    replace(7, "Radio", "TYPE=RADIO"),
+    replace(8, "Scribble", "TYPE=SCRIBBLE"),
+    replace(9, "Submit", "TYPE=SUBMIT"),
+    replace(10, "Text", "TYPE=TEXT"),
+};
+constexpr TagItems kTypeItems[] = {{"mnuFormAdd", kTypeRows}};
+constexpr TagMenu kTypes{"mnuFormAdd", "Types", kTypeItems};
+
+constexpr TagRow kFormWizardRow[] = {command(kSingle, "Form Wizard", "frmform")};
+constexpr TagRow kFormRows[] = {
+    wrap(0, "Form", "<FORM>", "</FORM>", 7),
+    replace(1, "Accept", " ACCEPT"),
+    replace(2, "Action", "ACTION="),
+    replace(3, "Checked", "CHECKED"),
+    replace(4, "Cols", "COLS"),
+    replace(6, "Enctype", "ENCTYPE"),
+    replace(8, "Max", "MAX"),
+    replace(9, "MaxLength", "MAXLENGTH"),
+    replace(11, "Method", "METHOD="),
+    replace(12, "Min", "MIN"),
+    replace(13, "Name", "NAME="),
+    replace(14, "Rows", "ROWS"),
+    replace(15, "Script", "SCRIPT"),
+    replace(16, "Selected", "SELECTED"),
+    replace(18, "SRC", "SRC="),
+    replace(19, "TextArea", "TEXTAREA"),
+    replace(21, "Value", "VALUE="),
+    submenu(22, "Types", kTypes),
+};
+constexpr TagItems kFormItems[] = {{"mnuformwizard", kFormWizardRow}, {"mnuFormForm", kFormRows}};
+constexpr TagMenu kForm{"mnuform", "Form", kFormItems, "Form1"};
 
 constexpr const TagMenu *kDocumentMenus[] = {
     &kHead, &kBody, &kHeading, &kP,     &kHt,    &kLink, &kStyle,

@@ -29,7 +29,7 @@ struct TagRow {
     const char *text = "";
     const char *close = "";
     int caretBack = 0;
-    FocusStep focus = FocusStep::Skip;
+    FocusStep focus = FocusStep::Skip; // Give: the editor gets the focus before it is written
     const TagMenu *submenu = nullptr;
 };
 
