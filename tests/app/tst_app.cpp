@@ -66,6 +66,7 @@ private Q_SLOTS:
     void placementIsStoredWithSignPlace();
     void badPlacementAndFontSettingsGiveDefaults();
     void fontComesFromSettings();
+    void fileMenuSettingsHideMenus_data();
     void fileMenuSettingsHideMenus();
     void everyChangeMarksDocumentChanged();
 
@@ -322,17 +323,39 @@ void TestApp::fontComesFromSettings()
     QVERIFY(!font.italic());
 }
 
+void TestApp::fileMenuSettingsHideMenus_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("menu");
+    // The keys as the settings file spells them; names match without regard to case.
+    const char *const menus[][2] = {
+        {"Head", "Head"},   {"Body", "Body"}, {"heading", "Heading"}, {"P", "P"},
+        {"HT", "HT/HR"},    {"Link", "Link"}, {"Style", "Style"},     {"Elem", "Elem."},
+        {"Image", "Image"}, {"List", "List"}, {"Fig", "Fig"},         {"Table", "Table"},
+        {"Form1", "Form"},
+    };
+    for (const auto &m : menus)
+        QTest::newRow(m[1]) << m[0] << m[1];
+}
+
 void TestApp::fileMenuSettingsHideMenus()
 {
-    WriteSetting(settings::MenuList, QStringLiteral("OFF"));
-    WriteSetting(settings::MenuHeading, QStringLiteral("on"));
+    QFETCH(QString, key);
+    QFETCH(QString, menu);
+    WriteSetting(QStringLiteral("File Menu"), key, QStringLiteral("OFF"));
+    WriteSetting(settings::MenuHeading, QStringLiteral("on")); // only exactly "ON" shows a menu
     TextEditfrm *doc = m_frame->NewDocument();
     QStringList hidden;
     for (const QAction *a : doc->menuBarActions()) {
         if (!a->isVisible())
             hidden << a->text();
     }
-    QCOMPARE(hidden, (QStringList{QStringLiteral("Heading"), QStringLiteral("List")}));
+    QStringList expected = {QStringLiteral("Heading")};
+    if (menu != QLatin1String("Heading"))
+        expected << menu;
+    std::sort(expected.begin(), expected.end());
+    std::sort(hidden.begin(), hidden.end());
+    QCOMPARE(hidden, expected);
 }
 
 #include "tst_app.moc"

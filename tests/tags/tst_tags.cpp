@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -72,6 +74,9 @@ private Q_SLOTS:
     void commandIsOneUndoStep();
     void lineBreaksAreNormalised();
     void insertAndStepLeftQueuesOneKeyPress();
+    void focusStep_data();
+    void focusStep();
+    void wizardItemsInsertNothing();
 
 private:
     void load(const QString &marked);
@@ -150,7 +155,9 @@ void TestTags::menuLayout_data()
            "mnuHTtab_15 -; mnuHTtab_16 HR; mnuHTtab_17 HR Size (N); mnuHTtab_18 HR Width (N); "
            "mnuHTtab_19 HR NoShade (N); mnuHTtab_20 >HR Align (N) {mnunetleft_0 Left; "
            "mnunetleft_1 Right; mnunetleft_2 Center}";
-    QTest::newRow("Head") << "mnuHead" << "Head"
+    QTest::newRow("Head")
+        << "mnuHead"
+        << "Head"
         << "mnuHeadHead_0 Head; mnuHeadHead_1 -; mnuHeadHead_2 ID; mnuHeadHead_3 Lang; "
            "mnuHeadHead_4 Class; mnuHeadHead_5 -; mnuHeadHead_6 Banner; "
            "mnuHeadHead_7 Content; mnuHeadHead_8 HTTP-EQUIV; mnuHeadHead_9 IsIndex ; "
@@ -159,7 +166,9 @@ void TestTags::menuLayout_data()
            "mnuHeadHead_16 Skip; mnuHeadHead_17 Spot; mnuHeadHead_18 Title; "
            "mnuHeadHead_19 Font Size (N); mnuHeadHead_20 BaseFont Size (N); "
            "mnuHeadHead_21 Center (N); mnuHeadHead_22 Blink (N)";
-    QTest::newRow("Body") << "mnuBody" << "Body"
+    QTest::newRow("Body")
+        << "mnuBody"
+        << "Body"
         << "mnubodybody_0 Body; mnubodybody_1 -; mnubodybody_2 ID; mnubodybody_3 Lang; "
            "mnubodybody_4 Class; mnubodybody_5 -; mnubodybody_6 Background Color (N); "
            "mnubodybody_7 Background Image (N); mnubodybody_8 Active Link (N); "
@@ -170,19 +179,25 @@ void TestTags::menuLayout_data()
            "mnubodybody_20 Indent; mnubodybody_21 Tab; "
            "mnubodybody_22 >Align {mnuBodyAlign_0 Align Left; mnuBodyAlign_1 Align Right; "
            "mnuBodyAlign_2 Align Center; mnuBodyAlign_3 Align Justify}";
-    QTest::newRow("Link") << "mnuLink" << "Link"
+    QTest::newRow("Link")
+        << "mnuLink"
+        << "Link"
         << "mnuUrl >Url {mnuUrls_0 Http; mnuUrls_1 Gopher; mnuUrls_2 Wais; mnuUrls_3 News; "
            "mnuUrls_4 Telnet; mnuUrls_5 Mailto; mnuUrls_6 Ftp}; mnuLinkUrl_0 Anchor; "
            "mnuLinkUrl_1 -; mnuLinkUrl_6 Href; mnuLinkUrl_7 MD; mnuLinkUrl_8 Name; "
            "mnuLinkUrl_9 Rel; mnuLinkUrl_10 Rev; mnuLinkUrl_11 Title; "
            "mnuLinkUrl_12 >Shape {mnuShapeUrl_0 Circle; mnuShapeUrl_1 Rectangle; "
            "mnuShapeUrl_2 Polygon}";
-    QTest::newRow("Style") << "mnuStyle" << "Style"
+    QTest::newRow("Style")
+        << "mnuStyle"
+        << "Style"
         << "mnuStyleStyle_0 Big; mnuStyleStyle_1 Boldface; mnuStyleStyle_2 Italic; "
            "mnuStyleStyle_3 Small; mnuStyleStyle_4 Subscript; mnuStyleStyle_5 Superscript; "
            "mnuStyleStyle_6 Teletype; mnuStyleStyle_7 Underline; mnuStyleStyle_8 -; "
            "mnuStyleStyle_9 Preformated; mnuStyleStyle_10 Comment";
-    QTest::newRow("Elem.") << "mnuE" << "Elem."
+    QTest::newRow("Elem.")
+        << "mnuE"
+        << "Elem."
         << "mnuEE_4 Acronym; mnuEE_5 Abbreviation; mnuEE_6 Address; mnuEE_7 Author; "
            "mnuEE_8 BlockQuote; mnuEE_9 Citation; mnuEE_10 Code; mnuEE_11 Credit; "
            "mnuEE_12 Defining Instance; mnuEE_13 Deleted Text; mnuEE_14 Emphasis; "
@@ -190,7 +205,9 @@ void TestTags::menuLayout_data()
            "mnuEE_18 Language; mnuEE_19 Note; mnuEE_20 Person; mnuEE_21 Sample; "
            "mnuEE_22 Short Quotation; mnuEE_23 Strike Through; mnuEE_24 Strong; "
            "mnuEE_25 Variable";
-    QTest::newRow("Image") << "mnuImage" << "Image"
+    QTest::newRow("Image")
+        << "mnuImage"
+        << "Image"
         << "mnuImageImage_0 Wizard; mnuImageImage_5 -; mnuImageImage_6 Alt; "
            "mnuImageImage_7 Align Top; mnuImageImage_8 Align Middle; "
            "mnuImageImage_9 Align Bottom; mnuImageImage_10 Align Left; "
@@ -198,19 +215,25 @@ void TestTags::menuLayout_data()
            "mnuImageImage_14 Img; mnuImageImage_15 IsMap; mnuImageImage_16 MD; "
            "mnuImageImage_17 SRC; mnuImageImage_18 Units; mnuImageImage_19 Width (N); "
            "mnuImageImage_20 VSapce (N); mnuImageImage_21 HSpace (N)";
-    QTest::newRow("List") << "mnuList" << "List"
+    QTest::newRow("List")
+        << "mnuList"
+        << "List"
         << "mnudldl_4 Compact; mnudldl_5 Continue; mnudldl_6 Dir; mnudldl_7 Dingbat; "
            "mnudldl_8 MD; mnudldl_9 Menu; mnudldl_10 Plain; mnudldl_11 SRC; "
            "mnudldl_12 Wrap; mnudldl_13 <DL>; mnudldl_14 </DL>; mnudldl_15 <OL>; "
            "mnudldl_16 </OL>; mnudldl_17 <UL>; mnudldl_18 </UL>; mnudldl_19 DD; "
            "mnudldl_20 DT; mnudldl_21 LI; mnudldl_22 LH";
-    QTest::newRow("Fig") << "mnuFig" << "Fig"
+    QTest::newRow("Fig")
+        << "mnuFig"
+        << "Fig"
         << "mnuFigFig_0 Fig; mnuFigFig_1 -; mnuFigFig_6 Caption; mnuFigFig_7 Height; "
            "mnuFigFig_8 Imagemap; mnuFigFig_9 MD; mnuFigFig_10 NoFlow; mnuFigFig_11 SRC; "
            "mnuFigFig_12 Units; mnuFigFig_13 Width; "
            "mnuFigFig_16 >Align {mnuBleed_0 Bleed Left; mnuBleed_1 Left; mnuBleed_2 Center; "
            "mnuBleed_3 Right; mnuBleed_4 Bleed Right; mnuBleed_5 Justify}";
-    QTest::newRow("Table") << "mnuTable" << "Table"
+    QTest::newRow("Table")
+        << "mnuTable"
+        << "Table"
         << "mnuTableTable_0 Table; mnuTableTable_1 Axes; mnuTableTable_2 Axis; "
            "mnuTableTable_3 Border; mnuTableTable_4 Colspan; mnuTableTable_5 Colspec; "
            "mnuTableTable_6 DP; mnuTableTable_7 NoFlow; mnuTableTable_8 NoWrap; "
@@ -224,17 +247,18 @@ void TestTags::menuLayout_data()
            "mnuTableUnit1_1 relative; mnuTableUnit1_2 pixel}; "
            "mnuTableValign >VAlign {mnuTanbleTop_0 Top; mnuTanbleTop_1 Middle; "
            "mnuTanbleTop_2 Bottom; mnuTanbleTop_4 BaseLine}";
-    QTest::newRow("Form") << "mnuform" << "Form"
-        << "mnuformwizard Form Wizard; mnuFormForm_0 Form; mnuFormForm_1 Accept; "
-           "mnuFormForm_2 Action; mnuFormForm_3 Checked; mnuFormForm_4 Cols; "
-           "mnuFormForm_6 Enctype; mnuFormForm_8 Max; mnuFormForm_9 MaxLength; "
-           "mnuFormForm_11 Method; mnuFormForm_12 Min; mnuFormForm_13 Name; "
-           "mnuFormForm_14 Rows; mnuFormForm_15 Script; mnuFormForm_16 Selected; "
-           "mnuFormForm_18 SRC; mnuFormForm_19 TextArea; mnuFormForm_21 Value; "
-           "mnuFormForm_22 >Types {mnuFormAdd_1 Checkbox; mnuFormAdd_2 Hidden; "
-           "mnuFormAdd_3 Image; mnuFormAdd_4 Password; mnuFormAdd_6 Reset; "
-           "mnuFormAdd_7 Radio; mnuFormAdd_8 Scribble; mnuFormAdd_9 Submit; "
-           "mnuFormAdd_10 Text}";
+    QTest::newRow("Form") << "mnuform"
+                          << "Form"
+                          << "mnuformwizard Form Wizard; mnuFormForm_0 Form; mnuFormForm_1 Accept; "
+                             "mnuFormForm_2 Action; mnuFormForm_3 Checked; mnuFormForm_4 Cols; "
+                             "mnuFormForm_6 Enctype; mnuFormForm_8 Max; mnuFormForm_9 MaxLength; "
+                             "mnuFormForm_11 Method; mnuFormForm_12 Min; mnuFormForm_13 Name; "
+                             "mnuFormForm_14 Rows; mnuFormForm_15 Script; mnuFormForm_16 Selected; "
+                             "mnuFormForm_18 SRC; mnuFormForm_19 TextArea; mnuFormForm_21 Value; "
+                             "mnuFormForm_22 >Types {mnuFormAdd_1 Checkbox; mnuFormAdd_2 Hidden; "
+                             "mnuFormAdd_3 Image; mnuFormAdd_4 Password; mnuFormAdd_6 Reset; "
+                             "mnuFormAdd_7 Radio; mnuFormAdd_8 Scribble; mnuFormAdd_9 Submit; "
+                             "mnuFormAdd_10 Text}";
 }
 
 static QString describe(const QMenu *menu)
@@ -621,10 +645,65 @@ void TestTags::insertAndStepLeftQueuesOneKeyPress()
     m_edit->setFocus();
     QVERIFY(QTest::qWaitForWindowActive(m_edit.get()));
     load(QStringLiteral("ab[XYZ]cd"));
-    InsertAndStepLeft(*m_editor, QStringLiteral(" BGCOLOR=\"\""));
+    action(QStringLiteral("mnubodybody_6"))->trigger();
     // The key press is handled only once the command has returned.
     QCOMPARE(marked(), QStringLiteral("ab BGCOLOR=\"\"|cd"));
     QTRY_COMPARE(marked(), QStringLiteral("ab BGCOLOR=\"|\"cd"));
+    // Exactly one: the caret stays there.
+    QTest::qWait(50);
+    QCOMPARE(marked(), QStringLiteral("ab BGCOLOR=\"|\"cd"));
+}
+
+// Heading and Link commands give the editor the focus before they write; the others write
+// where it is.
+void TestTags::focusStep_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("takesFocus");
+    QTest::newRow("Heading H1") << "mnuHeadHeadings_0" << true;
+    QTest::newRow("Link Url Http") << "mnuUrls_0" << true;
+    QTest::newRow("Link Anchor") << "mnuLinkUrl_0" << true;
+    QTest::newRow("Link Href") << "mnuLinkUrl_6" << true;
+    QTest::newRow("Link MD") << "mnuLinkUrl_7" << false;
+    QTest::newRow("Style Big") << "mnuStyleStyle_0" << false;
+}
+
+void TestTags::focusStep()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, takesFocus);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *other = new QLineEdit;
+    layout->addWidget(other);
+    m_edit->setParent(&window);
+    layout->addWidget(m_edit.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    load(QStringLiteral("ab|cd"));
+    action(name)->trigger();
+    QCOMPARE(m_edit->hasFocus(), takesFocus);
+    m_edit->setParent(nullptr);
+}
+
+void TestTags::wizardItemsInsertNothing()
+{
+    load(QStringLiteral("ab[XYZ]cd"));
+    QStringList commands;
+    const TagMenuTarget target{[this]() -> Editor * { return m_editor.get(); },
+                               [&commands](const QString &command) { commands << command; }};
+    QWidget owner;
+    for (const char *menu : {"mnuImage", "mnuform"})
+        BuildTagMenu(*FindTagMenu(menu), target, &owner);
+    for (const char *item : {"mnuImageImage_0", "mnuformwizard"}) {
+        QAction *a = owner.findChild<QAction *>(QString::fromLatin1(item));
+        QVERIFY2(a, item);
+        a->trigger();
+    }
+    QCOMPARE(commands, (QStringList{QStringLiteral("frmimage"), QStringLiteral("frmform")}));
+    QCOMPARE(marked(), QStringLiteral("ab[XYZ]cd"));
 }
 
 QTEST_MAIN(TestTags)
