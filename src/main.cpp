@@ -103,8 +103,7 @@ int main(int argc, char *argv[])
         QObject::connect(frame.get(), &MDIForm1::unloaded, qApp, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         frame->show();
-        for (const QString &file : options.files)
-            OpenNamedDocument(*frame, QDir::cleanPath(QDir::current().absoluteFilePath(file)));
+        OpenStartupFiles(*frame, options.files, QDir::currentPath());
     };
 
     if (!options.splash) {

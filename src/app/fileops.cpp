@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 const char *const kOpenSaveFilter
@@ -85,6 +86,13 @@ void OpenNamedDocument(MDIForm1 &frame, const QString &path)
 {
     AddRecentFile(frame, path);
     OpenDocumentFile(frame, path);
+}
+
+void OpenStartupFiles(MDIForm1 &frame, const QStringList &files, const QString &folder)
+{
+    const QDir base(folder);
+    for (const QString &file : files)
+        OpenNamedDocument(frame, QDir::cleanPath(base.absoluteFilePath(file)));
 }
 
 TextEditfrm *OpenDocumentFile(MDIForm1 &frame, const QString &path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class MDIForm1;
 class TextEditfrm;
@@ -16,8 +17,11 @@ extern const char *const kTemplateFilter;
 
 // Asks for a file and opens it in a new window; the path goes to the recent-file list.
 void OpenDocument(MDIForm1 &frame);
-// What OpenDocument does once it has the path (files named on the command line, too).
+// What OpenDocument does once it has the path.
 void OpenNamedDocument(MDIForm1 &frame, const QString &path);
+// The files named on the command line, in their order, each as OpenNamedDocument opens it;
+// relative names are taken from folder.
+void OpenStartupFiles(MDIForm1 &frame, const QStringList &files, const QString &folder);
 // Opens a file in a new window without asking; a file that cannot be read gets a message and
 // no window. Returns the new window or null.
 TextEditfrm *OpenDocumentFile(MDIForm1 &frame, const QString &path);

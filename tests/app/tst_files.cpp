@@ -44,6 +44,7 @@ private Q_SLOTS:
     void frameCloseCancelKeepsEveryWindow();
     void frameCloseSavesEachWindowToItsOwnFile();
     void undoStepsBackOneCommand();
+    void commandLineFilesOpenInOrder();
     void shortcutsReachFileCommands_data();
     void shortcutsReachFileCommands();
 
@@ -482,6 +483,25 @@ void TestFiles::undoStepsBackOneCommand()
     redo->trigger();
     QCOMPARE(doc->editor().text(), withTag);
     QVERIFY(doc->isDirty());
+}
+
+void TestFiles::commandLineFilesOpenInOrder()
+{
+    QDir(m_app->dir.path()).mkdir(QStringLiteral("site"));
+    const QString first = writeFile(QStringLiteral("site/first.htm"), "1\r\n");
+    const QString second = writeFile(QStringLiteral("second.htm"), "2\r\n");
+    const QString missing = path(QStringLiteral("site/missing.htm"));
+    OpenStartupFiles(*m_frame,
+                     {QStringLiteral("first.htm"), QStringLiteral("../second.htm"),
+                      QStringLiteral("missing.htm")},
+                     path(QStringLiteral("site")));
+    QCOMPARE(windowCount(), 3);
+    QCOMPARE(m_frame->docSlots().window(1)->caption(), QStringLiteral("Untitled"));
+    QCOMPARE(m_frame->docSlots().window(2)->path(), first);
+    QCOMPARE(m_frame->docSlots().window(3)->path(), second);
+    QCOMPARE(active()->editor().text(), QStringLiteral("2"));
+    QCOMPARE(m_talk->messages.size(), 1);
+    QVERIFY(m_talk->messages[0].text.startsWith(QStringLiteral("Can't open file: ") + missing));
 }
 
 void TestFiles::shortcutsReachFileCommands_data()
