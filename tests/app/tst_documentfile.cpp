@@ -17,6 +17,7 @@ private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
     void textCp1252CannotHoldIsWrittenAsUtf8();
+    void characterAcrossWriteChunksSurvives();
     void unreadableFiles_data();
     void unreadableFiles();
     void failedWriteLeavesOldFile();
@@ -119,6 +120,18 @@ void TestDocumentFile::textCp1252CannotHoldIsWrittenAsUtf8()
     QVERIFY(written.ok);
     QCOMPARE(written.format.encoding, TextEncoding::Utf8);
     QCOMPARE(ReadDocumentFile(file).text, text);
+}
+
+void TestDocumentFile::characterAcrossWriteChunksSurvives()
+{
+    // Saving converts and writes the text in pieces; a character of two UTF-16 units may
+    // straddle two of them.
+    const QString file = path("page.htm");
+    for (const qsizetype before : {qsizetype(65535), qsizetype(131071)}) {
+        const QString text = QString(before, QLatin1Char('a')) + QStringLiteral("\U0001F600 end");
+        QVERIFY(WriteDocumentBytes(file, text).ok);
+        QCOMPARE(ReadDocumentFile(file).text, text);
+    }
 }
 
 void TestDocumentFile::unreadableFiles_data()
