@@ -1,6 +1,7 @@
 #include "app/conversation.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -42,6 +43,15 @@ public:
         dialog.setObjectName(QStringLiteral("CommonDialog1"));
         dialog.setNameFilters(NameFilters(request.filter));
         dialog.setOption(QFileDialog::HideNameFilterDetails);
+        if (!request.start.isEmpty()) {
+            const QFileInfo start(request.start);
+            if (start.isDir()) {
+                dialog.setDirectory(start.absoluteFilePath());
+            } else {
+                dialog.setDirectory(start.absolutePath());
+                dialog.selectFile(start.fileName());
+            }
+        }
         if (request.mode == FileDialogMode::Save) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setFileMode(QFileDialog::AnyFile);

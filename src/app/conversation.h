@@ -30,6 +30,7 @@ struct FileRequest {
     FileDialogMode mode = FileDialogMode::Open;
     QString filter;
     QString title;
+    QString start; // the folder to show, or a file to preselect in it; empty: the usual place
 };
 
 // The about box: the program's name, a notice line and its icon.

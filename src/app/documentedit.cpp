@@ -1,6 +1,7 @@
 #include "app/documentedit.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 
 DocumentEdit::DocumentEdit(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -36,4 +37,15 @@ void DocumentEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+bool DocumentEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    if (source->hasUrls()) {
+        const QList<QUrl> urls = source->urls();
+        if (std::any_of(urls.begin(), urls.end(),
+                        [](const QUrl &url) { return url.isLocalFile(); }))
+            return false;
+    }
+    return QPlainTextEdit::canInsertFromMimeData(source);
 }

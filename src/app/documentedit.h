@@ -10,7 +10,11 @@ class DocumentEdit : public QPlainTextEdit
 public:
     explicit DocumentEdit(QWidget *parent = nullptr);
 
+    // Files dropped on the text are opened by the frame, not written into the document.
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+
 protected:
     bool event(QEvent *event) override;
+
     void keyPressEvent(QKeyEvent *event) override;
 };

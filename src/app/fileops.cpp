@@ -53,6 +53,14 @@ QString menuCaption(const QString &path)
     return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
+// Where a file dialog starts: the folder of the active document's file, if it has one.
+QString activeFolder(const MDIForm1 &frame)
+{
+    const TextEditfrm *document = frame.activeDocument();
+    return document && !document->path().isEmpty() ? QFileInfo(document->path()).absolutePath()
+                                                   : QString();
+}
+
 QString cantOpen(const QString &path, const QString &cause)
 {
     return tr("Can't open file: ") + path + QLatin1Char('\n') + cause;
@@ -76,8 +84,9 @@ TextEditfrm *showReadFile(MDIForm1 &frame, const QString &path, const ReadResult
 
 void OpenDocument(MDIForm1 &frame)
 {
-    const QString path = UserConversation().fileName(
-        &frame, {FileDialogMode::Open, QString::fromLatin1(kOpenSaveFilter), tr("Open")});
+    const QString path = UserConversation().fileName(&frame, {FileDialogMode::Open,
+                                                              QString::fromLatin1(kOpenSaveFilter),
+                                                              tr("Open"), activeFolder(frame)});
     if (!path.isEmpty())
         OpenNamedDocument(frame, path);
 }
@@ -119,7 +128,8 @@ bool SaveDocument(TextEditfrm &document)
 bool SaveDocumentAs(TextEditfrm &document)
 {
     const QString path = UserConversation().fileName(
-        &document, {FileDialogMode::Save, QString::fromLatin1(kOpenSaveFilter), tr("Save As")});
+        &document, {FileDialogMode::Save, QString::fromLatin1(kOpenSaveFilter), tr("Save As"),
+                    document.path()});
     if (path.isEmpty())
         return false;
     const bool saved = WriteDocumentFile(document, path);
@@ -152,8 +162,8 @@ void InsertFile(MDIForm1 &frame)
     if (!document)
         return;
     const QString path = UserConversation().fileName(
-        document,
-        {FileDialogMode::Open, QString::fromLatin1(kInsertFileFilter), tr("Insert File")});
+        document, {FileDialogMode::Open, QString::fromLatin1(kInsertFileFilter), tr("Insert File"),
+                   activeFolder(frame)});
     if (path.isEmpty())
         return;
     ReadResult read;
@@ -179,9 +189,12 @@ void OpenTemplate(MDIForm1 &frame, int index)
     if (index >= 0 && index <= 3) {
         path = programfiles::locate(QStringLiteral("templat%1.tpl").arg(index + 1));
     } else if (index == 5) {
-        path = UserConversation().fileName(
-            &frame,
-            {FileDialogMode::Open, QString::fromLatin1(kTemplateFilter), tr("Define Templates")});
+        // The dialog starts where the program's own templates are.
+        const QString folder
+            = QFileInfo(programfiles::locate(QStringLiteral("templat1.tpl"))).path();
+        path = UserConversation().fileName(&frame, {FileDialogMode::Open,
+                                                    QString::fromLatin1(kTemplateFilter),
+                                                    tr("Define Templates"), folder});
     }
     if (path.isEmpty())
         return;

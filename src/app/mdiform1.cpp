@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -70,6 +71,7 @@ MDIForm1::MDIForm1(QWidget *parent)
     setStatusBar(m_statusBar);
 
     buildOwnMenus();
+    setAcceptDrops(true);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MDIForm1::updateMenus);
 
     // The start-up document: slot 1, caption "Untitled", the page skeleton.
@@ -243,4 +245,37 @@ void MDIForm1::closeEvent(QCloseEvent *event)
     event->accept();
     if (!AnyDocumentOpen())
         Q_EMIT unloaded();
+}
+
+namespace {
+
+QStringList droppedFiles(const QMimeData *data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    const QList<QUrl> urls = data->urls();
+    for (const QUrl &url : urls) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
+}
+
+} // namespace
+
+void MDIForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MDIForm1::dropEvent(QDropEvent *event)
+{
+    const QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    for (const QString &file : files)
+        OpenNamedDocument(*this, file);
 }

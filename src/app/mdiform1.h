@@ -8,6 +8,8 @@
 class Editor;
 class FrameStatusBar;
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBar;
@@ -59,6 +61,9 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Files dropped on the frame open as File > Open opens them.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     TextEditfrm *createDocumentWindow(int slot);

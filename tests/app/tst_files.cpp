@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void frameCloseSavesEachWindowToItsOwnFile();
     void undoStepsBackOneCommand();
     void commandLineFilesOpenInOrder();
+    void droppedFilesOpen();
+    void dialogsStartBesideTheDocument();
     void shortcutsReachFileCommands_data();
     void shortcutsReachFileCommands();
 
@@ -502,6 +505,43 @@ void TestFiles::commandLineFilesOpenInOrder()
     QCOMPARE(active()->editor().text(), QStringLiteral("2"));
     QCOMPARE(m_talk->messages.size(), 1);
     QVERIFY(m_talk->messages[0].text.startsWith(QStringLiteral("Can't open file: ") + missing));
+}
+
+void TestFiles::droppedFilesOpen()
+{
+    const QString file = writeFile(QStringLiteral("dropped.htm"), "<P>dropped</P>\r\n");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    // The editor leaves file drops to the frame instead of writing the address into the text.
+    QVERIFY(!active()->text1()->canInsertFromMimeData(&data));
+
+    // Dropped on the text, the drop goes up to the frame.
+    QWidget *target = active()->text1()->viewport();
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    QCOMPARE(windowCount(), 2);
+    QCOMPARE(active()->path(), file);
+    QCOMPARE(active()->editor().text(), QStringLiteral("<P>dropped</P>"));
+    QCOMPARE(RecentFile(1), file);
+}
+
+void TestFiles::dialogsStartBesideTheDocument()
+{
+    QVERIFY(QDir(m_app->dir.path()).mkdir(QStringLiteral("site")));
+    const QString file = writeFile(QStringLiteral("site/page.htm"), "x\r\n");
+    openScripted(file);
+    for (const char *item : {"mnuFOpen", "mnuFSaveAs", "mnuEdittab_1"}) {
+        m_talk->chooseFile(QString());
+        trigger(item);
+    }
+    const QString folder = path(QStringLiteral("site"));
+    QCOMPARE(m_talk->fileRequests[0].start, QString()); // nothing open with a file yet
+    QCOMPARE(m_talk->fileRequests[1].start, folder);
+    QCOMPARE(m_talk->fileRequests[2].start, file);
+    QCOMPARE(m_talk->fileRequests[3].start, folder);
 }
 
 void TestFiles::shortcutsReachFileCommands_data()
