@@ -235,9 +235,14 @@ void MDIForm1::closeEvent(QCloseEvent *event)
         agreed << document;
     }
     for (TextEditfrm *document : std::as_const(agreed))
-        document->setCloseAgreed();
+        document->setCloseAgreed(true);
     for (QMdiSubWindow *sub : windows) {
         if (!sub->close()) {
+            // Whatever stays open asks again the next time.
+            for (const QMdiSubWindow *other : windows) {
+                if (auto *document = qobject_cast<TextEditfrm *>(other->widget()))
+                    document->setCloseAgreed(false);
+            }
             event->ignore();
             return;
         }

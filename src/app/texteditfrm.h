@@ -64,7 +64,7 @@ public:
     // lets it go). A failed or cancelled save keeps it open.
     bool queryClose();
     // The question was answered already (the frame asks every window before closing any).
-    void setCloseAgreed() { m_closeAgreed = true; }
+    void setCloseAgreed(bool agreed) { m_closeAgreed = agreed; }
 
     // Closes the window together with the frame's sub-window that holds it.
     void requestClose();
