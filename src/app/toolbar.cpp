@@ -18,101 +18,69 @@
 
 namespace {
 
-// Runs f on the active document's editor, when there is one.
-template <typename F> void onEditor(MDIForm1 &frame, F f)
+// A button's action: Op on the active document's editor, or on the document itself, when
+// there is one.
+template <auto Op> void onEditor(MDIForm1 &frame)
 {
     if (Editor *editor = frame.ActiveEditor())
-        f(*editor);
+        Op(*editor);
 }
 
-template <typename F> void onDocument(MDIForm1 &frame, F f)
+template <auto Op> void onDocument(MDIForm1 &frame)
 {
     if (TextEditfrm *document = frame.activeDocument())
-        f(*document);
+        Op(*document);
 }
 
 void newDocument(MDIForm1 &frame)
 {
     frame.newDocumentWithSkeleton();
 }
-void openDocument(MDIForm1 &frame)
-{
-    OpenDocument(frame);
-}
-void saveDocument(MDIForm1 &frame)
-{
-    onDocument(frame, [](TextEditfrm &d) { SaveDocument(d); });
-}
-void printDocument(MDIForm1 &frame)
-{
-    onDocument(frame, [](TextEditfrm &d) { PrintDocument(d); });
-}
-void cut(MDIForm1 &frame)
-{
-    onEditor(frame, CutSelection);
-}
-void copy(MDIForm1 &frame)
-{
-    onEditor(frame, CopySelection);
-}
-void paste(MDIForm1 &frame)
-{
-    onEditor(frame, PasteClipboard);
-}
-void deleteSelection(MDIForm1 &frame)
-{
-    onEditor(frame, DeleteSelection);
-}
-void strong(MDIForm1 &frame)
-{
-    onEditor(frame, [](Editor &e) {
-        WrapSelection(e, QStringLiteral("<STRONG>"), QStringLiteral("</STRONG>"), 9);
-    });
-}
-void emphasis(MDIForm1 &frame)
-{
-    onEditor(frame, [](Editor &e) {
-        WrapSelection(e, QStringLiteral("<EM>"), QStringLiteral("</EM>"), 5);
-    });
-}
-void lineBreak(MDIForm1 &frame)
-{
-    onEditor(frame, [](Editor &e) { ReplaceSelection(e, QStringLiteral("<BR>")); });
-}
-void horizontalLine(MDIForm1 &frame)
-{
-    onEditor(frame, [](Editor &e) { ReplaceSelection(e, QStringLiteral("<HR>")); });
-}
-void runViewer(MDIForm1 &frame)
-{
-    onDocument(frame, [](TextEditfrm &d) { RunViewer(d); });
-}
+
 // The image, colour and form wizards are not built yet: their buttons only guard.
 void wizardToCome(MDIForm1 &)
 { }
+
+// Tags the markup buttons write.
+void strong(Editor &e)
+{
+    WrapSelection(e, QStringLiteral("<STRONG>"), QStringLiteral("</STRONG>"), 9);
+}
+void emphasis(Editor &e)
+{
+    WrapSelection(e, QStringLiteral("<EM>"), QStringLiteral("</EM>"), 5);
+}
+void lineBreak(Editor &e)
+{
+    ReplaceSelection(e, QStringLiteral("<BR>"));
+}
+void horizontalLine(Editor &e)
+{
+    ReplaceSelection(e, QStringLiteral("<HR>"));
+}
 
 constexpr ToolButton kSeparator{nullptr, nullptr, 0, ToolGuard::None, nullptr};
 
 // clang-format off
 constexpr ToolButton kButtons[] = {
     {"New",      "New HTML Document",     1,  ToolGuard::None,  newDocument},
-    {"Open",     "Open HTML Document",    2,  ToolGuard::None,  openDocument},
-    {"Save",     "Save Current Document", 3,  ToolGuard::Quiet, saveDocument},
+    {"Open",     "Open HTML Document",    2,  ToolGuard::None,  OpenDocument},
+    {"Save",     "Save Current Document", 3,  ToolGuard::Quiet, onDocument<SaveDocument>},
     kSeparator,
-    {"Print",    "Print Active Document", 12, ToolGuard::Warn,  printDocument},
+    {"Print",    "Print Active Document", 12, ToolGuard::Warn,  onDocument<PrintDocument>},
     kSeparator,
-    {"Cut",      "Cut",                   4,  ToolGuard::Quiet, cut},
-    {"Copy",     "Copy",                  5,  ToolGuard::Quiet, copy},
-    {"Paste",    "Paste",                 6,  ToolGuard::Quiet, paste},
-    {"Delete",   "Delete",                7,  ToolGuard::Quiet, deleteSelection},
+    {"Cut",      "Cut",                   4,  ToolGuard::Quiet, onEditor<CutSelection>},
+    {"Copy",     "Copy",                  5,  ToolGuard::Quiet, onEditor<CopySelection>},
+    {"Paste",    "Paste",                 6,  ToolGuard::Quiet, onEditor<PasteClipboard>},
+    {"Delete",   "Delete",                7,  ToolGuard::Quiet, onEditor<DeleteSelection>},
     kSeparator,
-    {"Strong",   "Strong",                16, ToolGuard::Quiet, strong},
-    {"Emphasis", "Emphasis",              13, ToolGuard::Quiet, emphasis},
-    {"Break",    "Line Break",            15, ToolGuard::Quiet, lineBreak},
-    {"Line",     "Horizontal Line",       14, ToolGuard::Quiet, horizontalLine},
+    {"Strong",   "Strong",                16, ToolGuard::Quiet, onEditor<strong>},
+    {"Emphasis", "Emphasis",              13, ToolGuard::Quiet, onEditor<emphasis>},
+    {"Break",    "Line Break",            15, ToolGuard::Quiet, onEditor<lineBreak>},
+    {"Line",     "Horizontal Line",       14, ToolGuard::Quiet, onEditor<horizontalLine>},
     kSeparator,
     {"Image",    "Image Wizard",          8,  ToolGuard::Warn,  wizardToCome},
-    {"Browser",  "Run Browser",           10, ToolGuard::Warn,  runViewer},
+    {"Browser",  "Run Browser",           10, ToolGuard::Warn,  onDocument<RunViewer>},
     {"Color",    "Color Wizard",          9,  ToolGuard::Warn,  wizardToCome},
     {"Form",     "Form Wizard",           11, ToolGuard::Warn,  wizardToCome},
 };
