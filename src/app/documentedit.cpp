@@ -1,7 +1,8 @@
 #include "app/documentedit.h"
 
+#include "app/fileops.h"
+
 #include <QKeyEvent>
-#include <QMimeData>
 
 DocumentEdit::DocumentEdit(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -41,11 +42,5 @@ void DocumentEdit::keyPressEvent(QKeyEvent *event)
 
 bool DocumentEdit::canInsertFromMimeData(const QMimeData *source) const
 {
-    if (source->hasUrls()) {
-        const QList<QUrl> urls = source->urls();
-        if (std::any_of(urls.begin(), urls.end(),
-                        [](const QUrl &url) { return url.isLocalFile(); }))
-            return false;
-    }
-    return QPlainTextEdit::canInsertFromMimeData(source);
+    return DroppedFiles(source).isEmpty() && QPlainTextEdit::canInsertFromMimeData(source);
 }

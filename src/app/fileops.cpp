@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeData>
 
 const char *const kOpenSaveFilter
     = "HTML (*.htm;*.html)|*.htm;*.html|HTML 3(*.ht3;*.htm3)|*.ht3;*.quelm|Text (*.txt)|*.txt|"
@@ -95,6 +96,19 @@ void OpenNamedDocument(MDIForm1 &frame, const QString &path)
 {
     AddRecentFile(frame, path);
     OpenDocumentFile(frame, path);
+}
+
+QStringList DroppedFiles(const QMimeData *data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    const QList<QUrl> urls = data->urls();
+    for (const QUrl &url : urls) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
 }
 
 void OpenStartupFiles(MDIForm1 &frame, const QStringList &files, const QString &folder)
@@ -199,9 +213,7 @@ void OpenTemplate(MDIForm1 &frame, int index)
     if (path.isEmpty())
         return;
     if (!QFileInfo::exists(path)) {
-        ReadResult empty;
-        empty.format.finalLineBreak = true;
-        showReadFile(frame, path, empty);
+        showReadFile(frame, path, ReadResult{});
         return;
     }
     OpenDocumentFile(frame, path);

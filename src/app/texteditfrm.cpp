@@ -11,7 +11,6 @@
 #include "platform/twips.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
-#include "tags/insertion.h"
 #include "tags/menubuilder.h"
 #include "tags/tables.h"
 

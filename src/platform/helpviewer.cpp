@@ -46,15 +46,15 @@ QList<Keyword> Keywords()
     return keywords;
 }
 
-QList<Keyword> MatchingKeywords(const QString &search)
+qsizetype FirstKeyword(const QString &search)
 {
     const QString wanted = search.trimmed();
-    QList<Keyword> matches;
-    for (const Keyword &k : Keywords()) {
-        if (k.keyword.startsWith(wanted, Qt::CaseInsensitive))
-            matches.append(k);
+    const QList<Keyword> keywords = Keywords();
+    for (qsizetype i = 0; i < keywords.size(); ++i) {
+        if (keywords[i].keyword.startsWith(wanted, Qt::CaseInsensitive))
+            return i;
     }
-    return matches;
+    return -1;
 }
 
 } // namespace help
@@ -161,18 +161,16 @@ void HelpWindow::showTarget(const QString &target)
 
 void HelpWindow::searchChanged(const QString &text)
 {
-    // Like a printed index: the list stays whole and the first entry that starts with what
-    // was typed is selected and brought into view.
-    const QString wanted = text.trimmed();
-    for (int row = 0; row < m_keywords->count(); ++row) {
-        QListWidgetItem *item = m_keywords->item(row);
-        if (item->text().startsWith(wanted, Qt::CaseInsensitive)) {
-            m_keywords->setCurrentItem(item);
-            m_keywords->scrollToItem(item, QAbstractItemView::PositionAtTop);
-            return;
-        }
+    // Like a printed index: the list (one row per keyword, in index order) stays whole and
+    // the first entry that starts with what was typed is selected and brought into view.
+    const qsizetype row = help::FirstKeyword(text);
+    if (row < 0) {
+        m_keywords->clearSelection();
+        return;
     }
-    m_keywords->clearSelection();
+    QListWidgetItem *item = m_keywords->item(int(row));
+    m_keywords->setCurrentItem(item);
+    m_keywords->scrollToItem(item, QAbstractItemView::PositionAtTop);
 }
 
 void HelpWindow::displaySelected()

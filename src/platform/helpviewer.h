@@ -21,9 +21,9 @@ struct Keyword {
 // The keyword index, sorted without regard to case.
 QList<Keyword> Keywords();
 
-// The index entries a search text leads to: the keywords that start with it (without regard
-// to case), in index order.
-QList<Keyword> MatchingKeywords(const QString &search);
+// Where a search text leads in the index: the first keyword that starts with it (without
+// regard to case), as a position in Keywords(); -1 when none does.
+qsizetype FirstKeyword(const QString &search);
 
 } // namespace help
 

@@ -574,10 +574,11 @@ void TestOutput::markupButtons()
 
 void TestOutput::helpIndexSearch()
 {
-    const QList<help::Keyword> matches = help::MatchingKeywords(QStringLiteral("pri"));
-    QCOMPARE(matches.size(), 2);
-    QCOMPARE(matches[0].keyword, QStringLiteral("Print"));
-    QCOMPARE(matches[1].keyword, QStringLiteral("Print Preview"));
+    const QList<help::Keyword> keywords = help::Keywords();
+    QCOMPARE(keywords[help::FirstKeyword(QStringLiteral("pri"))].keyword, QStringLiteral("Print"));
+    QCOMPARE(keywords[help::FirstKeyword(QStringLiteral(" PRINT p"))].keyword,
+             QStringLiteral("Print Preview"));
+    QCOMPARE(help::FirstKeyword(QStringLiteral("zebra")), qsizetype(-1));
 
     trigger("mnuHelpHelp_1");
     HelpWindow *help = HelpWindow::current();
