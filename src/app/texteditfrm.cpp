@@ -111,11 +111,8 @@ void TextEditfrm::applyPlacement()
 
 void TextEditfrm::applyMenuSettings()
 {
-    for (const auto &[menu, key] : m_tagMenus) {
-        const QString value = ReadSetting(QStringLiteral("File Menu"), QString::fromLatin1(key),
-                                          QString::fromLatin1(settings::kOn));
-        menu->menuAction()->setVisible(value == QLatin1String(settings::kOn));
-    }
+    for (const auto &[menu, setting] : m_tagMenus)
+        menu->menuAction()->setVisible(ReadSetting(*setting) == QLatin1String(settings::kOn));
 }
 
 void TextEditfrm::applyFontSettings()
@@ -247,7 +244,7 @@ void TextEditfrm::buildMenus()
     const TagMenuTarget target{[this]() -> Editor * { return &m_editor; }, {}};
     for (const TagMenu *menu : DocumentTagMenus()) {
         QMenu *built = BuildTagMenu(*menu, target, this);
-        m_tagMenus.append({built, menu->visibilityKey});
+        m_tagMenus.append({built, menu->visibility});
         m_menuBar << built->menuAction();
     }
 

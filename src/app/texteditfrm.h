@@ -13,6 +13,7 @@ class QLabel;
 class QMdiSubWindow;
 class QMenu;
 class QStatusBar;
+struct SettingKey;
 
 // True for the captions of a document that has no file yet: "Untitled" and the empty caption.
 bool IsUntitled(const QString &caption);
@@ -100,5 +101,5 @@ private:
     QString m_path;
     DocumentFormat m_format;
     bool m_closeAgreed = false;
-    QList<std::pair<QMenu *, const char *>> m_tagMenus; // with their "File Menu" keys
+    QList<std::pair<QMenu *, const SettingKey *>> m_tagMenus; // with the settings that show them
 };

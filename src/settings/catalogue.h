@@ -19,18 +19,18 @@ inline constexpr SettingKey ToolbarForm{"Toolbar", "Form", "OFF"};
 inline constexpr SettingKey ToolbarTable{"Toolbar", "Table", "OFF"};
 inline constexpr SettingKey ToolbarList{"Toolbar", "List", "OFF"};
 
-// The document window reads "Heading" and "List" as "heading" and "list"; names match
-// without regard to case, so both spellings address one value.
+// Whether each tag menu shows, with the key spellings the document window reads them by
+// ("heading", "list"); names match without regard to case, so "Heading" is the same value.
 inline constexpr SettingKey MenuHead{"File Menu", "Head", "ON"};
 inline constexpr SettingKey MenuBody{"File Menu", "Body", "ON"};
-inline constexpr SettingKey MenuHeading{"File Menu", "Heading", "ON"};
+inline constexpr SettingKey MenuHeading{"File Menu", "heading", "ON"};
 inline constexpr SettingKey MenuP{"File Menu", "P", "ON"};
 inline constexpr SettingKey MenuHT{"File Menu", "HT", "ON"};
 inline constexpr SettingKey MenuLink{"File Menu", "Link", "ON"};
 inline constexpr SettingKey MenuStyle{"File Menu", "Style", "ON"};
 inline constexpr SettingKey MenuElem{"File Menu", "Elem", "ON"};
 inline constexpr SettingKey MenuImage{"File Menu", "Image", "ON"};
-inline constexpr SettingKey MenuList{"File Menu", "List", "ON"};
+inline constexpr SettingKey MenuList{"File Menu", "list", "ON"};
 inline constexpr SettingKey MenuFig{"File Menu", "Fig", "ON"};
 inline constexpr SettingKey MenuTable{"File Menu", "Table", "ON"};
 inline constexpr SettingKey MenuForm{"File Menu", "Form1", "ON"};

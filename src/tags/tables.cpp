@@ -1,5 +1,7 @@
 #include "tags/tables.h"
 
+#include "settings/catalogue.h"
+
 #include <cstring>
 
 // Each tag is one row. The rows say exactly what goes into the document, blanks included.
@@ -66,7 +68,7 @@ constexpr TagRow kHeadingRows[] = {
     wrap(5, "H6", "<H6>", "</H6>", 5, kGive),
 };
 constexpr TagItems kHeadingItems[] = {{"mnuHeadHeadings", kHeadingRows}};
-constexpr TagMenu kHeading{"mnuHeading", "Heading", kHeadingItems, "heading"};
+constexpr TagMenu kHeading{"mnuHeading", "Heading", kHeadingItems, &settings::MenuHeading};
 
 // ---- P ---------------------------------------------------------------------------------
 
@@ -88,7 +90,7 @@ constexpr TagRow kPRows[] = {
     submenu(9, "Align", kAlignP),
 };
 constexpr TagItems kPItems[] = {{"mnuPP", kPRows}};
-constexpr TagMenu kP{"mnuP", "P", kPItems, "P"};
+constexpr TagMenu kP{"mnuP", "P", kPItems, &settings::MenuP};
 
 // ---- HT/HR -----------------------------------------------------------------------------
 
@@ -120,7 +122,7 @@ constexpr TagRow kHtRows[] = {
     submenu(20, "HR Align (N)", kHrAlign),
 };
 constexpr TagItems kHtItems[] = {{"mnuHTtab", kHtRows}};
-constexpr TagMenu kHt{"mnuHT", "HT/HR", kHtItems, "HT"};
+constexpr TagMenu kHt{"mnuHT", "HT/HR", kHtItems, &settings::MenuHT};
 
 // ---- Head ------------------------------------------------------------------------------
 
@@ -150,7 +152,7 @@ constexpr TagRow kHeadRows[] = {
     wrap(22, "Blink (N)", "<BLINK>", "</BLINK>", 8),
 };
 constexpr TagItems kHeadItems[] = {{"mnuHeadHead", kHeadRows}};
-constexpr TagMenu kHead{"mnuHead", "Head", kHeadItems, "Head"};
+constexpr TagMenu kHead{"mnuHead", "Head", kHeadItems, &settings::MenuHead};
 
 // ---- Body ------------------------------------------------------------------------------
 
@@ -189,7 +191,7 @@ constexpr TagRow kBodyRows[] = {
     submenu(22, "Align", kBodyAlign),
 };
 constexpr TagItems kBodyItems[] = {{"mnubodybody", kBodyRows}};
-constexpr TagMenu kBody{"mnuBody", "Body", kBodyItems, "Body"};
+constexpr TagMenu kBody{"mnuBody", "Body", kBodyItems, &settings::MenuBody};
 
 // ---- Link ------------------------------------------------------------------------------
 
@@ -233,7 +235,7 @@ constexpr TagRow kLinkRows[] = {
     submenu(12, "Shape", kShape),
 };
 constexpr TagItems kLinkItems[] = {{"mnuUrl", kUrlMenuRow}, {"mnuLinkUrl", kLinkRows}};
-constexpr TagMenu kLink{"mnuLink", "Link", kLinkItems, "Link"};
+constexpr TagMenu kLink{"mnuLink", "Link", kLinkItems, &settings::MenuLink};
 
 // ---- Style -----------------------------------------------------------------------------
 
@@ -251,7 +253,7 @@ constexpr TagRow kStyleRows[] = {
     wrap(10, "Comment", "<!--", "-->", 3),
 };
 constexpr TagItems kStyleItems[] = {{"mnuStyleStyle", kStyleRows}};
-constexpr TagMenu kStyle{"mnuStyle", "Style", kStyleItems, "Style"};
+constexpr TagMenu kStyle{"mnuStyle", "Style", kStyleItems, &settings::MenuStyle};
 
 // ---- Elem. -----------------------------------------------------------------------------
 
@@ -280,7 +282,7 @@ constexpr TagRow kElemRows[] = {
     wrap(25, "Variable", "<VAR>", "</VAR>", 6),
 };
 constexpr TagItems kElemItems[] = {{"mnuEE", kElemRows}};
-constexpr TagMenu kElem{"mnuE", "Elem.", kElemItems, "Elem"};
+constexpr TagMenu kElem{"mnuE", "Elem.", kElemItems, &settings::MenuElem};
 
 // ---- Image -----------------------------------------------------------------------------
 
@@ -304,7 +306,7 @@ constexpr TagRow kImageRows[] = {
     replace(21, "HSpace (N)", " HSPACE="),
 };
 constexpr TagItems kImageItems[] = {{"mnuImageImage", kImageRows}};
-constexpr TagMenu kImage{"mnuImage", "Image", kImageItems, "Image"};
+constexpr TagMenu kImage{"mnuImage", "Image", kImageItems, &settings::MenuImage};
 
 // ---- List ------------------------------------------------------------------------------
 
@@ -330,7 +332,7 @@ constexpr TagRow kListRows[] = {
     wrap(22, "LH", "<LH>", "</LH>", 5),
 };
 constexpr TagItems kListItems[] = {{"mnudldl", kListRows}};
-constexpr TagMenu kList{"mnuList", "List", kListItems, "list"};
+constexpr TagMenu kList{"mnuList", "List", kListItems, &settings::MenuList};
 
 // ---- Fig -------------------------------------------------------------------------------
 
@@ -360,7 +362,7 @@ constexpr TagRow kFigRows[] = {
     submenu(16, "Align", kFigBleed),
 };
 constexpr TagItems kFigItems[] = {{"mnuFigFig", kFigRows}};
-constexpr TagMenu kFig{"mnuFig", "Fig", kFigItems, "Fig"};
+constexpr TagMenu kFig{"mnuFig", "Fig", kFigItems, &settings::MenuFig};
 
 // ---- Table -----------------------------------------------------------------------------
 
@@ -421,7 +423,7 @@ constexpr TagItems kTableItems[] = {
     {"mnuTableUnit", kUnitsMenuRow},
     {"mnuTableValign", kVAlignMenuRow},
 };
-constexpr TagMenu kTable{"mnuTable", "Table", kTableItems, "Table"};
+constexpr TagMenu kTable{"mnuTable", "Table", kTableItems, &settings::MenuTable};
 
 // ---- Form ------------------------------------------------------------------------------
 
@@ -461,7 +463,7 @@ constexpr TagRow kFormRows[] = {
     submenu(22, "Types", kTypes),
 };
 constexpr TagItems kFormItems[] = {{"mnuformwizard", kFormWizardRow}, {"mnuFormForm", kFormRows}};
-constexpr TagMenu kForm{"mnuform", "Form", kFormItems, "Form1"};
+constexpr TagMenu kForm{"mnuform", "Form", kFormItems, &settings::MenuForm};
 
 constexpr const TagMenu *kDocumentMenus[] = {
     &kHead, &kBody, &kHeading, &kP,     &kHt,    &kLink, &kStyle,

@@ -16,6 +16,7 @@ enum class TagOp {
     Command,           // a command of the window's own, named by text (opens a wizard, ...)
 };
 
+struct SettingKey;
 struct TagMenu;
 
 // One entry of a tag menu. Its action is named after its item array and index
@@ -40,10 +41,10 @@ struct TagItems {
 };
 
 // A tag menu or submenu: its object name, its caption and its item arrays in menu order.
-// A top-level menu also names the "File Menu" setting that shows or hides it.
+// A top-level menu also names the setting that shows or hides it.
 struct TagMenu {
     const char *name;
     const char *caption;
     std::span<const TagItems> items;
-    const char *visibilityKey = nullptr;
+    const SettingKey *visibility = nullptr;
 };

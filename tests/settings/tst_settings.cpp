@@ -103,14 +103,14 @@ void TestSettings::namesMatchWithoutCase()
     WriteSetting(settings::MenuHeading, QStringLiteral("OFF"));
     WriteSetting(settings::MenuList, QStringLiteral("OFF"));
     QCOMPARE(
-        ReadSetting(QStringLiteral("file menu"), QStringLiteral("heading"), QStringLiteral("ON")),
+        ReadSetting(QStringLiteral("file menu"), QStringLiteral("Heading"), QStringLiteral("ON")),
         QStringLiteral("OFF"));
     InitSettings();
-    QCOMPARE(ReadSetting(QStringLiteral("FILE MENU"), QStringLiteral("list"), QStringLiteral("ON")),
+    QCOMPARE(ReadSetting(QStringLiteral("FILE MENU"), QStringLiteral("List"), QStringLiteral("ON")),
              QStringLiteral("OFF"));
     WriteSetting(QStringLiteral("file menu"), QStringLiteral("HEADING"), QStringLiteral("ON"));
     // The spelling written first stays.
-    QCOMPARE(fileBytes(), QByteArray("[File Menu]\nHeading=ON\nList=OFF\n"));
+    QCOMPARE(fileBytes(), QByteArray("[File Menu]\nheading=ON\nlist=OFF\n"));
 }
 
 void TestSettings::emptyValueIsStored()
