@@ -72,7 +72,6 @@ TextEditfrm *showReadFile(MDIForm1 &frame, const QString &path, const ReadResult
 {
     WaitCursor wait;
     TextEditfrm *document = frame.NewDocument();
-    document->setCaption(path.toUpper());
     document->loadText(read.text);
     document->setFile(path, read.format);
     document->setCaption(path);
