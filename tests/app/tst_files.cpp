@@ -55,8 +55,8 @@ private:
     QString path(const QString &name) const { return m_app->dir.filePath(name); }
     QString writeFile(const QString &name, const QByteArray &bytes) const;
     static QByteArray readBytes(const QString &file);
-    TextEditfrm *active() const { return m_frame->activeDocument(); }
-    void trigger(const char *item) const;
+    TextEditfrm *active() const { return m_app->active(); }
+    void trigger(const char *item) const { m_app->trigger(item); }
     int windowCount() const { return int(m_frame->mdiArea()->subWindowList().size()); }
     TextEditfrm *openScripted(const QString &file);
 
@@ -90,14 +90,6 @@ QByteArray TestFiles::readBytes(const QString &file)
 {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Runs an item of the active document window's menus.
-void TestFiles::trigger(const char *item) const
-{
-    QAction *action = active()->findChild<QAction *>(QString::fromLatin1(item));
-    QVERIFY2(action, item);
-    action->trigger();
 }
 
 TextEditfrm *TestFiles::openScripted(const QString &file)

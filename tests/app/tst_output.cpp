@@ -109,8 +109,8 @@ private Q_SLOTS:
     void aboutBoxFromEveryHelpMenu();
 
 private:
-    TextEditfrm *active() const { return m_frame->activeDocument(); }
-    void trigger(const char *item) const;
+    TextEditfrm *active() const { return m_app->active(); }
+    void trigger(const char *item) const { m_app->trigger(item); }
     QAction *button(const char *key) const;
     void closeAllDocuments();
     QString fakeViewer() const;
@@ -133,13 +133,6 @@ void TestOutput::cleanup()
         delete help;
     programfiles::useDirectory(QString());
     m_app.reset();
-}
-
-void TestOutput::trigger(const char *item) const
-{
-    QAction *action = active()->findChild<QAction *>(QString::fromLatin1(item));
-    QVERIFY2(action, item);
-    action->trigger();
 }
 
 QAction *TestOutput::button(const char *key) const

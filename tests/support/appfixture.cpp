@@ -1,9 +1,12 @@
 #include "appfixture.h"
 
 #include "app/mdiform1.h"
+#include "app/texteditfrm.h"
 #include "settings/settings.h"
 
+#include <QAction>
 #include <QStandardPaths>
+#include <QTest>
 
 AppFixture::AppFixture()
 {
@@ -16,4 +19,16 @@ AppFixture::~AppFixture()
 {
     frame.reset();
     UseSettingsFile(QString());
+}
+
+TextEditfrm *AppFixture::active() const
+{
+    return frame->activeDocument();
+}
+
+void AppFixture::trigger(const char *item) const
+{
+    QAction *action = active()->findChild<QAction *>(QString::fromLatin1(item));
+    QVERIFY2(action, item);
+    action->trigger();
 }

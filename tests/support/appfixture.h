@@ -8,6 +8,7 @@
 #include <memory>
 
 class MDIForm1;
+class TextEditfrm;
 
 // A fresh program for one test: a temporary folder holding its own settings file, a scripted
 // conversation in place of dialogs, and a main frame with its start-up document.
@@ -18,6 +19,9 @@ public:
     ~AppFixture();
 
     QString path(const QString &name) const { return dir.filePath(name); }
+    TextEditfrm *active() const;
+    // Runs an item of the active document window's menus (a test failure when it has none).
+    void trigger(const char *item) const;
 
     QTemporaryDir dir;
     ScriptedConversation talk;
