@@ -13,6 +13,7 @@
 #include "tags/editor.h"
 
 #include "appfixture.h"
+#include "markedtext.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -29,36 +30,6 @@
 #include <memory>
 
 namespace {
-
-// "ab[cd]ef" is the text abcdef with cd selected; "ab|cdef" has the caret after b.
-void setMarked(Editor &editor, const QString &marked)
-{
-    QString text = marked;
-    const qsizetype caret = text.indexOf(QLatin1Char('|'));
-    if (caret >= 0) {
-        text.remove(caret, 1);
-        editor.setText(text);
-        editor.setCaret(int(caret));
-        return;
-    }
-    const qsizetype open = text.indexOf(QLatin1Char('['));
-    const qsizetype close = text.indexOf(QLatin1Char(']'));
-    text.remove(close, 1);
-    text.remove(open, 1);
-    editor.setText(text);
-    editor.select(int(open), int(close - open - 1));
-}
-
-QString marked(const Editor &editor)
-{
-    QString text = editor.text();
-    const int start = editor.selectionStart();
-    const int length = editor.selectionLength();
-    if (length == 0)
-        return text.insert(start, QLatin1Char('|'));
-    text.insert(start + length, QLatin1Char(']'));
-    return text.insert(start, QLatin1Char('['));
-}
 
 // The text of a PDF, pages ending in form feeds.
 QString pdfText(const QString &pdf)
@@ -200,13 +171,13 @@ void TestOutput::clipboardCommands()
     QFETCH(QString, clipboard);
     QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
     TextEditfrm *doc = active();
-    setMarked(doc->editor(), before);
+    SetMarked(doc->editor(), before);
 
     if (command.startsWith(QLatin1String("button ")))
         button(command.mid(7).toLatin1().constData())->trigger();
     else
         trigger(command.toLatin1().constData());
-    QCOMPARE(marked(doc->editor()), after);
+    QCOMPARE(Marked(doc->editor()), after);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
 }
 
@@ -216,12 +187,12 @@ void TestOutput::deleteKeyDeletesNextCharacter()
     QVERIFY(QTest::qWaitForWindowActive(m_frame));
     TextEditfrm *doc = active();
     doc->text1()->setFocus();
-    setMarked(doc->editor(), QStringLiteral("ab|cdef"));
+    SetMarked(doc->editor(), QStringLiteral("ab|cdef"));
     QTest::keyClick(doc->text1(), Qt::Key_Delete);
-    QCOMPARE(marked(doc->editor()), QStringLiteral("ab|def"));
-    setMarked(doc->editor(), QStringLiteral("a[bd]ef"));
+    QCOMPARE(Marked(doc->editor()), QStringLiteral("ab|def"));
+    SetMarked(doc->editor(), QStringLiteral("a[bd]ef"));
     QTest::keyClick(doc->text1(), Qt::Key_Delete);
-    QCOMPARE(marked(doc->editor()), QStringLiteral("a|ef"));
+    QCOMPARE(Marked(doc->editor()), QStringLiteral("a|ef"));
 }
 
 void TestOutput::namedMoments_data()
@@ -259,10 +230,10 @@ void TestOutput::timeDateJoinsDateAndTime()
     WriteSetting(settings::DateFormat, QStringLiteral("Medium Date"));
     WriteSetting(settings::TimeFormat, QStringLiteral("Short Time"));
     Editor &editor = active()->editor();
-    setMarked(editor, QStringLiteral("<P>[now]</P>"));
+    SetMarked(editor, QStringLiteral("<P>[now]</P>"));
     InsertTimeDate(editor, QDateTime(QDate(1996, 2, 5), QTime(7, 5)),
                    QLocale(QLocale::English, QLocale::UnitedStates));
-    QCOMPARE(marked(editor), QStringLiteral("<P>05-Feb-96  07:05|</P>"));
+    QCOMPARE(Marked(editor), QStringLiteral("<P>05-Feb-96  07:05|</P>"));
 }
 
 void TestOutput::authorship_data()
@@ -288,9 +259,9 @@ void TestOutput::authorship()
     if (!company.isEmpty())
         WriteSetting(settings::AuthorCompany, company);
     Editor &editor = active()->editor();
-    setMarked(editor, QStringLiteral("a|b"));
+    SetMarked(editor, QStringLiteral("a|b"));
     trigger("mnuEdittab_3");
-    QCOMPARE(marked(editor), QStringLiteral("a") + inserted + QStringLiteral("|b"));
+    QCOMPARE(Marked(editor), QStringLiteral("a") + inserted + QStringLiteral("|b"));
 }
 
 void TestOutput::printing_data()
@@ -320,7 +291,7 @@ void TestOutput::printing()
     QFETCH(QString, notPrinted);
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
              "pdftotext (poppler-utils, installed by scripts/setup) reads the printed PDF");
-    setMarked(active()->editor(), text);
+    SetMarked(active()->editor(), text);
     const QString pdf = m_app->path(QStringLiteral("printed.pdf"));
     m_talk->print(pdf, keepSelection ? QPrinter::Selection : QPrinter::AllPages);
 
@@ -338,7 +309,7 @@ void TestOutput::printing()
 
 void TestOutput::printPreviewDrawsWholeText()
 {
-    setMarked(active()->editor(), QStringLiteral("<P>[preview] me</P>"));
+    SetMarked(active()->editor(), QStringLiteral("<P>[preview] me</P>"));
     m_talk->previewPath = m_app->path(QStringLiteral("preview.pdf"));
     trigger("mnuprint_1");
     QCOMPARE(m_talk->previews, 1);
@@ -560,9 +531,9 @@ void TestOutput::markupButtons()
     QFETCH(QString, before);
     QFETCH(QString, after);
     TextEditfrm *second = m_frame->NewDocument();
-    setMarked(second->editor(), before);
+    SetMarked(second->editor(), before);
     button(key.toLatin1().constData())->trigger();
-    QCOMPARE(marked(second->editor()), after);
+    QCOMPARE(Marked(second->editor()), after);
 }
 
 void TestOutput::helpIndexSearch()

@@ -3,6 +3,8 @@
 #include "tags/plaintexteditor.h"
 #include "tags/tables.h"
 
+#include "markedtext.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -13,31 +15,7 @@
 
 #include <memory>
 
-// A document is written "before[selection]after" or "before|after" (the caret); the editor
-// is loaded from that form and read back into it.
 namespace {
-
-struct Marked {
-    QString text;
-    int start = 0;
-    int length = 0;
-};
-
-Marked parseMarked(const QString &marked)
-{
-    Marked m;
-    const int open = marked.indexOf(QLatin1Char('['));
-    if (open >= 0) {
-        const int close = marked.indexOf(QLatin1Char(']'), open);
-        m.start = open;
-        m.length = close - open - 1;
-        m.text = marked.left(open) + marked.mid(open + 1, m.length) + marked.mid(close + 1);
-    } else {
-        m.start = marked.indexOf(QLatin1Char('|'));
-        m.text = marked.left(m.start) + marked.mid(m.start + 1);
-    }
-    return m;
-}
 
 // The action names of every row that writes into the document, submenus included.
 QStringList writingRows(const TagMenu &menu)
@@ -107,20 +85,12 @@ void TestTags::cleanup()
 
 void TestTags::load(const QString &text)
 {
-    const Marked m = parseMarked(text);
-    m_edit->setPlainText(m.text);
-    QVERIFY(m_editor->select(m.start, m.length));
+    QVERIFY(SetMarked(*m_editor, text));
 }
 
 QString TestTags::marked() const
 {
-    QString text = m_editor->text();
-    const int start = m_editor->selectionStart();
-    const int length = m_editor->selectionLength();
-    if (length == 0)
-        return text.insert(start, QLatin1Char('|'));
-    text.insert(start + length, QLatin1Char(']'));
-    return text.insert(start, QLatin1Char('['));
+    return Marked(*m_editor);
 }
 
 QAction *TestTags::action(const QString &name) const
