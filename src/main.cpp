@@ -1,3 +1,4 @@
+#include "app/application.h"
 #include "app/fileops.h"
 #include "app/frmsplash.h"
 #include "app/mdiform1.h"
@@ -5,7 +6,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QIcon>
 
 #include <memory>
 
@@ -15,12 +15,6 @@ struct StartOptions {
     bool splash = true;
     QStringList files;
 };
-
-void nameApplication()
-{
-    QCoreApplication::setApplicationName(QStringLiteral("quelm"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUELM_VERSION));
-}
 
 // The options Qt's own application objects take (-platform offscreen, -style Fusion, ...),
 // left out of our parsing so that they reach Qt untouched.
@@ -69,7 +63,7 @@ QStringList withoutQtOptions(const QStringList &arguments)
 StartOptions parseCommandLine(int argc, char *argv[])
 {
     QCoreApplication core(argc, argv);
-    nameApplication();
+    ConfigureApplication();
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("quelm: an editor for hand-written HTML pages."));
@@ -91,10 +85,7 @@ int main(int argc, char *argv[])
     const StartOptions options = parseCommandLine(argc, argv);
 
     QApplication app(argc, argv);
-    nameApplication();
-    QApplication::setApplicationDisplayName(QStringLiteral("quelm"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelm.svg")));
-    QApplication::setQuitOnLastWindowClosed(false);
+    ConfigureApplication();
 
     std::unique_ptr<MDIForm1> frame;
     // The start-up document comes first, then the files named on the command line.

@@ -1,6 +1,7 @@
 #include "app/documentedit.h"
 
-#include "app/fileops.h"
+#include "app/editcommands.h"
+#include "tags/plaintexteditor.h"
 
 #include <QKeyEvent>
 
@@ -42,5 +43,12 @@ void DocumentEdit::keyPressEvent(QKeyEvent *event)
 
 bool DocumentEdit::canInsertFromMimeData(const QMimeData *source) const
 {
-    return DroppedFiles(source).isEmpty() && QPlainTextEdit::canInsertFromMimeData(source);
+    return CarriesPastableText(source);
+}
+
+void DocumentEdit::insertFromMimeData(const QMimeData *source)
+{
+    const QString text = PastableText(source);
+    if (!text.isEmpty())
+        PlainTextEditor(this).replaceSelection(text);
 }

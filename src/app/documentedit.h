@@ -10,8 +10,10 @@ class DocumentEdit : public QPlainTextEdit
 public:
     explicit DocumentEdit(QWidget *parent = nullptr);
 
-    // Files dropped on the text are opened by the frame, not written into the document.
+    // Every paste (keys, middle click, drop) writes plain text through one checked path;
+    // files dropped on the text are opened by the frame, not written into the document.
     bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 protected:
     bool event(QEvent *event) override;

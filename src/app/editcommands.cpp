@@ -5,8 +5,11 @@
 #include "tags/editor.h"
 #include "tags/insertion.h"
 
+#include "app/fileops.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 void CutSelection(Editor &editor)
 {
@@ -22,9 +25,21 @@ void CopySelection(Editor &editor)
         QGuiApplication::clipboard()->setText(editor.selectedText());
 }
 
+bool CarriesPastableText(const QMimeData *data)
+{
+    // A clipboard whose owner has gone offers data with no formats at all; only text that is
+    // really there is asked for.
+    return data && data->hasText() && DroppedFiles(data).isEmpty();
+}
+
+QString PastableText(const QMimeData *data)
+{
+    return CarriesPastableText(data) ? data->text() : QString();
+}
+
 void PasteClipboard(Editor &editor)
 {
-    const QString text = QGuiApplication::clipboard()->text();
+    const QString text = PastableText(QGuiApplication::clipboard()->mimeData());
     if (!text.isEmpty())
         ReplaceSelection(editor, text);
 }

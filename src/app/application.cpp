@@ -1,0 +1,15 @@
+#include "app/application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+void ConfigureApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("quelm"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUELM_VERSION));
+    // Only a QApplication has windows to dress.
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelm.svg")));
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+}
