@@ -2,9 +2,6 @@
 
 #include "tags/plaintexteditor.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -74,11 +71,21 @@ void toFileLines(QString &out, QStringView text)
 // document.
 constexpr qsizetype kWriteChunk = qsizetype(1) << 16;
 
-const QString kFolderError = QStringLiteral("This is a folder, not a file.");
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+const QByteArray kUtf16LEBom("\xFF\xFE");
+const QByteArray kUtf16BEBom("\xFE\xFF");
 
-QString megabytes(qint64 bytes)
+// The text of bytes that carry a UTF-16 byte-order mark; false when they are not UTF-16.
+bool decodeUtf16(const QByteArray &bytes, ReadResult &result)
 {
-    return QString::number(double(bytes) / (1 << 20), 'f', bytes < (10 << 20) ? 1 : 0);
+    const bool little = bytes.startsWith(kUtf16LEBom);
+    if (!little && !bytes.startsWith(kUtf16BEBom))
+        return false;
+    QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                           QStringDecoder::Flag::Stateless);
+    result.text = decoder.decode(QByteArrayView(bytes).sliced(2));
+    result.format.encoding = little ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
+    return !decoder.hasError() && bytes.size() % 2 == 0;
 }
 
 } // namespace
@@ -86,48 +93,31 @@ QString megabytes(qint64 bytes)
 ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes)
 {
     ReadResult result;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        result.error = QStringLiteral("The file does not exist.");
+    diskfile::ReadBytes read = diskfile::ReadRegularFile(path, maxBytes);
+    if (!read.ok) {
+        result.error = read.error;
         return result;
     }
-    if (info.isDir()) {
-        result.error = kFolderError;
+    const QByteArray bytes = std::move(read.bytes);
+    result.stamp = read.stamp;
+    const QString binary = QStringLiteral("This is not a text file: it holds binary data.");
+    if (bytes.startsWith(kUtf16LEBom) || bytes.startsWith(kUtf16BEBom)) {
+        if (!decodeUtf16(bytes, result) || result.text.contains(QChar(0))) {
+            result.error = binary;
+            return result;
+        }
+    } else if (bytes.contains('\0')) {
+        result.error = binary;
         return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
-    if (file.size() > maxBytes) {
-        result.error = QStringLiteral("The file is too large (%1 MB); the editor takes files "
-                                      "up to %2 MB.")
-                           .arg(megabytes(file.size()), megabytes(maxBytes));
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
-        return result;
-    }
-    if (bytes.contains('\0')) {
-        result.error = QStringLiteral("This is not a text file: it holds binary data.");
-        return result;
-    }
-
-    const QByteArray bom("\xEF\xBB\xBF");
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    if (bytes.startsWith(bom)) {
-        result.text = utf8.decode(QByteArrayView(bytes).sliced(bom.size()));
-        result.format.encoding = TextEncoding::Utf8WithBom;
     } else {
-        result.text = utf8.decode(bytes);
-        result.format.encoding = TextEncoding::Utf8;
-    }
-    if (utf8.hasError()) {
-        result.text = decodeCp1252(bytes);
-        result.format.encoding = TextEncoding::Windows1252;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const bool bom = bytes.startsWith(kUtf8Bom);
+        result.text = utf8.decode(QByteArrayView(bytes).sliced(bom ? kUtf8Bom.size() : 0));
+        result.format.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
+        if (utf8.hasError()) {
+            result.text = decodeCp1252(bytes);
+            result.format.encoding = TextEncoding::Windows1252;
+        }
     }
     result.text = NormaliseLineBreaks(std::move(result.text));
     result.format.finalLineBreak = result.text.endsWith(QLatin1Char('\n'));
@@ -142,41 +132,40 @@ WriteResult WriteDocumentBytes(const QString &path, const QString &text,
 {
     WriteResult result;
     result.format = format;
-    const bool singleByte = format.encoding == TextEncoding::Windows1252 && fitsCp1252(text);
-    if (format.encoding == TextEncoding::Windows1252 && !singleByte)
+    const TextEncoding encoding = format.encoding;
+    const bool singleByte = encoding == TextEncoding::Windows1252 && fitsCp1252(text);
+    if (encoding == TextEncoding::Windows1252 && !singleByte)
         result.format.encoding = TextEncoding::Utf8;
 
-    if (QFileInfo(path).isDir()) {
-        result.error = kFolderError;
+    const diskfile::WriteOutcome written = diskfile::WriteFile(path, [&](const diskfile::Sink &write) {
+        // Stateful, so a surrogate pair split between two chunks is still one character.
+        QStringEncoder encoder(encoding == TextEncoding::Utf16LE   ? QStringEncoder::Utf16LE
+                               : encoding == TextEncoding::Utf16BE ? QStringEncoder::Utf16BE
+                                                                   : QStringEncoder::Utf8);
+        auto put = [&](QStringView piece) {
+            return write(singleByte ? encodeCp1252(piece) : QByteArray(encoder.encode(piece)));
+        };
+        bool ok = true;
+        if (result.format.encoding == TextEncoding::Utf8WithBom)
+            ok = write(kUtf8Bom);
+        else if (encoding == TextEncoding::Utf16LE)
+            ok = write(kUtf16LEBom);
+        else if (encoding == TextEncoding::Utf16BE)
+            ok = write(kUtf16BEBom);
+        QString piece;
+        for (qsizetype at = 0; ok && at < text.size(); at += kWriteChunk) {
+            toFileLines(piece, QStringView(text).mid(at, kWriteChunk));
+            ok = put(piece);
+        }
+        if (ok && format.finalLineBreak)
+            ok = put(u"\r\n");
+        return ok;
+    });
+    if (!written.ok) {
+        result.error = written.error;
         return result;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
-    // Stateful, so a surrogate pair split between two chunks is still one character.
-    QStringEncoder utf8(QStringEncoder::Utf8);
-    auto write = [&](QStringView piece) {
-        const QByteArray bytes = singleByte ? encodeCp1252(piece) : QByteArray(utf8.encode(piece));
-        return file.write(bytes) == bytes.size();
-    };
-
-    bool ok = true;
-    if (result.format.encoding == TextEncoding::Utf8WithBom)
-        ok = file.write("\xEF\xBB\xBF", 3) == 3;
-    QString piece;
-    for (qsizetype at = 0; ok && at < text.size(); at += kWriteChunk) {
-        toFileLines(piece, QStringView(text).mid(at, kWriteChunk));
-        ok = write(piece);
-    }
-    if (ok && format.finalLineBreak)
-        ok = write(u"\r\n");
-    // Without a commit the temporary file is dropped and the old file stays as it was.
-    if (!ok || !file.commit()) {
-        result.error = file.errorString();
-        return result;
-    }
+    result.stamp = written.stamp;
     result.ok = true;
     return result;
 }

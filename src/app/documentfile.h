@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/diskfile.h"
+
 #include <QString>
 
 // How a document's bytes were encoded, so that saving writes them back the same way.
-enum class TextEncoding { Utf8, Utf8WithBom, Windows1252 };
+enum class TextEncoding { Utf8, Utf8WithBom, Windows1252, Utf16LE, Utf16BE };
 
 // What a document file looked like apart from its text, so that saving keeps it.
 struct DocumentFormat {
@@ -15,27 +17,29 @@ struct ReadResult {
     bool ok = false;
     QString text; // line breaks as "\n"; the one that ends the last line is not part of it
     DocumentFormat format;
-    QString error; // why the file could not be read, for a message
+    diskfile::Stamp stamp; // the file as it was read
+    QString error;         // why the file could not be read, for a message
 };
 
 struct WriteResult {
     bool ok = false;
     DocumentFormat format; // what was written
+    diskfile::Stamp stamp; // the file as it was written
     QString error;
 };
 
 // The largest document the editor takes, in bytes.
 inline constexpr qint64 kMaxDocumentBytes = qint64(256) << 20;
 
-// Reads a document file whole: UTF-8 with or without a byte-order mark, otherwise Windows-1252.
-// CR LF, LF and CR all end a line; the line break that ends the last line is not part of the
-// text but noted in the format, so a CR LF file read and written unchanged keeps its bytes.
-// Refuses folders, binary files and files over maxBytes.
+// Reads a document file whole: UTF-8 with or without a byte-order mark, UTF-16 with one,
+// otherwise Windows-1252. CR LF, LF and CR all end a line; the line break that ends the last
+// line is not part of the text but noted in the format, so a CR LF file read and written
+// unchanged keeps its bytes. Refuses folders, pipes and devices, binary files and files over
+// maxBytes.
 ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes = kMaxDocumentBytes);
 
 // Writes text with CR LF line breaks (and one CR LF at the end when the format asks for it), in
-// the format's encoding, through a temporary file that replaces the old one only when
-// everything was written. Text that Windows-1252 cannot hold is written as UTF-8 instead, so
-// no character is lost.
+// the format's encoding, so that a failure leaves the old file whole (see diskfile::WriteFile).
+// Text that Windows-1252 cannot hold is written as UTF-8 instead, so no character is lost.
 WriteResult WriteDocumentBytes(const QString &path, const QString &text,
                                const DocumentFormat &format = {});

@@ -145,9 +145,10 @@ bool SaveDocumentAs(TextEditfrm &document)
                     document.path()});
     if (path.isEmpty())
         return false;
-    const bool saved = WriteDocumentFile(document, path);
+    if (!WriteDocumentFile(document, path))
+        return false;
     AddRecentFile(document.frame(), path);
-    return saved;
+    return true;
 }
 
 bool WriteDocumentFile(TextEditfrm &document, const QString &path)

@@ -33,7 +33,8 @@ TextEditfrm *OpenDocumentFile(MDIForm1 &frame, const QString &path);
 // Saves the document to its own file, or asks for a name when it has none. False when it
 // was not saved (cancelled or failed).
 bool SaveDocument(TextEditfrm &document);
-// Asks for a name and saves the document there; the name joins the recent-file list.
+// Asks for a name and saves the document there; once saved, the name joins the recent-file
+// list.
 bool SaveDocumentAs(TextEditfrm &document);
 // Writes the document to path; on success the document belongs to that file.
 bool WriteDocumentFile(TextEditfrm &document, const QString &path);

@@ -1,5 +1,8 @@
 #include "app/documentfile.h"
 
+#include "filesizelimit.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -87,6 +90,12 @@ void TestDocumentFile::roundTrip_data()
     QTest::newRow("saved file reads back to the same text")
         << QByteArray("abc\r\n") << QStringLiteral("abc") << TextEncoding::Utf8
         << QByteArray("abc\r\n");
+    QTest::newRow("UTF-16 little-endian keeps its bytes")
+        << QByteArray("\xFF\xFE" "a\0\xE9\0\r\0\n\0", 10) << QStringLiteral("a\u00E9")
+        << TextEncoding::Utf16LE << QByteArray("\xFF\xFE" "a\0\xE9\0\r\0\n\0", 10);
+    QTest::newRow("UTF-16 big-endian with a character beyond 16 bits")
+        << QByteArray("\xFE\xFF\xD8\x3D\xDE\x00\0b", 8) << QStringLiteral("\U0001F600b")
+        << TextEncoding::Utf16BE << QByteArray("\xFE\xFF\xD8\x3D\xDE\x00\0b", 8);
     QTest::newRow("trailing empty lines are kept")
         << QByteArray("abc\r\n\r\n") << QStringLiteral("abc\n") << TextEncoding::Utf8
         << QByteArray("abc\r\n\r\n");
@@ -146,6 +155,12 @@ void TestDocumentFile::unreadableFiles_data()
                             << QStringLiteral("binary");
     QTest::newRow("too large") << QByteArray(2048, 'a') << QStringLiteral("big.htm")
                                << QStringLiteral("too large");
+    QTest::newRow("UTF-16 with a NUL character")
+        << QByteArray("\xFF\xFE" "a\0\0\0", 6) << QStringLiteral("data.htm")
+        << QStringLiteral("binary");
+    QTest::newRow("UTF-16 cut in the middle of a unit")
+        << QByteArray("\xFF\xFE" "a\0b", 5) << QStringLiteral("cut.htm")
+        << QStringLiteral("binary");
 }
 
 void TestDocumentFile::unreadableFiles()
@@ -165,14 +180,20 @@ void TestDocumentFile::failedWriteLeavesOldFile()
 {
     const QString file = path("page.htm");
     writeBytes(file, "old\r\n");
-    // A file where a folder should be: the save cannot even start.
-    const WriteResult bad = WriteDocumentBytes(file + QStringLiteral("/inner.htm"),
-                                               QStringLiteral("new"));
-    QVERIFY(!bad.ok);
-    QVERIFY(!bad.error.isEmpty());
+    WriteResult written;
+    {
+        // The write fails part-way with the system's own cause, as on a full disk.
+        FileSizeLimit limit(64 * 1024);
+        written = WriteDocumentBytes(file, QString(1 << 20, QLatin1Char('x')));
+    }
+    QVERIFY(!written.ok);
+    QCOMPARE(written.error, qt_error_string(EFBIG));
+    QCOMPARE(readBytes(file), QByteArray("old\r\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), {"page.htm"});
+
     const WriteResult folder = WriteDocumentBytes(m_dir->path(), QStringLiteral("new"));
     QVERIFY(!folder.ok);
-    QCOMPARE(readBytes(file), QByteArray("old\r\n"));
+    QVERIFY2(folder.error.contains(QStringLiteral("folder")), qPrintable(folder.error));
 }
 
 #include "tst_documentfile.moc"

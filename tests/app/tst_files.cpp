@@ -20,6 +20,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 class TestFiles final : public QObject
 {
     Q_OBJECT
@@ -256,18 +258,22 @@ void TestFiles::failedSaveChangesNothing()
     QVERIFY(doc->isDirty());
     QCOMPARE(doc->statusText(), QStringLiteral("Text Has Changed"));
     QCOMPARE(readBytes(file), QByteArray("old\r\n"));
-    // The name chosen joins the list all the same.
-    QCOMPARE(RecentFile(1), nowhere);
+    // Only a file that was written joins the list.
+    QCOMPARE(RecentFile(1), file);
 }
 
 void TestFiles::unreadableFileOpensNoWindow_data()
 {
-    QTest::addColumn<QString>("name");
+    // Each way in: the open dialog, the command line and Insert File. A pipe must not block
+    // the program; a device must not fill its memory.
+    QTest::addColumn<QString>("name"); // in the test's folder, or a path from the root
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("cause");
     QTest::newRow("missing") << "gone.htm" << QByteArray() << "does not exist";
     QTest::newRow("binary") << "picture.gif" << QByteArray("GIF89a\0\x01", 8) << "binary";
     QTest::newRow("folder") << "pages" << QByteArray() << "folder";
+    QTest::newRow("pipe") << "pipe.htm" << QByteArray() << "pipe";
+    QTest::newRow("endless device") << "/dev/zero" << QByteArray() << "device";
 }
 
 void TestFiles::unreadableFileOpensNoWindow()
@@ -275,18 +281,34 @@ void TestFiles::unreadableFileOpensNoWindow()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, cause);
-    QString file = path(name);
+    const QString file = name.startsWith(QLatin1Char('/')) ? name : path(name);
     if (!bytes.isEmpty())
         writeFile(name, bytes);
     if (name == QLatin1String("pages"))
         QDir(m_app->dir.path()).mkdir(name);
+    if (name == QLatin1String("pipe.htm"))
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
 
+    auto verifyMessage = [&](const char *how) {
+        QVERIFY2(m_talk->messages.size() == 1, how);
+        const QString text = m_talk->messages.takeFirst().text;
+        QVERIFY2(text.startsWith(QStringLiteral("Can't open file: ") + file), qPrintable(text));
+        QVERIFY2(text.contains(cause), qPrintable(text));
+    };
+    m_talk->answer(QMessageBox::Ok);
     openScripted(file);
+    verifyMessage("open");
+    m_talk->answer(QMessageBox::Ok);
+    OpenStartupFiles(*m_frame, {file}, m_app->dir.path());
+    verifyMessage("command line");
     QCOMPARE(windowCount(), 1);
-    QCOMPARE(m_talk->messages.size(), 1);
-    const QString text = m_talk->messages.constFirst().text;
-    QVERIFY2(text.startsWith(QStringLiteral("Can't open file: ") + file), qPrintable(text));
-    QVERIFY2(text.contains(cause), qPrintable(text));
+
+    const QString before = active()->editor().text();
+    m_talk->answer(QMessageBox::Ok);
+    m_talk->chooseFile(file);
+    trigger("mnuEdittab_1");
+    verifyMessage("insert file");
+    QCOMPARE(active()->editor().text(), before);
 }
 
 void TestFiles::recentFilesNewestFirst()

@@ -1,0 +1,415 @@
+#include "platform/diskfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace diskfile {
+
+namespace {
+
+QString g_backupFolder;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("DiskFile", text);
+}
+
+// The system's own words for an error number ("No space left on device").
+QString cause(int error)
+{
+    return qt_error_string(error);
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / (1 << 20), 'f', bytes < (10 << 20) ? 1 : 0);
+}
+
+QString folderError()
+{
+    return tr("This is a folder, not a file.");
+}
+
+QString notRegularError()
+{
+    return tr("This is not a file but a pipe, a device or a socket.");
+}
+
+Stamp stampFrom(const struct stat &st)
+{
+    Stamp stamp;
+    stamp.exists = true;
+    stamp.device = quint64(st.st_dev);
+    stamp.inode = quint64(st.st_ino);
+    stamp.size = qint64(st.st_size);
+    stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
+// Closes its descriptor when it goes.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1)
+        : m_fd(fd)
+    { }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    // Closes now; false (with errno set) when the system reports that the data did not land.
+    bool close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+bool writeAll(int fd, const char *data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// Copies everything from one descriptor's start to the other's; false with errno set.
+bool copyContent(int from, int to)
+{
+    if (::lseek(from, 0, SEEK_SET) < 0 || ::lseek(to, 0, SEEK_SET) < 0)
+        return false;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(from, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return true;
+        if (!writeAll(to, buffer, n))
+            return false;
+    }
+}
+
+mode_t processUmask()
+{
+    static const mode_t mask = [] {
+        const mode_t current = ::umask(0);
+        ::umask(current);
+        return current;
+    }();
+    return mask;
+}
+
+// A link is written through to its target.
+QString resolved(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.canonicalFilePath();
+        if (!target.isEmpty())
+            return target;
+    }
+    return path;
+}
+
+QString backupFolder()
+{
+    if (!g_backupFolder.isEmpty())
+        return g_backupFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+           + QStringLiteral("/saving");
+}
+
+// Runs produce into fd, counting what was written; false with errno set on a failed write.
+bool produceInto(int fd, const Producer &produce, qint64 &written, int &error)
+{
+    written = 0;
+    error = 0;
+    const bool produced = produce([&](QByteArrayView bytes) {
+        if (!writeAll(fd, bytes.data(), bytes.size())) {
+            error = errno;
+            return false;
+        }
+        written += bytes.size();
+        return true;
+    });
+    if (!produced && error == 0)
+        error = EIO;
+    return produced;
+}
+
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// A new file beside the old one takes its name once complete. Sets fallBack and writes nothing
+// when the new file could not have the old one's owner, group and mode.
+WriteOutcome replace(const QString &target, const struct stat *old, const Producer &produce,
+                     bool &fallBack)
+{
+    WriteOutcome outcome;
+    outcome.method = WriteMethod::Replaced;
+    fallBack = false;
+    const QString folder = QFileInfo(target).absolutePath();
+    // A short name of its own, so that a file whose name is as long as a name can be still
+    // has room for one beside it.
+    QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.quelm-XXXXXX"));
+    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!fd.valid()) {
+        fallBack = old != nullptr;
+        outcome.error = cause(errno);
+        return outcome;
+    }
+    auto giveUp = [&](int error) {
+        ::unlink(temporary.constData());
+        outcome.error = cause(error);
+        return outcome;
+    };
+    if (old) {
+        const mode_t wanted = old->st_mode & 07777;
+        auto sameOwner = [&](const struct stat &made) {
+            return made.st_uid == old->st_uid && made.st_gid == old->st_gid;
+        };
+        struct stat made;
+        // The owner first: a change of owner clears the set-group-ID bit. The system may also
+        // drop that bit quietly, so the result is looked at, not assumed.
+        const bool same = ::fstat(fd.get(), &made) == 0
+                          && (sameOwner(made) || ::fchown(fd.get(), old->st_uid, old->st_gid) == 0)
+                          && ::fchmod(fd.get(), wanted) == 0 && ::fstat(fd.get(), &made) == 0
+                          && sameOwner(made) && (made.st_mode & 07777) == wanted;
+        if (!same) {
+            fallBack = true;
+            return giveUp(EPERM);
+        }
+    } else if (::fchmod(fd.get(), 0666 & ~processUmask()) != 0) {
+        return giveUp(errno);
+    }
+
+    qint64 written = 0;
+    int error = 0;
+    if (!produceInto(fd.get(), produce, written, error))
+        return giveUp(error);
+    if (::fsync(fd.get()) != 0 || !fd.close())
+        return giveUp(errno);
+    if (::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0)
+        return giveUp(errno);
+    syncFolder(folder);
+    outcome.ok = true;
+    outcome.stamp = StampOf(target);
+    return outcome;
+}
+
+// Rewrites the old file itself, after keeping a copy of its content; a failure puts the old
+// content back.
+WriteOutcome rewriteInPlace(const QString &target, const Producer &produce)
+{
+    WriteOutcome outcome;
+    outcome.method = WriteMethod::InPlace;
+    Descriptor fd(::open(QFile::encodeName(target).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY));
+    struct stat old;
+    if (!fd.valid() || ::fstat(fd.get(), &old) != 0) {
+        outcome.error = cause(errno);
+        return outcome;
+    }
+
+    const QString folder = backupFolder();
+    QDir().mkpath(folder);
+    QByteArray copyName = QFile::encodeName(
+        folder + QLatin1Char('/') + QFileInfo(target).fileName().left(40) + QStringLiteral("-XXXXXX"));
+    Descriptor copy(::mkostemp(copyName.data(), O_CLOEXEC));
+    if (!copy.valid() || !copyContent(fd.get(), copy.get()) || ::fsync(copy.get()) != 0) {
+        const int error = errno;
+        if (copy.valid())
+            ::unlink(copyName.constData());
+        outcome.error = tr("The file has to be rewritten in place, and no copy of its old "
+                           "content could be kept in %1 first (%2), so it was left as it was.")
+                            .arg(QDir::toNativeSeparators(folder), cause(error));
+        return outcome;
+    }
+
+    qint64 written = 0;
+    int error = 0;
+    bool ok = ::lseek(fd.get(), 0, SEEK_SET) == 0;
+    if (!ok)
+        error = errno;
+    ok = ok && produceInto(fd.get(), produce, written, error);
+    if (ok && (::ftruncate(fd.get(), written) != 0 || ::fsync(fd.get()) != 0)) {
+        ok = false;
+        error = errno;
+    }
+    if (ok) {
+        if (!fd.close()) {
+            // The data may not have landed; the copy stays where the user can find it.
+            outcome.error = cause(errno);
+            outcome.keptCopy = QFile::decodeName(copyName);
+            return outcome;
+        }
+        ::unlink(copyName.constData());
+        outcome.ok = true;
+        outcome.stamp = StampOf(target);
+        return outcome;
+    }
+
+    outcome.error = cause(error);
+    const bool restored = copyContent(copy.get(), fd.get())
+                          && ::ftruncate(fd.get(), old.st_size) == 0 && ::fsync(fd.get()) == 0;
+    if (restored) {
+        ::unlink(copyName.constData());
+    } else {
+        outcome.keptCopy = QFile::decodeName(copyName);
+        outcome.error += QLatin1Char('\n')
+                         + tr("The old content is kept in %1.")
+                               .arg(QDir::toNativeSeparators(outcome.keptCopy));
+    }
+    return outcome;
+}
+
+} // namespace
+
+Stamp StampOf(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return stampFrom(st);
+}
+
+ReadBytes ReadRegularFile(const QString &path, qint64 maxBytes)
+{
+    ReadBytes result;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    // Looked at before it is opened: opening a pipe waits for a writer, a device may act.
+    if (::stat(name.constData(), &st) != 0) {
+        result.error = errno == ENOENT ? tr("The file does not exist.") : cause(errno);
+        return result;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        result.error = folderError();
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        result.error = notRegularError();
+        return result;
+    }
+    Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0) {
+        result.error = cause(errno);
+        return result;
+    }
+    // The name may have been given to something else in between.
+    if (!S_ISREG(st.st_mode)) {
+        result.error = S_ISDIR(st.st_mode) ? folderError() : notRegularError();
+        return result;
+    }
+    const QString tooLarge = tr("The file is too large (%1 MB); the editor takes files up to "
+                                "%2 MB.");
+    if (st.st_size > maxBytes) {
+        result.error = tooLarge.arg(megabytes(st.st_size), megabytes(maxBytes));
+        return result;
+    }
+
+    // Read to the end, not to the size the file claims (files under /proc claim none), and
+    // stop one byte past the limit.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(st.st_size) + 1);
+    constexpr qsizetype kPiece = qsizetype(1) << 16;
+    for (;;) {
+        const qsizetype at = bytes.size();
+        const qsizetype want = std::min<qint64>(kPiece, maxBytes + 1 - at);
+        bytes.resize(at + want);
+        const ssize_t n = ::read(fd.get(), bytes.data() + at, size_t(want));
+        if (n < 0 && errno == EINTR) {
+            bytes.resize(at);
+            continue;
+        }
+        if (n < 0) {
+            result.error = cause(errno);
+            return result;
+        }
+        bytes.resize(at + n);
+        if (bytes.size() > maxBytes) {
+            result.error = tooLarge.arg(tr("over %1").arg(megabytes(maxBytes)),
+                                        megabytes(maxBytes));
+            return result;
+        }
+        if (n == 0)
+            break;
+    }
+    result.ok = true;
+    result.bytes = std::move(bytes);
+    result.stamp = stampFrom(st);
+    return result;
+}
+
+WriteOutcome WriteFile(const QString &path, const Producer &produce)
+{
+    const QString target = resolved(path);
+    struct stat old;
+    const bool exists = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+    if (!exists && errno != ENOENT) {
+        WriteOutcome outcome;
+        outcome.error = cause(errno);
+        return outcome;
+    }
+    if (exists && !S_ISREG(old.st_mode)) {
+        WriteOutcome outcome;
+        outcome.error = S_ISDIR(old.st_mode) ? folderError() : notRegularError();
+        return outcome;
+    }
+
+    // A file with other names keeps them only when it is rewritten; so does a file in a folder
+    // where no new file may be made.
+    const QString folder = QFileInfo(target).absolutePath();
+    const bool replaceable
+        = !exists
+          || (old.st_nlink == 1
+              && ::eaccess(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0);
+    if (replaceable) {
+        bool fallBack = false;
+        WriteOutcome outcome = replace(target, exists ? &old : nullptr, produce, fallBack);
+        if (!fallBack)
+            return outcome;
+    }
+    return rewriteInPlace(target, produce);
+}
+
+void UseBackupFolder(const QString &folder)
+{
+    g_backupFolder = folder;
+}
+
+} // namespace diskfile

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <functional>
+
+// Reading and writing whole files on a POSIX file system without hanging on a pipe or a device,
+// without reading past a limit, and without losing the old content when a write fails.
+namespace diskfile {
+
+// What identifies a file's content on disk, to notice that another program changed it.
+struct Stamp {
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0; // modification time in nanoseconds since the epoch
+
+    friend bool operator==(const Stamp &, const Stamp &) = default;
+};
+
+// The stamp of the file at path (its target, when path is a link).
+Stamp StampOf(const QString &path);
+
+struct ReadBytes {
+    bool ok = false;
+    QByteArray bytes;
+    Stamp stamp;   // of the file as it was read
+    QString error; // why it could not be read, as a sentence for the user
+};
+
+// Reads a regular file whole. Pipes, devices and sockets are refused without waiting on them,
+// and no more than maxBytes are ever read, whatever size the file claims.
+ReadBytes ReadRegularFile(const QString &path, qint64 maxBytes);
+
+// Hands the new content to the writer piece by piece; returns false to give up.
+using Sink = std::function<bool(QByteArrayView bytes)>;
+using Producer = std::function<bool(const Sink &write)>;
+
+// How a save reached the file.
+enum class WriteMethod {
+    Replaced, // a new file took the old one's name, with its owner, group and mode
+    InPlace,  // the old file was rewritten, after a copy of its content was kept aside
+};
+
+struct WriteOutcome {
+    bool ok = false;
+    WriteMethod method = WriteMethod::Replaced;
+    Stamp stamp;      // of the file as written
+    QString error;    // the system's cause, as a sentence for the user
+    QString keptCopy; // after a failed write in place that could not be undone: the old content
+};
+
+// Writes the produced bytes to path (to the target of a link). A new file is written beside the
+// old one and takes its name only when complete, keeping the old file's owner, group and mode.
+// Where that would change the file's identity (a folder the user may not write, another user's
+// file, a group that cannot be kept, more than one link) the file is rewritten in place after a
+// copy of its old content is kept in the backup folder; a failure then puts the old content
+// back. Either way a failed save leaves the old content whole.
+WriteOutcome WriteFile(const QString &path, const Producer &produce);
+
+// Where copies of old content wait while a file is rewritten in place: the user's cache folder
+// unless set here (tests); empty goes back.
+void UseBackupFolder(const QString &folder);
+
+} // namespace diskfile

@@ -1,0 +1,226 @@
+// Reading and writing files as an ordinary user sees them: identity kept across a save,
+// failures part-way through a write, files that are not files.
+#include "platform/diskfile.h"
+
+#include "actas.h"
+#include "filesizelimit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using diskfile::WriteMethod;
+Q_DECLARE_METATYPE(diskfile::WriteMethod)
+
+namespace {
+
+// Writes bytes in pieces, as a document is written.
+diskfile::Producer producing(const QByteArray &bytes)
+{
+    return [bytes](const diskfile::Sink &write) {
+        for (qsizetype at = 0; at < bytes.size(); at += 4096) {
+            if (!write(QByteArrayView(bytes).sliced(at, std::min<qsizetype>(4096, bytes.size() - at))))
+                return false;
+        }
+        return true;
+    };
+}
+
+struct stat statOf(const QString &path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+void own(const QString &path, uint user, uint group, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(::chown(name.constData(), user, group) == 0 || ::geteuid() != 0);
+    QCOMPARE(::chmod(name.constData(), mode), 0);
+}
+
+} // namespace
+
+class TestDiskFile final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void saveKeepsTheFile_data();
+    void saveKeepsTheFile();
+    void failedWriteLeavesOldContent_data();
+    void failedWriteLeavesOldContent();
+    void readStopsAtTheLimit();
+
+private:
+    QString path(const QString &name) const { return m_folder + QLatin1Char('/') + name; }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder; // where the ordinary user's files are
+    QString m_backups;
+};
+
+void TestDiskFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    // Open to the ordinary user, who must reach the files below.
+    QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
+    m_folder = m_dir->filePath(QStringLiteral("pages"));
+    m_backups = m_dir->filePath(QStringLiteral("cache"));
+    for (const QString &folder : {m_folder, m_backups}) {
+        QVERIFY(QDir().mkdir(folder));
+        own(folder, ActAs::userId(), ActAs::groupId(), 0755);
+    }
+    diskfile::UseBackupFolder(m_backups);
+}
+
+void TestDiskFile::cleanup()
+{
+    diskfile::UseBackupFolder(QString());
+    QCOMPARE(::chmod(QFile::encodeName(m_folder).constData(), 0755), 0);
+    m_dir.reset();
+}
+
+void TestDiskFile::saveKeepsTheFile_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<WriteMethod>("method");
+    QTest::addColumn<bool>("needsRoot"); // for files of another user or group
+    QTest::newRow("a file of one's own is replaced") << "plain" << WriteMethod::Replaced << false;
+    QTest::newRow("a second link stays a link") << "second link" << WriteMethod::InPlace << false;
+    QTest::newRow("a name as long as names can be") << "long name" << WriteMethod::Replaced
+                                                    << false;
+    QTest::newRow("a folder the user may not write") << "closed folder" << WriteMethod::InPlace
+                                                     << false;
+    QTest::newRow("set-group-ID bit kept") << "setgid" << WriteMethod::Replaced << false;
+    QTest::newRow("another user's file keeps its owner")
+        << "other owner" << WriteMethod::InPlace << true;
+    QTest::newRow("a group the user is not in is kept")
+        << "other group" << WriteMethod::InPlace << true;
+}
+
+void TestDiskFile::saveKeepsTheFile()
+{
+    QFETCH(QString, setting);
+    QFETCH(WriteMethod, method);
+    QFETCH(bool, needsRoot);
+    if (needsRoot && !ActAs::canMakeOtherUsersFiles())
+        QSKIP("files of another user can only be made by root");
+
+    const QString file = path(setting == QLatin1String("long name") ? QString(250, QLatin1Char('n'))
+                                                                    : QStringLiteral("page.htm"));
+    writeBytes(file, "old\r\n");
+    const uint user = ActAs::userId();
+    const uint group = ActAs::groupId();
+    own(file, user, group, 0644);
+    if (setting == QLatin1String("second link"))
+        QCOMPARE(::link(QFile::encodeName(file).constData(),
+                        QFile::encodeName(path(QStringLiteral("link.htm"))).constData()),
+                 0);
+    if (setting == QLatin1String("closed folder"))
+        own(m_folder, user, group, 0555);
+    if (setting == QLatin1String("setgid")) {
+        own(file, user, group, 02664);
+        if ((statOf(file).st_mode & 07777) != 02664)
+            QSKIP("this file system does not keep the set-group-ID bit");
+    }
+    if (setting == QLatin1String("other owner")) {
+        own(m_folder, 0, 0, 01777);
+        own(file, 0, 0, 0666);
+    }
+    if (setting == QLatin1String("other group"))
+        own(file, user, 0, 0664);
+    const struct stat before = statOf(file);
+
+    diskfile::WriteOutcome outcome;
+    {
+        ActAs ordinaryUser;
+        outcome = diskfile::WriteFile(file, producing("new text\r\n"));
+    }
+    QVERIFY2(outcome.ok, qPrintable(outcome.error));
+    QCOMPARE(outcome.method, method);
+    QCOMPARE(readBytes(file), QByteArray("new text\r\n"));
+    const struct stat after = statOf(file);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_nlink, before.st_nlink);
+    if (method == WriteMethod::InPlace)
+        QCOMPARE(after.st_ino, before.st_ino);
+    if (setting == QLatin1String("second link"))
+        QCOMPARE(readBytes(path(QStringLiteral("link.htm"))), QByteArray("new text\r\n"));
+    QCOMPARE(outcome.stamp, diskfile::StampOf(file));
+    QVERIFY(QDir(m_backups).isEmpty());
+}
+
+void TestDiskFile::failedWriteLeavesOldContent_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("replacing") << "plain" << qt_error_string(EFBIG);
+    QTest::newRow("rewriting in place") << "second link" << qt_error_string(EFBIG);
+    QTest::newRow("no room for the old content")
+        << "no copy" << QStringLiteral("no copy of its old content could be kept");
+}
+
+void TestDiskFile::failedWriteLeavesOldContent()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, error);
+    const QString file = path(QStringLiteral("page.htm"));
+    const QByteArray old = "old text\r\n";
+    writeBytes(file, old);
+    if (setting != QLatin1String("plain"))
+        QCOMPARE(::link(QFile::encodeName(file).constData(),
+                        QFile::encodeName(path(QStringLiteral("link.htm"))).constData()),
+                 0);
+    if (setting == QLatin1String("no copy"))
+        diskfile::UseBackupFolder(file); // a file where the folder should be
+
+    diskfile::WriteOutcome outcome;
+    {
+        // The new text is far larger than the limit; the old content fits.
+        FileSizeLimit limit(64 * 1024);
+        outcome = diskfile::WriteFile(file, producing(QByteArray(1 << 20, 'x')));
+    }
+    QVERIFY(!outcome.ok);
+    QVERIFY2(outcome.error.contains(error), qPrintable(outcome.error));
+    QVERIFY(outcome.keptCopy.isEmpty());
+    QCOMPARE(readBytes(file), old);
+    QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden).size(),
+             setting == QLatin1String("plain") ? 1 : 2);
+    QVERIFY(QDir(m_backups).isEmpty());
+}
+
+void TestDiskFile::readStopsAtTheLimit()
+{
+    // Files under /proc claim a size of 0 and go on.
+    const diskfile::ReadBytes read = diskfile::ReadRegularFile(QStringLiteral("/proc/self/maps"), 16);
+    QVERIFY(!read.ok);
+    QVERIFY2(read.error.contains(QStringLiteral("too large")), qPrintable(read.error));
+    QVERIFY(read.bytes.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestDiskFile)
+#include "tst_diskfile.moc"
