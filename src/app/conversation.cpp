@@ -1,5 +1,6 @@
 #include "app/conversation.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
@@ -33,6 +34,10 @@ public:
     {
         QMessageBox box(request.icon, request.title, request.text, request.buttons, parent);
         box.setObjectName(QStringLiteral("MessageBox"));
+        for (const auto &[button, caption] : request.captions) {
+            if (QAbstractButton *shown = box.button(button))
+                shown->setText(caption);
+        }
         const int answer = box.exec();
         return static_cast<QMessageBox::StandardButton>(answer);
     }

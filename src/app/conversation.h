@@ -18,6 +18,8 @@ struct MessageRequest {
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    // Captions for buttons that do something other than their standard name says.
+    QList<std::pair<QMessageBox::StandardButton, QString>> captions = {};
 };
 
 enum class FileDialogMode {

@@ -5,9 +5,11 @@
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
 #include "app/waitcursor.h"
+#include "platform/diskfile.h"
 #include "platform/programfiles.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
+#include "tags/editor.h"
 #include "tags/insertion.h"
 
 #include <QAction>
@@ -73,7 +75,7 @@ TextEditfrm *showReadFile(MDIForm1 &frame, const QString &path, const ReadResult
     WaitCursor wait;
     TextEditfrm *document = frame.NewDocument();
     document->loadText(read.text);
-    document->setFile(path, read.format);
+    document->setFile(path, read.format, read.stamp);
     document->setCaption(path);
     document->setDirty(false);
     document->setStatusText(QString());
@@ -117,8 +119,25 @@ void OpenStartupFiles(MDIForm1 &frame, const QStringList &files, const QString &
         OpenNamedDocument(frame, QDir::cleanPath(base.absoluteFilePath(file)));
 }
 
+TextEditfrm *FindOpenDocument(MDIForm1 &frame, const QString &path)
+{
+    const DocSlots &docs = frame.docSlots();
+    for (int slot = 1; slot <= docs.upperBound(); ++slot) {
+        TextEditfrm *window = docs.window(slot);
+        if (window && !docs.state(slot).Deleted && !window->path().isEmpty()
+            && diskfile::SameFile(window->path(), path))
+            return window;
+    }
+    return nullptr;
+}
+
 TextEditfrm *OpenDocumentFile(MDIForm1 &frame, const QString &path)
 {
+    // A second window on the same file would let one save undo the other's.
+    if (TextEditfrm *open = FindOpenDocument(frame, path)) {
+        frame.activateDocument(open);
+        return open;
+    }
     ReadResult read;
     {
         WaitCursor wait;
@@ -129,6 +148,67 @@ TextEditfrm *OpenDocumentFile(MDIForm1 &frame, const QString &path)
         return nullptr;
     }
     return showReadFile(frame, path, read);
+}
+
+bool ReloadDocument(TextEditfrm &document)
+{
+    const QString path = document.path();
+    ReadResult read;
+    {
+        WaitCursor wait;
+        read = ReadDocumentFile(path);
+    }
+    if (!read.ok) {
+        Tell(&document, cantOpen(path, read.error), QMessageBox::Warning);
+        return false;
+    }
+    // One step, so that Undo brings back the text as it was before.
+    Editor &editor = document.editor();
+    const int caret = editor.selectionStart();
+    editor.setText(read.text);
+    editor.setCaret(std::min(caret, editor.length()));
+    document.setFile(path, read.format, read.stamp);
+    document.setDirty(false);
+    document.setStatusText(QString());
+    return true;
+}
+
+namespace {
+
+// What another program made of the document's file since the document last read or wrote
+// it; a stamp that does not exist when nothing changed (or the file is gone, which a save
+// simply writes again).
+diskfile::Stamp changeOnDisk(const TextEditfrm &document)
+{
+    if (document.path().isEmpty())
+        return {};
+    const diskfile::Stamp now = diskfile::StampOf(document.path());
+    return now.exists && now != document.stamp() ? now : diskfile::Stamp{};
+}
+
+QString changedBy(const TextEditfrm &document)
+{
+    return tr("The file [") + document.path() + tr("] has been changed by another program.");
+}
+
+} // namespace
+
+void CheckDiskChange(TextEditfrm &document)
+{
+    const diskfile::Stamp now = changeOnDisk(document);
+    if (!now.exists || now == document.seenChange())
+        return;
+    document.setSeenChange(now);
+    const QMessageBox::StandardButton answer = UserConversation().message(
+        &document, {changedBy(document) + QStringLiteral("\r\n")
+                        + tr("Do you want to reload it? Edit > Undo brings this text back."),
+                    QString::fromLatin1(kMessageTitle), QMessageBox::Warning,
+                    QMessageBox::Yes | QMessageBox::No,
+                    {{QMessageBox::Yes, tr("&Reload")}, {QMessageBox::No, tr("&Keep This Text")}}});
+    if (answer == QMessageBox::Yes)
+        ReloadDocument(document);
+    else
+        document.setDirty(true); // the text is no longer what the file holds
 }
 
 bool SaveDocument(TextEditfrm &document)
@@ -153,6 +233,21 @@ bool SaveDocumentAs(TextEditfrm &document)
 
 bool WriteDocumentFile(TextEditfrm &document, const QString &path)
 {
+    if (!document.path().isEmpty() && changeOnDisk(document).exists
+        && diskfile::SameFile(path, document.path())) {
+        const QMessageBox::StandardButton answer = UserConversation().message(
+            &document,
+            {changedBy(document) + QStringLiteral("\r\n")
+                 + tr("Overwrite it with this text, or reload it? After reloading, Edit > Undo "
+                      "brings this text back."),
+             QString::fromLatin1(kMessageTitle), QMessageBox::Warning,
+             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+             {{QMessageBox::Yes, tr("&Overwrite")}, {QMessageBox::No, tr("&Reload")}}});
+        if (answer == QMessageBox::No)
+            ReloadDocument(document);
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
     WriteResult written;
     {
         WaitCursor wait;
@@ -163,7 +258,7 @@ bool WriteDocumentFile(TextEditfrm &document, const QString &path)
              QMessageBox::Warning);
         return false;
     }
-    document.setFile(path, written.format);
+    document.setFile(path, written.format, written.stamp);
     document.setCaption(path.toUpper());
     document.setDirty(false);
     document.setStatusText(QString());

@@ -27,8 +27,17 @@ void OpenNamedDocument(MDIForm1 &frame, const QString &path);
 // relative names are taken from folder.
 void OpenStartupFiles(MDIForm1 &frame, const QStringList &files, const QString &folder);
 // Opens a file in a new window without asking; a file that cannot be read gets a message and
-// no window. Returns the new window or null.
+// no window. A file that is open already is not opened again: its window becomes active.
+// Returns the window or null.
 TextEditfrm *OpenDocumentFile(MDIForm1 &frame, const QString &path);
+// The open document window whose file is the file at path, or null.
+TextEditfrm *FindOpenDocument(MDIForm1 &frame, const QString &path);
+
+// Reads the document's file again in place of its text, as one step that Undo takes back.
+bool ReloadDocument(TextEditfrm &document);
+// When another program changed the document's file since the document last read or wrote
+// it, asks (once for each change) whether to reload it; a kept text counts as changed.
+void CheckDiskChange(TextEditfrm &document);
 
 // Saves the document to its own file, or asks for a name when it has none. False when it
 // was not saved (cancelled or failed).
@@ -36,7 +45,9 @@ bool SaveDocument(TextEditfrm &document);
 // Asks for a name and saves the document there; once saved, the name joins the recent-file
 // list.
 bool SaveDocumentAs(TextEditfrm &document);
-// Writes the document to path; on success the document belongs to that file.
+// Writes the document to path; on success the document belongs to that file. When another
+// program changed the document's own file in the meantime, asks first whether to overwrite it
+// or to reload it.
 bool WriteDocumentFile(TextEditfrm &document, const QString &path);
 
 // Asks for a file and puts its text in place of the active document's selection.

@@ -11,6 +11,7 @@
 #include "tags/editor.h"
 #include "tags/insertion.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -72,6 +73,12 @@ MDIForm1::MDIForm1(QWidget *parent)
     buildOwnMenus();
     setAcceptDrops(true);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MDIForm1::updateMenus);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &MDIForm1::scheduleDiskCheck);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    scheduleDiskCheck();
+            });
 
     // The start-up document: slot 1, caption "Untitled", the page skeleton.
     m_slots.reset();
@@ -114,6 +121,29 @@ TextEditfrm *MDIForm1::createDocumentWindow(int slot)
     m_mdi->setActiveSubWindow(sub);
     window->text1()->setFocus();
     return window;
+}
+
+void MDIForm1::activateDocument(TextEditfrm *document)
+{
+    for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
+        if (sub->widget() == document)
+            m_mdi->setActiveSubWindow(sub);
+    }
+}
+
+void MDIForm1::scheduleDiskCheck()
+{
+    if (m_diskCheckDue || m_unloading)
+        return;
+    m_diskCheckDue = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_diskCheckDue = false;
+            if (TextEditfrm *document = activeDocument())
+                CheckDiskChange(*document);
+        },
+        Qt::QueuedConnection);
 }
 
 TextEditfrm *MDIForm1::NewDocument()

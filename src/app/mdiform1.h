@@ -39,6 +39,9 @@ public:
     TextEditfrm *activeDocument() const;
     Editor *ActiveEditor() const;
 
+    // Makes a document window the active one.
+    void activateDocument(TextEditfrm *document);
+
     // A new empty document window in the first free slot, made active. Its caption is empty.
     TextEditfrm *NewDocument();
     // Writes the HTML page skeleton into the active document.
@@ -69,6 +72,9 @@ private:
     TextEditfrm *createDocumentWindow(int slot);
     void buildOwnMenus();
     void updateMenus();
+    // Asks about changes other programs made to the active document's file, once the
+    // activation that brought the window forward is over.
+    void scheduleDiskCheck();
 
     DocSlots m_slots;
     QMdiArea *m_mdi;
@@ -77,4 +83,5 @@ private:
     QList<QAction *> m_ownMenuBar;
     QList<QAction *> m_recentFiles; // entries 1 to 4
     bool m_unloading = false;
+    bool m_diskCheckDue = false;
 };

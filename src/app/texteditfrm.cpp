@@ -181,10 +181,13 @@ void TextEditfrm::requestClose()
         close();
 }
 
-void TextEditfrm::setFile(const QString &path, const DocumentFormat &format)
+void TextEditfrm::setFile(const QString &path, const DocumentFormat &format,
+                          const diskfile::Stamp &stamp)
 {
     m_path = path;
     m_format = format;
+    m_stamp = stamp;
+    m_seenChange = {};
 }
 
 void TextEditfrm::loadText(const QString &text)

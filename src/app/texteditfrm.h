@@ -36,10 +36,15 @@ public:
     void setCaption(const QString &caption) { setWindowTitle(caption); }
 
     // The file the document belongs to, exactly as it was named (empty while it has none),
-    // and how that file was written; the caption may show the path in capitals.
+    // how that file was written, and what it looked like on disk when the document last read
+    // or wrote it; the caption may show the path in capitals.
     QString path() const { return m_path; }
     DocumentFormat format() const { return m_format; }
-    void setFile(const QString &path, const DocumentFormat &format);
+    diskfile::Stamp stamp() const { return m_stamp; }
+    void setFile(const QString &path, const DocumentFormat &format, const diskfile::Stamp &stamp);
+    // A change another program made to the file that the user was told of already.
+    diskfile::Stamp seenChange() const { return m_seenChange; }
+    void setSeenChange(const diskfile::Stamp &stamp) { m_seenChange = stamp; }
 
     Editor &editor() { return m_editor; }
     DocumentEdit *text1() const { return m_text1; }
@@ -100,6 +105,8 @@ private:
     QList<QAction *> m_recentFiles;
     QString m_path;
     DocumentFormat m_format;
+    diskfile::Stamp m_stamp;
+    diskfile::Stamp m_seenChange;
     bool m_closeAgreed = false;
     QList<std::pair<QMenu *, const SettingKey *>> m_tagMenus; // with the settings that show them
 };

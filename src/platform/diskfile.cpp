@@ -307,6 +307,16 @@ Stamp StampOf(const QString &path)
     return stampFrom(st);
 }
 
+bool SameFile(const QString &a, const QString &b)
+{
+    const Stamp first = StampOf(a);
+    const Stamp second = StampOf(b);
+    if (first.exists && second.exists)
+        return first.device == second.device && first.inode == second.inode;
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath())
+           == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
 ReadBytes ReadRegularFile(const QString &path, qint64 maxBytes)
 {
     ReadBytes result;

@@ -24,6 +24,10 @@ struct Stamp {
 // The stamp of the file at path (its target, when path is a link).
 Stamp StampOf(const QString &path);
 
+// Whether two paths name one file: the same file on disk (through links and other spellings),
+// or for files that are not there, the same absolute path.
+bool SameFile(const QString &a, const QString &b);
+
 struct ReadBytes {
     bool ok = false;
     QByteArray bytes;

@@ -47,6 +47,10 @@ private Q_SLOTS:
     void frameCloseCancelKeepsEveryWindow();
     void frameCloseSavesEachWindowToItsOwnFile();
     void undoStepsBackOneCommand();
+    void openFileComesForward();
+    void changedOnDiskAtSave_data();
+    void changedOnDiskAtSave();
+    void changedOnDiskOnActivation();
     void commandLineFilesOpenInOrder();
     void droppedFilesOpen();
     void dialogsStartBesideTheDocument();
@@ -341,7 +345,95 @@ void TestFiles::recentFilesNewestFirst()
     QCOMPARE(active()->path(), files[2]);
     QCOMPARE(active()->editor().text(), QStringLiteral("C.htm"));
     QCOMPARE(listed(), newestFirst);
-    QCOMPARE(windowCount(), 8);
+    // Both times the window that has the file open came forward; none was added.
+    QCOMPARE(windowCount(), 6);
+}
+
+void TestFiles::openFileComesForward()
+{
+    const QString file = writeFile(QStringLiteral("page.htm"), "page");
+    TextEditfrm *page = openScripted(file);
+    openScripted(writeFile(QStringLiteral("other.htm"), "other"));
+    QVERIFY(QFile::link(file, path(QStringLiteral("link.htm"))));
+    const QStringList spellings = {file, path(QStringLiteral("./page.htm")),
+                                   path(QStringLiteral("link.htm"))};
+    for (const QString &spelling : spellings) {
+        m_frame->activateDocument(m_frame->docSlots().window(1));
+        OpenStartupFiles(*m_frame, {spelling}, m_app->dir.path());
+        QCOMPARE(active(), page);
+        QCOMPARE(windowCount(), 3);
+    }
+}
+
+void TestFiles::changedOnDiskAtSave_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QByteArray>("onDisk");
+    QTest::addColumn<QString>("inEditor");
+    QTest::newRow("overwrite") << int(QMessageBox::Yes) << QByteArray("mine theirs\r\n")
+                               << "mine theirs";
+    QTest::newRow("reload") << int(QMessageBox::No) << QByteArray("other program\r\n")
+                            << "other program";
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << QByteArray("other program\r\n")
+                            << "mine theirs";
+}
+
+void TestFiles::changedOnDiskAtSave()
+{
+    QFETCH(int, button);
+    QFETCH(QByteArray, onDisk);
+    QFETCH(QString, inEditor);
+    const QString file = writeFile(QStringLiteral("page.htm"), "theirs\r\n");
+    TextEditfrm *doc = openScripted(file);
+    QTest::keyClicks(doc->text1(), QStringLiteral("mine "));
+    writeFile(QStringLiteral("page.htm"), "other program\r\n");
+
+    m_talk->answer(QMessageBox::StandardButton(button));
+    trigger("mnuFSave");
+    QCOMPARE(m_talk->messages.size(), 1);
+    QVERIFY(m_talk->messages.constFirst().text.contains(QStringLiteral("changed by another")));
+    QCOMPARE(readBytes(file), onDisk);
+    QCOMPARE(doc->editor().text(), inEditor);
+    QCOMPARE(doc->isDirty(), button == QMessageBox::Cancel);
+    if (button == QMessageBox::No) {
+        // The reload is one step: the user's text is one Undo away.
+        doc->text1()->undo();
+        QCOMPARE(doc->editor().text(), QStringLiteral("mine theirs"));
+    }
+    // Once settled, the next save asks nothing.
+    if (button != QMessageBox::Cancel) {
+        trigger("mnuFSave");
+        QCOMPARE(m_talk->messages.size(), 1);
+    }
+}
+
+void TestFiles::changedOnDiskOnActivation()
+{
+    const QString file = writeFile(QStringLiteral("page.htm"), "first\r\n");
+    TextEditfrm *page = openScripted(file);
+    TextEditfrm *other = openScripted(writeFile(QStringLiteral("other.htm"), "other"));
+    writeFile(QStringLiteral("page.htm"), "second\r\n");
+
+    // Coming back to the window asks; keeping the text marks it changed.
+    m_talk->answer(QMessageBox::No);
+    m_frame->activateDocument(page);
+    QTRY_COMPARE(m_talk->messages.size(), 1);
+    QCOMPARE(page->editor().text(), QStringLiteral("first"));
+    QVERIFY(page->isDirty());
+    // The same change is not asked about twice.
+    m_frame->activateDocument(other);
+    m_frame->activateDocument(page);
+    QTest::qWait(20);
+    QCOMPARE(m_talk->messages.size(), 1);
+
+    // A further change is; reloading takes the file's text.
+    writeFile(QStringLiteral("page.htm"), "third and longer\r\n");
+    m_frame->activateDocument(other);
+    m_talk->answer(QMessageBox::Yes);
+    m_frame->activateDocument(page);
+    QTRY_COMPARE(m_talk->messages.size(), 2);
+    QCOMPARE(page->editor().text(), QStringLiteral("third and longer"));
+    QVERIFY(!page->isDirty());
 }
 
 void TestFiles::insertFileReplacesSelection()
