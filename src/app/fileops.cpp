@@ -294,24 +294,42 @@ void InsertFile(MDIForm1 &frame)
 
 void OpenTemplate(MDIForm1 &frame, int index)
 {
-    QString path;
-    if (index >= 0 && index <= 3) {
-        path = programfiles::locate(QStringLiteral("templat%1.tpl").arg(index + 1));
-    } else if (index == 5) {
+    if (index == 5) {
         // The dialog starts where the program's own templates are.
         const QString folder
             = QFileInfo(programfiles::locate(QStringLiteral("templat1.tpl"))).path();
-        path = UserConversation().fileName(&frame, {FileDialogMode::Open,
-                                                    QString::fromLatin1(kTemplateFilter),
-                                                    tr("Define Templates"), folder});
-    }
-    if (path.isEmpty())
-        return;
-    if (!QFileInfo::exists(path)) {
-        showReadFile(frame, path, ReadResult{});
+        const QString path = UserConversation().fileName(
+            &frame, {FileDialogMode::Open, QString::fromLatin1(kTemplateFilter),
+                     tr("Define Templates"), folder});
+        if (!path.isEmpty())
+            OpenDocumentFile(frame, path);
         return;
     }
-    OpenDocumentFile(frame, path);
+    if (index < 0 || index > 3)
+        return;
+    const QString name = QStringLiteral("templat%1.tpl").arg(index + 1);
+    const QString shipped = programfiles::locate(name);
+    // A template installed where the user may not write is edited as the user's own copy,
+    // which is found first from then on.
+    const QString path = diskfile::MayWrite(shipped) ? shipped : programfiles::userCopy(name);
+    if (TextEditfrm *open = FindOpenDocument(frame, path)) {
+        frame.activateDocument(open);
+        return;
+    }
+    // A template that is not there yet opens empty, and saving makes it.
+    ReadResult read;
+    if (QFileInfo::exists(shipped)) {
+        read = ReadDocumentFile(shipped);
+        if (!read.ok) {
+            Tell(&frame, cantOpen(shipped, read.error), QMessageBox::Warning);
+            return;
+        }
+    }
+    if (path != shipped) {
+        QDir().mkpath(QFileInfo(path).path());
+        read.stamp = {}; // the copy is not made yet
+    }
+    showReadFile(frame, path, read);
 }
 
 QString RecentFile(int n)

@@ -54,9 +54,10 @@ bool WriteDocumentFile(TextEditfrm &document, const QString &path);
 void InsertFile(MDIForm1 &frame);
 
 // Opens template 1 to 4 (index 0 to 3) from the program's files, or asks for a template file
-// (index 5). The document belongs to the template file itself: saving it changes the template.
-// A template that is not there yet opens empty, so that saving creates it. The recent-file
-// list is left alone.
+// (index 5). The document belongs to the template file itself: saving it changes the template;
+// a shipped template the user may not change becomes the user's own copy, found first from
+// then on. A template that is not there yet opens empty, so that saving creates it. The
+// recent-file list is left alone.
 void OpenTemplate(MDIForm1 &frame, int index);
 
 // Puts path at the top of the recent-file list unless it is listed already, and updates the

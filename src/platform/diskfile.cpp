@@ -317,6 +317,15 @@ bool SameFile(const QString &a, const QString &b)
            == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
+bool MayWrite(const QString &path)
+{
+    // With the effective user's rights, as the write itself will have.
+    if (QFileInfo::exists(path))
+        return ::eaccess(QFile::encodeName(path).constData(), W_OK) == 0;
+    const QString folder = QFileInfo(path).absolutePath();
+    return ::eaccess(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+}
+
 ReadBytes ReadRegularFile(const QString &path, qint64 maxBytes)
 {
     ReadBytes result;

@@ -28,6 +28,9 @@ Stamp StampOf(const QString &path);
 // or for files that are not there, the same absolute path.
 bool SameFile(const QString &a, const QString &b);
 
+// Whether the user may change the file at path: write it, or make it where it is missing.
+bool MayWrite(const QString &path);
+
 struct ReadBytes {
     bool ok = false;
     QByteArray bytes;

@@ -8,13 +8,26 @@
 namespace {
 
 QString g_directory;
+QString g_userDirectory;
 
 } // namespace
 
 namespace programfiles {
 
+QString userCopy(const QString &name)
+{
+    const QString folder = !g_userDirectory.isEmpty()
+                               ? g_userDirectory
+                               : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                                     + QStringLiteral("/quelm");
+    return QDir(folder).filePath(name);
+}
+
 QString locate(const QString &name)
 {
+    const QString own = userCopy(name);
+    if (QFileInfo::exists(own))
+        return own;
     if (!g_directory.isEmpty())
         return QDir(g_directory).filePath(name);
     const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
@@ -28,6 +41,11 @@ QString locate(const QString &name)
 void useDirectory(const QString &directory)
 {
     g_directory = directory;
+}
+
+void useUserDirectory(const QString &directory)
+{
+    g_userDirectory = directory;
 }
 
 } // namespace programfiles

@@ -12,6 +12,7 @@
 #include "settings/settings.h"
 #include "tags/editor.h"
 
+#include "actas.h"
 #include "appfixture.h"
 #include "markedtext.h"
 
@@ -28,6 +29,9 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -70,6 +74,7 @@ private Q_SLOTS:
     void templates_data();
     void templates();
     void templatesShipWithProgram();
+    void installedTemplateBecomesUsersCopy();
     void toolbarLayout();
     void toolbarGuardsWithoutDocument_data();
     void toolbarGuardsWithoutDocument();
@@ -442,6 +447,44 @@ void TestOutput::templatesShipWithProgram()
         const QByteArray page = file.readAll();
         QVERIFY(page.contains("<HTML>") && page.contains("</HTML>"));
     }
+}
+
+void TestOutput::installedTemplateBecomesUsersCopy()
+{
+    // The program's templates belong to root; the user edits and saves one.
+    const QString program = m_app->path(QStringLiteral("program"));
+    const QString user = m_app->path(QStringLiteral("userdata"));
+    QVERIFY(QDir().mkpath(program) && QDir().mkpath(user));
+    const QString shipped = QDir(program).filePath(QStringLiteral("templat1.tpl"));
+    QFile f(shipped);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<HTML>\r\n");
+    f.close();
+    QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(QFile(program).setPermissions(QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                          | QFile::ExeOther));
+    const QByteArray userFolder = QFile::encodeName(user);
+    QVERIFY(::chown(userFolder.constData(), ActAs::userId(), ActAs::groupId()) == 0
+            || !ActAs::canMakeOtherUsersFiles());
+    QCOMPARE(::chmod(QFile::encodeName(m_app->dir.path()).constData(), 0755), 0);
+    programfiles::useDirectory(program);
+
+    const QString copy = QDir(user).filePath(QStringLiteral("templat1.tpl"));
+    {
+        ActAs ordinaryUser;
+        trigger("mnuTemplates_0");
+        TextEditfrm *doc = active();
+        QCOMPARE(doc->path(), copy);
+        QCOMPARE(doc->editor().text(), QStringLiteral("<HTML>"));
+        QTest::keyClicks(doc->text1(), QStringLiteral("x"));
+        trigger("mnuFSave");
+    }
+    QCOMPARE(m_talk->messages.size(), 0);
+    QFile saved(copy);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("x<HTML>\r\n"));
+    QCOMPARE(programfiles::locate(QStringLiteral("templat1.tpl")), copy);
+    QVERIFY(QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 void TestOutput::toolbarLayout()

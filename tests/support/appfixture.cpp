@@ -2,6 +2,7 @@
 
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
+#include "platform/programfiles.h"
 #include "settings/settings.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@ AppFixture::AppFixture()
 {
     QStandardPaths::setTestModeEnabled(true);
     UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
+    programfiles::useUserDirectory(dir.filePath(QStringLiteral("userdata")));
     frame = std::make_unique<MDIForm1>();
 }
 
@@ -19,6 +21,7 @@ AppFixture::~AppFixture()
 {
     frame.reset();
     UseSettingsFile(QString());
+    programfiles::useUserDirectory(QString());
 }
 
 TextEditfrm *AppFixture::active() const
