@@ -95,6 +95,7 @@ void OpenDocument(MDIForm1 &frame)
 
 void OpenNamedDocument(MDIForm1 &frame, const QString &path)
 {
+    SettingsBatch command;
     AddRecentFile(frame, path);
     OpenDocumentFile(frame, path);
 }
@@ -114,6 +115,7 @@ QStringList DroppedFiles(const QMimeData *data)
 
 void OpenStartupFiles(MDIForm1 &frame, const QStringList &files, const QString &folder)
 {
+    SettingsBatch command; // one read and one write, however many files
     const QDir base(folder);
     for (const QString &file : files)
         OpenNamedDocument(frame, QDir::cleanPath(base.absoluteFilePath(file)));
@@ -294,6 +296,7 @@ void InsertFile(MDIForm1 &frame)
 
 void OpenTemplate(MDIForm1 &frame, int index)
 {
+    SettingsBatch command;
     if (index == 5) {
         // The dialog starts where the program's own templates are.
         const QString folder
@@ -340,23 +343,31 @@ QString RecentFile(int n)
 
 void AddRecentFile(MDIForm1 &frame, const QString &path)
 {
-    bool listed = false;
-    for (int n = 1; n <= settings::kRecentCount; ++n)
-        listed = listed || readRecent(n) == path;
-    if (!listed)
-        PushRecentFile(path);
+    // Against the list as the settings file holds it when written, so that files another
+    // running quelm added in the meantime stay listed.
+    EditSettings([path](SettingsEdit &settings) {
+        for (int n = 1; n <= settings::kRecentCount; ++n) {
+            if (settings.read(QString::fromLatin1(settings::kRecentSection), recentKey(n),
+                              QString::fromLatin1(settings::kRecentUnused))
+                == path)
+                return;
+        }
+        PushRecentFile(settings, path);
+    });
     RefreshRecentMenus(frame);
 }
 
-void PushRecentFile(const QString &path)
+void PushRecentFile(SettingsEdit &settings, const QString &path)
 {
+    const QString section = QString::fromLatin1(settings::kRecentSection);
     // The fourth entry moves to a fifth that no menu shows.
     for (int n = settings::kRecentCount; n >= 1; --n) {
-        const QString entry = readRecent(n);
+        const QString entry
+            = settings.read(section, recentKey(n), QString::fromLatin1(settings::kRecentUnused));
         if (!isUnused(entry))
-            WriteSetting(QString::fromLatin1(settings::kRecentSection), recentKey(n + 1), entry);
+            settings.write(section, recentKey(n + 1), entry);
     }
-    WriteSetting(QString::fromLatin1(settings::kRecentSection), recentKey(1), path);
+    settings.write(section, recentKey(1), path);
 }
 
 void RefreshRecentMenus(MDIForm1 &frame)
@@ -390,6 +401,7 @@ void OpenRecentFile(MDIForm1 &frame, int n)
     const QString path = entry ? entry->data().toString() : QString();
     if (path.isEmpty())
         return;
+    SettingsBatch command;
     if (OpenDocumentFile(frame, path))
         RefreshRecentMenus(frame);
 }

@@ -5,6 +5,7 @@
 
 class MDIForm1;
 class QMimeData;
+class SettingsEdit;
 class TextEditfrm;
 
 // Moving documents between files and document windows, and the recent-file list. Each command
@@ -64,7 +65,7 @@ void OpenTemplate(MDIForm1 &frame, int index);
 // menus.
 void AddRecentFile(MDIForm1 &frame, const QString &path);
 // Moves every entry down one place and writes path as the first.
-void PushRecentFile(const QString &path);
+void PushRecentFile(SettingsEdit &settings, const QString &path);
 // Shows the listed files in the recent-file entries of the frame and every document window.
 void RefreshRecentMenus(MDIForm1 &frame);
 // Opens entry n (1 to 4) of the list in a new window; the list keeps its order.

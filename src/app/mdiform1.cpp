@@ -8,6 +8,7 @@
 #include "app/texteditfrm.h"
 #include "app/toolbar.h"
 #include "platform/twips.h"
+#include "settings/settings.h"
 #include "tags/editor.h"
 #include "tags/insertion.h"
 
@@ -111,6 +112,7 @@ Editor *MDIForm1::ActiveEditor() const
 
 TextEditfrm *MDIForm1::createDocumentWindow(int slot)
 {
+    SettingsBatch load;
     auto *window = new TextEditfrm(*this, slot);
     m_slots.setWindow(slot, window);
     QMdiSubWindow *sub = m_mdi->addSubWindow(window);
@@ -248,6 +250,7 @@ void MDIForm1::updateMenus()
 
 void MDIForm1::closeEvent(QCloseEvent *event)
 {
+    SettingsBatch closing;
     // Every window with changes is asked before any closes, so that Cancel keeps them all.
     const QList<QMdiSubWindow *> windows = m_mdi->subWindowList();
     QList<TextEditfrm *> agreed;
@@ -293,6 +296,7 @@ void MDIForm1::dropEvent(QDropEvent *event)
     if (files.isEmpty())
         return;
     event->acceptProposedAction();
+    SettingsBatch command;
     for (const QString &file : files)
         OpenNamedDocument(*this, file);
 }

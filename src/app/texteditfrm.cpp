@@ -235,6 +235,7 @@ void TextEditfrm::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+    SettingsBatch unload;
     storePlacement();
     m_frame.documentUnloaded(m_slot);
 }

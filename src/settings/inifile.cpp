@@ -61,8 +61,10 @@ bool sameName(const QString &a, const QString &b)
 
 } // namespace
 
-std::optional<IniData> IniData::parse(const QByteArray &bytes)
+std::optional<IniData> IniData::parse(const QByteArray &bytes, int *skipped)
 {
+    if (skipped)
+        *skipped = 0;
     if (bytes.contains('\0'))
         return std::nullopt;
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -93,8 +95,11 @@ std::optional<IniData> IniData::parse(const QByteArray &bytes)
             continue;
         }
         const qsizetype eq = findSeparator(line);
-        if (eq < 0 || !current)
-            return std::nullopt;
+        if (eq < 0 || !current) {
+            if (skipped)
+                ++*skipped;
+            continue;
+        }
         // Values keep their blanks: " on " is not "ON".
         const QString key = unescape(line.first(eq).trimmed());
         const QString value = unescape(line.sliced(eq + 1));

@@ -20,9 +20,10 @@ public:
         QList<Entry> entries;
     };
 
-    // Empty when the bytes are not a settings file (binary, not UTF-8, or a line that is
-    // neither a section, a key=value pair, a comment nor blank).
-    static std::optional<IniData> parse(const QByteArray &bytes);
+    // Empty when the bytes are not a settings file at all (binary, or not UTF-8). A line that
+    // is neither a section, a key=value pair under one, a comment nor blank is skipped and
+    // counted in skipped, so that one stray line does not cost the rest.
+    static std::optional<IniData> parse(const QByteArray &bytes, int *skipped = nullptr);
     QByteArray serialize() const;
 
     std::optional<QString> value(const QString &section, const QString &key) const;

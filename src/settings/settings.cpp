@@ -47,7 +47,9 @@ bool InitSettings(const QString &appName)
 {
     const QString name = appName.trimmed();
     state().appName = name.isEmpty() ? kDefaultAppName : name;
-    store().reload();
+    SettingsStore &s = store();
+    if (!s.inBatch())
+        s.reload();
     return true;
 }
 
@@ -76,6 +78,45 @@ bool WriteSetting(const SettingKey &setting, const QString &value)
 {
     return WriteSetting(QString::fromLatin1(setting.section), QString::fromLatin1(setting.key),
                         value);
+}
+
+QString SettingsEdit::read(const SettingKey &setting) const
+{
+    return read(QString::fromLatin1(setting.section), QString::fromLatin1(setting.key),
+                QString::fromLatin1(setting.def));
+}
+
+QString SettingsEdit::read(const QString &section, const QString &key, const QString &def) const
+{
+    return m_data.value(section, key).value_or(def);
+}
+
+void SettingsEdit::write(const QString &section, const QString &key, const QString &value)
+{
+    m_data.setValue(section, key, value);
+}
+
+void EditSettings(const std::function<void(SettingsEdit &)> &edit)
+{
+    store().change([edit](IniData &data) {
+        SettingsEdit on(data);
+        edit(on);
+    });
+}
+
+SettingsBatch::SettingsBatch()
+{
+    store().beginBatch();
+}
+
+SettingsBatch::~SettingsBatch()
+{
+    store().endBatch();
+}
+
+int SettingsFileWrites()
+{
+    return store().writeCount();
 }
 
 void UseSettingsFile(const QString &path)

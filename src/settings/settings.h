@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class IniData;
 struct SettingKey;
 
 // The program's settings: one store per application name, "quelm" unless told otherwise.
@@ -9,7 +12,8 @@ struct SettingKey;
 // The application name every setting lives under; empty until InitSettings has run.
 QString SettingsAppName();
 
-// Sets the application name (blanks trimmed; "quelm" when empty) and re-reads its file.
+// Sets the application name (blanks trimmed; "quelm" when empty) and re-reads its file (not
+// inside a batch, which read it when it began).
 bool InitSettings(const QString &appName = QString());
 
 // The stored value, or def when there is none. When the two are equal but for case and
@@ -19,6 +23,40 @@ QString ReadSetting(const SettingKey &setting);
 
 bool WriteSetting(const QString &section, const QString &key, const QString &value);
 bool WriteSetting(const SettingKey &setting, const QString &value);
+
+// Changes settings from the values it finds, as one step against what the file holds when it
+// is written, so that another running program's changes in between are kept.
+class SettingsEdit
+{
+public:
+    explicit SettingsEdit(IniData &data)
+        : m_data(data)
+    { }
+    // The stored value, or def when there is none.
+    QString read(const SettingKey &setting) const;
+    QString read(const QString &section, const QString &key, const QString &def) const;
+    void write(const QString &section, const QString &key, const QString &value);
+
+private:
+    IniData &m_data;
+};
+void EditSettings(const std::function<void(SettingsEdit &)> &edit);
+
+// While one lives (they nest), the settings file is read once, when the first begins, and
+// written once, when it ends: one command, one read and one write, however many windows it
+// opens or closes.
+class SettingsBatch
+{
+public:
+    SettingsBatch();
+    ~SettingsBatch();
+    SettingsBatch(const SettingsBatch &) = delete;
+    SettingsBatch &operator=(const SettingsBatch &) = delete;
+};
+
+// How often the settings file has been written since it was chosen (the benchmark and tests
+// watch that a command writes it once).
+int SettingsFileWrites();
 
 // Points the settings at another file (tests, or a portable set-up). Empty goes back to the
 // per-user file.

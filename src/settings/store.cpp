@@ -1,21 +1,27 @@
 #include "settings/store.h"
 
+#include "platform/diskfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
 
-constexpr int kLockWaitMs = 2000;
 constexpr qint64 kMaxSettingsBytes = 4 << 20;
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 } // namespace
 
-SettingsStore::SettingsStore(QString path)
+SettingsStore::SettingsStore(QString path, int lockWaitMs)
     : m_path(std::move(path))
+    , m_lockWaitMs(lockWaitMs)
 {
     reload();
 }
@@ -28,24 +34,40 @@ QString SettingsStore::pathFor(const QString &appName)
 
 SettingsStore::FileState SettingsStore::readFile(IniData &into, QString &problem) const
 {
-    QFile file(m_path);
-    if (!file.exists())
+    if (!QFileInfo::exists(m_path) && !QFileInfo(m_path).isSymLink())
         return FileState::Missing;
-    if (QFileInfo(m_path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        problem = QFileInfo(m_path).isDir() ? QStringLiteral("it is a folder") : file.errorString();
+    const diskfile::ReadBytes read = diskfile::ReadRegularFile(m_path, kMaxSettingsBytes);
+    if (!read.ok) {
+        problem = read.error;
         return FileState::Broken;
     }
-    if (file.size() > kMaxSettingsBytes) {
-        problem = QStringLiteral("it is too large to be a settings file");
-        return FileState::Broken;
-    }
-    std::optional<IniData> parsed = IniData::parse(file.readAll());
+    int skipped = 0;
+    std::optional<IniData> parsed = IniData::parse(read.bytes, &skipped);
     if (!parsed) {
         problem = QStringLiteral("it is not a settings file");
         return FileState::Broken;
     }
     into = std::move(*parsed);
+    if (skipped > 0) {
+        problem = skipped == 1 ? QStringLiteral("1 line could not be read")
+                               : QStringLiteral("%1 lines could not be read").arg(skipped);
+        return FileState::Damaged;
+    }
     return FileState::Good;
+}
+
+void SettingsStore::warnAbout(FileState state, const QString &problem)
+{
+    // Once for a given file, not at every window that loads.
+    if (state == m_state)
+        return;
+    if (state == FileState::Broken) {
+        qWarning("quelm: cannot use the settings file %s (%s); using the defaults",
+                 qPrintable(native(m_path)), qPrintable(problem));
+    } else if (state == FileState::Damaged) {
+        qWarning("quelm: in the settings file %s %s; they are skipped",
+                 qPrintable(native(m_path)), qPrintable(problem));
+    }
 }
 
 void SettingsStore::reload()
@@ -53,17 +75,14 @@ void SettingsStore::reload()
     IniData data;
     QString problem;
     const FileState state = readFile(data, problem);
-    if (state == FileState::Broken) {
-        // Warn once for a given broken file, not at every window that loads.
-        if (m_state != FileState::Broken) {
-            qWarning("quelm: cannot use the settings file %s (%s); using the defaults",
-                     qPrintable(QDir::toNativeSeparators(m_path)), qPrintable(problem));
-        }
-        m_state = state;
-        return;
-    }
+    warnAbout(state, problem);
     m_state = state;
+    if (state == FileState::Broken)
+        return; // memory stays as it was, with every step in it
     m_data = std::move(data);
+    // What is not written yet still counts.
+    for (const Step &step : std::as_const(m_steps))
+        step(m_data);
 }
 
 std::optional<QString> SettingsStore::value(const QString &section, const QString &key) const
@@ -74,50 +93,96 @@ std::optional<QString> SettingsStore::value(const QString &section, const QStrin
 void SettingsStore::setValue(const QString &section, const QString &key, const QString &value,
                              Persist persist)
 {
-    if (m_data.value(section, key) == value)
-        return;
-    if (m_state == FileState::Broken && persist == Persist::UnlessBroken) {
+    if (persist == Persist::UnlessBroken
+        && (m_data.value(section, key) == value || m_state == FileState::Broken
+            || m_state == FileState::Damaged)) {
         m_data.setValue(section, key, value);
         return;
     }
+    // Written even when memory holds the value already: the file may hold another one.
+    change([section, key, value](IniData &data) { data.setValue(section, key, value); });
+}
 
+void SettingsStore::change(const Step &step)
+{
+    step(m_data);
+    m_steps.append(step);
+    if (m_batchDepth == 0)
+        commit();
+}
+
+void SettingsStore::beginBatch()
+{
+    if (m_batchDepth++ == 0)
+        reload();
+}
+
+void SettingsStore::endBatch()
+{
+    if (m_batchDepth > 0 && --m_batchDepth == 0)
+        commit();
+}
+
+void SettingsStore::commit()
+{
+    if (m_steps.isEmpty())
+        return;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QLockFile lock(m_path + QLatin1String(".lock"));
-    // A lock that cannot be had in time does not stop the user's change from being kept.
-    const bool locked = lock.tryLock(kLockWaitMs);
+    if (!lock.tryLock(m_lockWaitMs)) {
+        qWarning("quelm: settings are not saved yet: the settings file %s is locked (%s)",
+                 qPrintable(native(m_path)),
+                 lock.error() == QLockFile::LockFailedError ? "another quelm is writing it"
+                                                            : "the lock cannot be made");
+        return;
+    }
 
-    // Start from what is on disk now, so that another instance's changes survive.
+    // Start from what is on disk now, so that another instance's changes survive; a file that
+    // cannot be read at all gives way to what is in memory.
     IniData onDisk;
     QString problem;
     const FileState state = readFile(onDisk, problem);
-    if (state == FileState::Good)
-        m_data = std::move(onDisk);
-    if (state == FileState::Broken) {
-        // Replace the unusable file only once a copy of it is safe.
-        const QString keep = m_path + QLatin1String(".broken");
-        QFile::remove(keep);
-        if (!QFile::copy(m_path, keep)) {
-            qWarning("quelm: settings are not saved: %s cannot be read or kept aside",
-                     qPrintable(QDir::toNativeSeparators(m_path)));
-            m_data.setValue(section, key, value);
+    IniData result = state == FileState::Broken ? m_data : onDisk;
+    for (const Step &step : std::as_const(m_steps))
+        step(result);
+    const bool unchanged = state == FileState::Good && result.serialize() == onDisk.serialize();
+    if (!unchanged) {
+        if ((state == FileState::Broken || state == FileState::Damaged) && !keepCopy())
             return;
-        }
-        qWarning("quelm: the settings file was not usable; it is kept as %s",
-                 qPrintable(QDir::toNativeSeparators(keep)));
+        if (!writeFile(result))
+            return;
+        m_state = FileState::Good;
     }
-    if (m_data.setValue(section, key, value) || state != FileState::Good)
-        writeFile();
-    if (locked)
-        lock.unlock();
+    m_data = std::move(result);
+    m_steps.clear();
 }
 
-void SettingsStore::writeFile()
+bool SettingsStore::keepCopy()
 {
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_data.serialize()) < 0 || !file.commit()) {
-        qWarning("quelm: cannot write the settings file %s (%s)",
-                 qPrintable(QDir::toNativeSeparators(m_path)), qPrintable(file.errorString()));
-        return;
+    // Earlier copies stay: each gets a number of its own.
+    QString keep = m_path + QLatin1String(".broken");
+    for (int n = 2; QFileInfo::exists(keep) || QFileInfo(keep).isSymLink(); ++n)
+        keep = m_path + QLatin1String(".broken.") + QString::number(n);
+    if (!QFile::copy(m_path, keep)) {
+        qWarning("quelm: settings are not saved: %s cannot be read or kept aside",
+                 qPrintable(native(m_path)));
+        return false;
     }
-    m_state = FileState::Good;
+    qWarning("quelm: the settings file was not wholly usable; it is kept as %s",
+             qPrintable(native(keep)));
+    return true;
+}
+
+bool SettingsStore::writeFile(const IniData &data)
+{
+    const QByteArray bytes = data.serialize();
+    const diskfile::WriteOutcome written
+        = diskfile::WriteFile(m_path, [&](const diskfile::Sink &write) { return write(bytes); });
+    if (!written.ok) {
+        qWarning("quelm: cannot write the settings file %s (%s)", qPrintable(native(m_path)),
+                 qPrintable(written.error));
+        return false;
+    }
+    ++m_writes;
+    return true;
 }

@@ -2,43 +2,74 @@
 
 #include "settings/inifile.h"
 
+#include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
-// The per-user settings file of one application name. Reads come from memory; a write that
-// changes a value re-reads the file under a lock, applies the change and replaces the file
-// atomically, so two running programs keep each other's changes. A file that cannot be read or
-// is not a settings file gives defaults and one warning, and is kept (as "<file>.broken") when
-// the first real write replaces it.
+// The per-user settings file of one application name. Reads come from memory. Changes are
+// kept as steps and written under the file's lock: the file is read again, the steps are
+// applied to what it holds, and it is replaced atomically, so two running programs keep each
+// other's changes. Without the lock nothing is written; the steps wait for the next write.
+// Inside a batch the file is read once at the start and written once at the end.
+//
+// A file that is not a settings file at all gives defaults and one warning; one with lines that
+// cannot be read keeps every line that can. Either is copied aside (as "<file>.broken", then
+// "<file>.broken.2", ...) before the first real change replaces it.
 class SettingsStore
 {
 public:
-    explicit SettingsStore(QString path);
+    static constexpr int kDefaultLockWaitMs = 10000;
+
+    explicit SettingsStore(QString path, int lockWaitMs = kDefaultLockWaitMs);
 
     // <XDG config>/<name>/<name>.ini
     static QString pathFor(const QString &appName);
 
     const QString &path() const { return m_path; }
 
-    // Re-reads the file; a missing file is an empty store.
+    // Re-reads the file; a missing file is an empty store. Steps not yet written stay.
     void reload();
 
     std::optional<QString> value(const QString &section, const QString &key) const;
 
     enum class Persist {
         Always,       // a change the user made: written to the file
-        UnlessBroken, // a default filled in while reading: kept in memory over a broken file
+        UnlessBroken, // a default filled in while reading: not written over a file that has
+                      // lines it could not read
     };
     void setValue(const QString &section, const QString &key, const QString &value,
                   Persist persist);
 
+    // A change that depends on the values it finds (the recent-file list): applied to the
+    // values in memory now, and again to the file's values when it is written.
+    using Step = std::function<void(IniData &)>;
+    void change(const Step &step);
+
+    // Between begin and end (which nest) the file is read once and written once.
+    void beginBatch();
+    void endBatch();
+    bool inBatch() const { return m_batchDepth > 0; }
+
+    // Steps that are not in the file yet (the lock could not be had).
+    bool hasUnwritten() const { return !m_steps.isEmpty(); }
+    // How often this store has written its file.
+    int writeCount() const { return m_writes; }
+
 private:
-    enum class FileState { Good, Missing, Broken };
+    enum class FileState { Good, Missing, Damaged, Broken };
     FileState readFile(IniData &into, QString &problem) const;
-    void writeFile();
+    void warnAbout(FileState state, const QString &problem);
+    void commit();
+    bool keepCopy();
+    bool writeFile(const IniData &data);
 
     QString m_path;
+    int m_lockWaitMs;
     IniData m_data;
     FileState m_state = FileState::Missing;
+    QList<Step> m_steps;
+    int m_batchDepth = 0;
+    int m_writes = 0;
 };

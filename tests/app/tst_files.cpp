@@ -6,6 +6,7 @@
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
 #include "settings/settings.h"
+#include "settings/store.h"
 #include "tags/editor.h"
 
 #include "appfixture.h"
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void unreadableFileOpensNoWindow_data();
     void unreadableFileOpensNoWindow();
     void recentFilesNewestFirst();
+    void recentFilesOfAnotherInstanceStay();
+    void openingManyFilesWritesSettingsOnce();
     void insertFileReplacesSelection();
     void insertFileFailureInsertsNothing();
     void closingQuestion_data();
@@ -434,6 +437,38 @@ void TestFiles::changedOnDiskOnActivation()
     QTRY_COMPARE(m_talk->messages.size(), 2);
     QCOMPARE(page->editor().text(), QStringLiteral("third and longer"));
     QVERIFY(!page->isDirty());
+}
+
+void TestFiles::recentFilesOfAnotherInstanceStay()
+{
+    const QString a = writeFile(QStringLiteral("A.htm"), "A");
+    const QString b = writeFile(QStringLiteral("B.htm"), "B");
+    openScripted(a);
+    // Another quelm adds a file of its own to the list behind this one's back.
+    SettingsStore other(m_app->path(QStringLiteral("quelm.ini")));
+    other.change([](IniData &data) {
+        data.setValue(QStringLiteral("RecentFile"), QStringLiteral("RecentFile2"),
+                      data.value(QStringLiteral("RecentFile"), QStringLiteral("RecentFile1")).value());
+        data.setValue(QStringLiteral("RecentFile"), QStringLiteral("RecentFile1"),
+                      QStringLiteral("/elsewhere/X.htm"));
+    });
+    openScripted(b);
+    QCOMPARE(RecentFile(1), b);
+    QCOMPARE(RecentFile(2), QStringLiteral("/elsewhere/X.htm"));
+    QCOMPARE(RecentFile(3), a);
+    QCOMPARE(m_frame->recentFileAction(2)->text(), QStringLiteral("/elsewhere/X.htm"));
+}
+
+void TestFiles::openingManyFilesWritesSettingsOnce()
+{
+    QStringList files;
+    for (int n = 0; n < 30; ++n)
+        files << writeFile(QStringLiteral("page%1.htm").arg(n), "page");
+    const int writes = SettingsFileWrites();
+    OpenStartupFiles(*m_frame, files, m_app->dir.path());
+    QCOMPARE(windowCount(), 31);
+    QCOMPARE(SettingsFileWrites(), writes + 1);
+    QCOMPARE(RecentFile(1), files.last());
 }
 
 void TestFiles::insertFileReplacesSelection()

@@ -3,6 +3,7 @@
 #include "settings/store.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,10 +24,14 @@ private Q_SLOTS:
     void namesMatchWithoutCase();
     void emptyValueIsStored();
     void valuesKeepBlanksAndLineBreaks();
-    void unchangedValueIsNotWritten();
+    void writeReachesFileHoldingAnotherValue();
     void twoInstancesKeepEachOthersChanges();
+    void editsApplyToWhatTheFileHolds();
+    void nothingIsWrittenWithoutTheLock();
+    void batchReadsAndWritesOnce();
     void brokenFileGivesDefaultsAndIsKept_data();
     void brokenFileGivesDefaultsAndIsKept();
+    void strayLinesAreSkipped();
 
 private:
     QByteArray fileBytes() const;
@@ -130,31 +135,105 @@ void TestSettings::valuesKeepBlanksAndLineBreaks()
     QCOMPARE(ReadSetting(settings::FormsTop), QStringLiteral(" 300"));
 }
 
-void TestSettings::unchangedValueIsNotWritten()
+void TestSettings::writeReachesFileHoldingAnotherValue()
 {
     WriteSetting(settings::Viewer, QStringLiteral("/usr/bin/firefox"));
+    const int writes = SettingsFileWrites();
+    // What the file holds already is not written again.
+    WriteSetting(settings::Viewer, QStringLiteral("/usr/bin/firefox"));
+    QCOMPARE(SettingsFileWrites(), writes);
+    // Memory holds the value, but the file no longer does: it is written all the same.
     QVERIFY(QFile::remove(m_path));
     WriteSetting(settings::Viewer, QStringLiteral("/usr/bin/firefox"));
-    ReadSetting(settings::Viewer);
-    QVERIFY(!QFile::exists(m_path));
-    WriteSetting(settings::Viewer, QStringLiteral("/usr/bin/chromium"));
-    QVERIFY(QFile::exists(m_path));
+    QCOMPARE(fileBytes(), QByteArray("[File Menu Caption]\nViewer=/usr/bin/firefox\n"));
 }
 
 void TestSettings::twoInstancesKeepEachOthersChanges()
 {
     SettingsStore first(m_path);
     SettingsStore second(m_path);
-    first.setValue(QStringLiteral("A"), QStringLiteral("one"), QStringLiteral("1"),
-                   SettingsStore::Persist::Always);
-    second.setValue(QStringLiteral("B"), QStringLiteral("two"), QStringLiteral("2"),
-                    SettingsStore::Persist::Always);
-    first.setValue(QStringLiteral("A"), QStringLiteral("three"), QStringLiteral("3"),
-                   SettingsStore::Persist::Always);
+    auto set = [](SettingsStore &store, const char *section, const char *key, const char *value) {
+        store.setValue(QString::fromLatin1(section), QString::fromLatin1(key),
+                       QString::fromLatin1(value), SettingsStore::Persist::Always);
+    };
+    set(first, "A", "one", "1");
+    set(second, "B", "two", "2");
+    set(first, "A", "three", "3");
+    // The second's memory never saw "one" become 1; its write of 2 is the newer one. Then the
+    // first writes 1 again, which its memory holds already: it must still reach the file.
+    set(second, "A", "one", "2");
+    set(first, "A", "one", "1");
     SettingsStore third(m_path);
     QCOMPARE(third.value(QStringLiteral("a"), QStringLiteral("ONE")), QStringLiteral("1"));
     QCOMPARE(third.value(QStringLiteral("b"), QStringLiteral("two")), QStringLiteral("2"));
     QCOMPARE(third.value(QStringLiteral("a"), QStringLiteral("three")), QStringLiteral("3"));
+}
+
+void TestSettings::editsApplyToWhatTheFileHolds()
+{
+    // Each adds an entry to a list; neither has seen the other's.
+    SettingsStore first(m_path);
+    SettingsStore second(m_path);
+    auto prepend = [](const QString &entry) {
+        return [entry](IniData &data) {
+            const QString list = data.value(QStringLiteral("L"), QStringLiteral("list")).value_or(QString());
+            data.setValue(QStringLiteral("L"), QStringLiteral("list"), entry + list);
+        };
+    };
+    first.change(prepend(QStringLiteral("a")));
+    second.change(prepend(QStringLiteral("b")));
+    first.change(prepend(QStringLiteral("c")));
+    QCOMPARE(SettingsStore(m_path).value(QStringLiteral("L"), QStringLiteral("list")),
+             QStringLiteral("cba"));
+    QCOMPARE(first.value(QStringLiteral("L"), QStringLiteral("list")), QStringLiteral("cba"));
+}
+
+void TestSettings::nothingIsWrittenWithoutTheLock()
+{
+    SettingsStore store(m_path, 50);
+    store.setValue(QStringLiteral("A"), QStringLiteral("one"), QStringLiteral("1"),
+                   SettingsStore::Persist::Always);
+    {
+        // Another quelm is writing.
+        QLockFile other(m_path + QStringLiteral(".lock"));
+        QVERIFY(other.lock());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("locked")));
+        store.setValue(QStringLiteral("A"), QStringLiteral("two"), QStringLiteral("2"),
+                       SettingsStore::Persist::Always);
+        QCOMPARE(fileBytes(), QByteArray("[A]\none=1\n"));
+        QVERIFY(store.hasUnwritten());
+        QCOMPARE(store.value(QStringLiteral("A"), QStringLiteral("two")), QStringLiteral("2"));
+    }
+    store.setValue(QStringLiteral("A"), QStringLiteral("three"), QStringLiteral("3"),
+                   SettingsStore::Persist::Always);
+    QCOMPARE(fileBytes(), QByteArray("[A]\none=1\ntwo=2\nthree=3\n"));
+    QVERIFY(!store.hasUnwritten());
+}
+
+void TestSettings::batchReadsAndWritesOnce()
+{
+    WriteSetting(settings::FontName, QStringLiteral("Courier"));
+    const int writes = SettingsFileWrites();
+    {
+        SettingsBatch command;
+        // Another program's change after the command began is not read in its middle.
+        writeFile("[Fonts]\nFont Name=Times\n");
+        InitSettings();
+        QCOMPARE(ReadSetting(settings::FontName), QStringLiteral("Courier"));
+        {
+            SettingsBatch inner;
+            WriteSetting(settings::FontBold, QStringLiteral("True"));
+        }
+        WriteSetting(settings::FontItalic, QStringLiteral("True"));
+        ReadSetting(settings::FontSize);
+        QCOMPARE(SettingsFileWrites(), writes);
+    }
+    QCOMPARE(SettingsFileWrites(), writes + 1);
+    InitSettings();
+    QCOMPARE(ReadSetting(settings::FontName), QStringLiteral("Times"));
+    QCOMPARE(ReadSetting(settings::FontBold), QStringLiteral("True"));
+    QCOMPARE(ReadSetting(settings::FontItalic), QStringLiteral("True"));
+    QCOMPARE(ReadSetting(settings::FontSize), QStringLiteral("8.5"));
 }
 
 void TestSettings::brokenFileGivesDefaultsAndIsKept_data()
@@ -164,8 +243,6 @@ void TestSettings::brokenFileGivesDefaultsAndIsKept_data()
                                           "ELF\0\0\x01\x02",
                                           8);
     QTest::newRow("not UTF-8") << QByteArray("[Fonts]\nFont Name=\xff\xfe\n");
-    QTest::newRow("line without =") << QByteArray("[Fonts]\nFont Name Arial\n");
-    QTest::newRow("key before any section") << QByteArray("Font Name=Arial\n");
 }
 
 void TestSettings::brokenFileGivesDefaultsAndIsKept()
@@ -186,6 +263,37 @@ void TestSettings::brokenFileGivesDefaultsAndIsKept()
     InitSettings();
     QCOMPARE(ReadSetting(settings::FontBold), QStringLiteral("True"));
     QCOMPARE(ReadSetting(settings::FontName), QStringLiteral("Arial"));
+}
+
+void TestSettings::strayLinesAreSkipped()
+{
+    const QByteArray bytes = "stray before any section\n[Fonts]\nFont Name=Courier\nFont Size 12\n"
+                             "[RecentFile]\nRecentFile1=/pages/a.htm\n";
+    writeFile(bytes);
+    // An older copy of another broken file stays where it is.
+    QFile older(m_path + QStringLiteral(".broken"));
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("older");
+    older.close();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("2 lines")));
+    InitSettings();
+    QCOMPARE(ReadSetting(settings::FontName), QStringLiteral("Courier"));
+    QCOMPARE(ReadSetting(settings::FontSize), QStringLiteral("8.5"));
+    QCOMPARE(ReadSetting(QStringLiteral("RecentFile"), QStringLiteral("RecentFile1"),
+                         QStringLiteral("Not Used")),
+             QStringLiteral("/pages/a.htm"));
+    QCOMPARE(fileBytes(), bytes); // reading alone leaves the file as it was
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kept as .*broken.2")));
+    WriteSetting(settings::FontBold, QStringLiteral("True"));
+    QFile kept(m_path + QStringLiteral(".broken.2"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), bytes);
+    QVERIFY(older.open(QIODevice::ReadOnly));
+    QCOMPARE(older.readAll(), QByteArray("older"));
+    QCOMPARE(fileBytes(), QByteArray("[Fonts]\nFont Name=Courier\nFont Bold=True\n\n"
+                                     "[RecentFile]\nRecentFile1=/pages/a.htm\n"));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
