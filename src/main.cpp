@@ -94,6 +94,7 @@ int main(int argc, char *argv[])
         QObject::connect(frame.get(), &MDIForm1::unloaded, qApp, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         frame->show();
+        CloseOnTermination(*frame);
         OpenStartupFiles(*frame, options.files, QDir::currentPath());
     };
 

@@ -1,5 +1,8 @@
 #include "app/application.h"
 
+#include "app/mdiform1.h"
+#include "platform/termination.h"
+
 #include <QApplication>
 #include <QIcon>
 
@@ -12,4 +15,9 @@ void ConfigureApplication()
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelm.svg")));
         QApplication::setQuitOnLastWindowClosed(false);
     }
+}
+
+void CloseOnTermination(MDIForm1 &frame)
+{
+    termination::watch(&frame, [&frame] { frame.close(); });
 }

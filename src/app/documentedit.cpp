@@ -33,6 +33,14 @@ bool DocumentEdit::event(QEvent *event)
 
 void DocumentEdit::keyPressEvent(QKeyEvent *event)
 {
+    // Alt with a letter is for the menus; one that no menu answers types nothing. (AltGr
+    // arrives without the Alt modifier here, or as Ctrl+Alt, and still types.)
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier)
+        && !event->text().isEmpty()) {
+        event->ignore();
+        return;
+    }
     if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
         setOverwriteMode(!overwriteMode());
         event->accept();

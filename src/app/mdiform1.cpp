@@ -17,6 +17,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QStyle>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -86,6 +89,28 @@ MDIForm1::MDIForm1(QWidget *parent)
     createDocumentWindow(1)->setDirty(false);
     InsertPageSkeleton();
     updateMenus();
+    fitMenuBar();
+}
+
+void MDIForm1::fitMenuBar()
+{
+    // The document window's menu bar is long: at the design width Window and Help would hide
+    // behind the overflow arrow.
+    // A bar laid out without limit shows where its last menu would end.
+    QMenuBar probe;
+    probe.setFont(menuBar()->font());
+    probe.addActions(menuBar()->actions());
+    probe.resize(QWIDGETSIZE_MAX / 2, menuBar()->sizeHint().height());
+    const QList<QAction *> menus = probe.actions();
+    if (menus.isEmpty())
+        return;
+    const int wanted = probe.actionGeometry(menus.last()).right()
+                       + 2 * probe.style()->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, &probe)
+                       + (frameGeometry().width() - geometry().width()) + 8;
+    const QScreen *screen = this->screen();
+    const int room = screen ? screen->availableGeometry().width() : wanted;
+    if (width() < wanted)
+        resize(std::min(wanted, room), height());
 }
 
 MDIForm1::~MDIForm1()
@@ -201,6 +226,28 @@ void MDIForm1::arrangeIcons()
     }
 }
 
+void MDIForm1::tileHorizontally()
+{
+    QList<QMdiSubWindow *> windows;
+    const QList<QMdiSubWindow *> all = m_mdi->subWindowList();
+    for (QMdiSubWindow *sub : all) {
+        if (sub->isVisible() && !sub->isMinimized())
+            windows << sub;
+    }
+    if (windows.isEmpty())
+        return;
+    const QRect area = m_mdi->viewport()->rect();
+    const int count = int(windows.size());
+    int top = 0;
+    for (int i = 0; i < count; ++i) {
+        // The last one takes what the division leaves over.
+        const int height = i + 1 < count ? area.height() / count : area.height() - top;
+        windows[i]->showNormal();
+        windows[i]->setGeometry(0, top, area.width(), height);
+        top += height;
+    }
+}
+
 void MDIForm1::buildOwnMenus()
 {
     QMenu *file = AddNamedMenu(this, "mnuFile", tr("&File"));
@@ -250,7 +297,14 @@ void MDIForm1::updateMenus()
 
 void MDIForm1::closeEvent(QCloseEvent *event)
 {
-    SettingsBatch closing;
+    // A second request while the first one asks its questions (a signal from the session)
+    // leaves the answer to the first.
+    if (m_closing) {
+        event->ignore();
+        return;
+    }
+    const QScopedValueRollback closing(m_closing, true);
+    SettingsBatch batch;
     // Every window with changes is asked before any closes, so that Cancel keeps them all.
     const QList<QMdiSubWindow *> windows = m_mdi->subWindowList();
     QList<TextEditfrm *> agreed;

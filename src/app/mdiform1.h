@@ -57,6 +57,8 @@ public Q_SLOTS:
     // File > New and the New button: NewDocument, then InsertPageSkeleton.
     void newDocumentWithSkeleton();
     void arrangeIcons();
+    // Each document window the area's full width, stacked one above the other.
+    void tileHorizontally();
 
 Q_SIGNALS:
     // The frame has closed with every document window; the program ends.
@@ -71,6 +73,7 @@ protected:
 private:
     TextEditfrm *createDocumentWindow(int slot);
     void buildOwnMenus();
+    void fitMenuBar();
     void updateMenus();
     // Asks about changes other programs made to the active document's file, once the
     // activation that brought the window forward is over.
@@ -84,4 +87,5 @@ private:
     QList<QAction *> m_recentFiles; // entries 1 to 4
     bool m_unloading = false;
     bool m_diskCheckDue = false;
+    bool m_closing = false;
 };

@@ -106,7 +106,9 @@ void TextEditfrm::applyPlacement()
     const int height = placementTwips(settings::FormsHeight);
     const int left = placementTwips(settings::FormsLeft);
     const int top = placementTwips(settings::FormsTop);
-    placedWidget()->setGeometry(twips::toPixels(left, top, width, height));
+    m_placementTwips = QRect(left, top, width, height);
+    m_placedPixels = twips::toPixels(left, top, width, height);
+    placedWidget()->setGeometry(m_placedPixels);
 }
 
 void TextEditfrm::applyMenuSettings()
@@ -135,10 +137,15 @@ void TextEditfrm::storePlacement()
     if (placed->isMinimized())
         return;
     const QRect g = placed->geometry();
-    WriteSetting(settings::FormsTop, withSignPlace(twips::fromPixelsY(g.y())));
-    WriteSetting(settings::FormsLeft, withSignPlace(twips::fromPixelsX(g.x())));
-    WriteSetting(settings::FormsWidth, withSignPlace(twips::fromPixelsX(g.width())));
-    WriteSetting(settings::FormsHeight, withSignPlace(twips::fromPixelsY(g.height())));
+    // Pixels are coarser than twips: converting back and forth would creep.
+    const QRect t = g == m_placedPixels
+                        ? m_placementTwips
+                        : QRect(twips::fromPixelsX(g.x()), twips::fromPixelsY(g.y()),
+                                twips::fromPixelsX(g.width()), twips::fromPixelsY(g.height()));
+    WriteSetting(settings::FormsTop, withSignPlace(t.y()));
+    WriteSetting(settings::FormsLeft, withSignPlace(t.x()));
+    WriteSetting(settings::FormsWidth, withSignPlace(t.width()));
+    WriteSetting(settings::FormsHeight, withSignPlace(t.height()));
 }
 
 bool TextEditfrm::isDirty() const
@@ -343,7 +350,7 @@ QMenu *TextEditfrm::buildWindowMenu()
     QMenu *menu = AddNamedMenu(this, "mnuWindow", tr("Window"));
     QMdiArea *area = m_frame.mdiArea();
     AddMenuItem(menu, "mnuWCascade_0", tr("Cascade"), {}, area, &QMdiArea::cascadeSubWindows);
-    AddMenuItem(menu, "mnuWCascade_1", tr("Tile"), {}, area, &QMdiArea::tileSubWindows);
+    AddMenuItem(menu, "mnuWCascade_1", tr("Tile"), {}, &m_frame, &MDIForm1::tileHorizontally);
     AddMenuItem(menu, "mnuWCascade_2", tr("Arrange Icons"), {}, &m_frame, &MDIForm1::arrangeIcons);
     AddSeparator(menu, "mnuWCascade_3");
     AddDisabledItem(menu, "mnuWCascade_4", tr("Set Url Bookmark"));

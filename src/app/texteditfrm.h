@@ -4,6 +4,7 @@
 #include "tags/plaintexteditor.h"
 
 #include <QList>
+#include <QRect>
 #include <QWidget>
 
 class DocumentEdit;
@@ -109,4 +110,8 @@ private:
     diskfile::Stamp m_seenChange;
     bool m_closeAgreed = false;
     QList<std::pair<QMenu *, const SettingKey *>> m_tagMenus; // with the settings that show them
+    // The placement read at load, in twips, and where that put the window: a window that was
+    // not moved or resized stores exactly what it read.
+    QRect m_placementTwips;
+    QRect m_placedPixels;
 };

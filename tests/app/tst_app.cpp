@@ -1,3 +1,4 @@
+#include "app/application.h"
 #include "app/centerform.h"
 #include "app/docslots.h"
 #include "app/documentedit.h"
@@ -25,6 +26,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <csignal>
 
 namespace {
 
@@ -69,6 +72,11 @@ private Q_SLOTS:
     void fileMenuSettingsHideMenus_data();
     void fileMenuSettingsHideMenus();
     void everyChangeMarksDocumentChanged();
+    void placementComesBackExactly();
+    void tileStacksFullWidthWindows();
+    void altWithUnusedLetterTypesNothing();
+    void terminationSignalsCloseLikeTheCloseBox_data();
+    void terminationSignalsCloseLikeTheCloseBox();
 
 private:
     std::unique_ptr<AppFixture> m_app; // its conversation keeps dialogs from blocking a test
@@ -377,6 +385,81 @@ void TestApp::everyChangeMarksDocumentChanged()
     doc->findChild<QAction *>(QStringLiteral("mnuHTtab_16"))->trigger();
     QVERIFY(doc->isDirty());
     QCOMPARE(doc->statusText(), QStringLiteral("Text Has Changed"));
+}
+
+void TestApp::placementComesBackExactly()
+{
+    // 7000 by 5000 twips are no whole number of pixels at most resolutions.
+    WriteSetting(settings::FormsLeft, QStringLiteral(" 1200"));
+    WriteSetting(settings::FormsTop, QStringLiteral(" 300"));
+    WriteSetting(settings::FormsWidth, QStringLiteral(" 7000"));
+    WriteSetting(settings::FormsHeight, QStringLiteral(" 5000"));
+    m_frame->NewDocument()->requestClose();
+    QCOMPARE(ReadSetting(settings::FormsLeft), QStringLiteral(" 1200"));
+    QCOMPARE(ReadSetting(settings::FormsTop), QStringLiteral(" 300"));
+    QCOMPARE(ReadSetting(settings::FormsWidth), QStringLiteral(" 7000"));
+    QCOMPARE(ReadSetting(settings::FormsHeight), QStringLiteral(" 5000"));
+}
+
+void TestApp::tileStacksFullWidthWindows()
+{
+    m_frame->resize(900, 700);
+    m_frame->show();
+    m_frame->NewDocument();
+    m_frame->NewDocument();
+    m_app->trigger("mnuWCascade_1");
+    const QRect area = m_frame->mdiArea()->viewport()->rect();
+    const QList<QMdiSubWindow *> windows = m_frame->mdiArea()->subWindowList();
+    QCOMPARE(windows.size(), 3);
+    int top = 0;
+    for (const QMdiSubWindow *sub : windows) {
+        const QRect g = sub->geometry();
+        QCOMPARE(g.left(), 0);
+        QCOMPARE(g.width(), area.width());
+        QCOMPARE(g.top(), top);
+        QVERIFY(g.height() >= area.height() / 3);
+        top += g.height();
+    }
+    QCOMPARE(top, area.height());
+}
+
+void TestApp::altWithUnusedLetterTypesNothing()
+{
+    TextEditfrm *doc = m_frame->activeDocument();
+    doc->editor().setText(QStringLiteral("abc"));
+    QTest::keyClick(doc->text1(), Qt::Key_Q, Qt::AltModifier);
+    QTest::keyClick(doc->text1(), Qt::Key_J, Qt::AltModifier | Qt::ShiftModifier);
+    QCOMPARE(doc->editor().text(), QStringLiteral("abc"));
+    QTest::keyClick(doc->text1(), Qt::Key_Q);
+    QCOMPARE(doc->editor().text(), QStringLiteral("qabc"));
+}
+
+void TestApp::terminationSignalsCloseLikeTheCloseBox_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void TestApp::terminationSignalsCloseLikeTheCloseBox()
+{
+    QFETCH(int, signal);
+    CloseOnTermination(*m_frame);
+    TextEditfrm *doc = m_frame->activeDocument();
+    QTest::keyClicks(doc->text1(), QStringLiteral("unsaved"));
+    QSignalSpy unloaded(m_frame, &MDIForm1::unloaded);
+
+    // The question about the changed document comes; Cancel keeps everything.
+    m_app->talk.answer(QMessageBox::Cancel);
+    QCOMPARE(::raise(signal), 0);
+    QTRY_COMPARE(m_app->talk.messages.size(), 1);
+    QVERIFY(m_app->talk.messages[0].text.contains(QStringLiteral("has changed")));
+    QCOMPARE(unloaded.size(), 0);
+    QCOMPARE(m_frame->activeDocument(), doc);
+
+    m_app->talk.answer(QMessageBox::No);
+    QCOMPARE(::raise(signal), 0);
+    QTRY_COMPARE(unloaded.size(), 1);
 }
 
 int RunTestApp(int argc, char *argv[])

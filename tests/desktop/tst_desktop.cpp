@@ -10,6 +10,7 @@
 #include "markedtext.h"
 
 #include <QClipboard>
+#include <QMenuBar>
 #include <QProcess>
 #include <QtTest>
 
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void pasteWithEmptyClipboard();
     void pasteAfterOwnerQuit();
     void windowTitlesAreExact();
+    void menuBarFitsTheFrame();
 
 private:
     DocumentEdit *text1() const { return m_app->active()->text1(); }
@@ -120,6 +122,20 @@ void TestDesktop::windowTitlesAreExact()
     };
     QTRY_COMPARE(xTitle(m_app->frame.get()),
                  QStringLiteral("_NET_WM_NAME = \"Tagrelle for Windows 95\""));
+}
+
+void TestDesktop::menuBarFitsTheFrame()
+{
+    // At the frame's first size every menu of a document window shows, Window and Help too.
+    const QMenuBar *bar = m_app->frame->menuBar();
+    const QList<QAction *> menus = bar->actions();
+    QCOMPARE(menus.last()->text(), QStringLiteral("&Help"));
+    for (QAction *menu : menus) {
+        const QRect place = bar->actionGeometry(menu);
+        QVERIFY2(!place.isEmpty() && bar->rect().contains(place), qPrintable(menu->text()));
+    }
+    const auto *overflow = bar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(!overflow || overflow->isHidden());
 }
 
 QTEST_MAIN(TestDesktop)
