@@ -12,6 +12,7 @@
 #include "tags/editor.h"
 
 #include "appfixture.h"
+#include "menudescription.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -75,6 +76,8 @@ private Q_SLOTS:
     void placementComesBackExactly();
     void tileStacksFullWidthWindows();
     void altWithUnusedLetterTypesNothing();
+    void menuLayout_data();
+    void menuLayout();
     void terminationSignalsCloseLikeTheCloseBox_data();
     void terminationSignalsCloseLikeTheCloseBox();
 
@@ -91,6 +94,8 @@ void TestApp::init()
 
 void TestApp::cleanup()
 {
+    if (m_app)
+        m_app->verifyConversationFinished();
     m_app.reset();
 }
 
@@ -432,6 +437,71 @@ void TestApp::altWithUnusedLetterTypesNothing()
     QCOMPARE(doc->editor().text(), QStringLiteral("abc"));
     QTest::keyClick(doc->text1(), Qt::Key_Q);
     QCOMPARE(doc->editor().text(), QStringLiteral("qabc"));
+}
+
+void TestApp::menuLayout_data()
+{
+    QTest::addColumn<bool>("ofFrame"); // the frame's own menus, shown while no document is open
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("document File")
+        << false << "mnuFile" << "&File"
+        << "mnuFNew &New [Ctrl+N]; mnuFOpen &Open... [Ctrl+O]; mnuFClose &Close; "
+           "mnuFSave &Save [Ctrl+S]; mnuFSaveAs Save &As... [Ctrl+A]; mnutabfil -; "
+           "mnuprint_0 Print [Ctrl+P]; mnuprint_1 Print Pre&view; mnuprint_2 -; "
+           "mnuprint_3 Viewer; mnuFSep -; mnuFExit E&xit [F3]; mnuRecentFile_0 - (hidden); "
+           "mnuRecentFile_1 RecentFile1 (hidden); mnuRecentFile_2 RecentFile2 (hidden); "
+           "mnuRecentFile_3 RecentFile3 (hidden); mnuRecentFile_4 RecentFile4 (hidden)";
+    QTest::newRow("document Edit")
+        << false << "mnuEdit" << "&Edit"
+        << "mnuUndo_0 &Undo [Ctrl+Z] (disabled); mnuRedo &Redo [Ctrl+Y] (disabled); "
+           "mnuUndo_1 -; mnuECut Cu&t [Ctrl+X]; mnuECopy &Copy [Ctrl+C]; "
+           "mnuEPaste &Paste [Ctrl+V]; mnuEDelete De&lete [Del]; mnuESep1 -; "
+           "mnuESelectAll Select &All; mnuETime Time/&Date; mnuEdittab_0 -; "
+           "mnuEdittab_1 Insert File; mnuEdittab_2 -; mnuEdittab_3 Insert Authorship; "
+           "mnuEdittab_5 -; mnuSearch &Search";
+    QTest::newRow("document Options")
+        << false << "mnuOptions" << "Options"
+        << "mnutoolbar Toolbars (hidden); mnuOToolbar_3 Menu Items; mnuMenu1_0 -; "
+           "mnuback Options";
+    QTest::newRow("document Window")
+        << false << "mnuWindow" << "Window"
+        << "mnuWCascade_0 Cascade; mnuWCascade_1 Tile; mnuWCascade_2 Arrange Icons; "
+           "mnuWCascade_3 -; mnuWCascade_4 Set Url Bookmark (disabled); "
+           "mnuWCascade_5 View Url Bookmarks (disabled); mnuWCascade_6 -; "
+           "mnuWCascade_7 Set File Bookmark (disabled); "
+           "mnuWCascade_8 View File Bookmarks (disabled); mnuWCascade_9 -; "
+           "mnuWCascade_10 Special Characters; mnuWCascade_11 -; "
+           "mnuWCascade_12 >Templates {mnuTemplates_0 Template 1; mnuTemplates_1 Template 2; "
+           "mnuTemplates_2 Template 3; mnuTemplates_3 Template 4; mnuTemplates_4 -; "
+           "mnuTemplates_5 Define Templates}";
+    QTest::newRow("document Help")
+        << false << "mnuHelp" << "&Help"
+        << "mnuHelpHelp_0 Contents; mnuHelpHelp_1 Search for Help on...; mnuHelpHelp_2 -; "
+           "mnuHelpHelp_3 About";
+    QTest::newRow("frame File")
+        << true << "mnuFile" << "&File"
+        << "mnuFNew &New; mnuFOpen &Open; mnuFTab -; mnuFExit E&xit; mnuFTab1 -; "
+           "mnuRecentFile_1  (hidden); mnuRecentFile_2  (hidden); mnuRecentFile_3  (hidden); "
+           "mnuRecentFile_4  (hidden)";
+    QTest::newRow("frame Help")
+        << true << "mnuhelp" << "&Help"
+        << "mnuhelphelp_0 &Contents; mnuhelphelp_1 &Search for Help On...; mnuhelphelp_2 -; "
+           "mnuhelphelp_3 &About";
+}
+
+void TestApp::menuLayout()
+{
+    QFETCH(bool, ofFrame);
+    QFETCH(QString, menu);
+    QFETCH(QString, caption);
+    QFETCH(QString, layout);
+    const QObject *owner = ofFrame ? static_cast<QObject *>(m_frame) : m_frame->activeDocument();
+    const auto *qmenu = owner->findChild<QMenu *>(menu, Qt::FindDirectChildrenOnly);
+    QVERIFY(qmenu);
+    QCOMPARE(qmenu->title(), caption);
+    QCOMPARE(DescribeMenu(qmenu), layout);
 }
 
 void TestApp::terminationSignalsCloseLikeTheCloseBox_data()

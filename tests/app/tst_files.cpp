@@ -83,6 +83,8 @@ void TestFiles::init()
 
 void TestFiles::cleanup()
 {
+    if (m_app)
+        m_app->verifyConversationFinished();
     m_app.reset();
 }
 
@@ -254,6 +256,7 @@ void TestFiles::failedSaveChangesNothing()
     // A folder that does not exist: the save cannot be made.
     const QString nowhere = path(QStringLiteral("missing/page.htm"));
     m_talk->chooseFile(nowhere);
+    m_talk->answer(QMessageBox::Ok);
     trigger("mnuFSaveAs");
     QCOMPARE(m_talk->messages.size(), 1);
     const MessageRequest &told = m_talk->messages.constFirst();
@@ -500,6 +503,7 @@ void TestFiles::insertFileFailureInsertsNothing()
     const QString before = doc->editor().text();
     const QString file = path(QStringLiteral("none.txt"));
     m_talk->chooseFile(file);
+    m_talk->answer(QMessageBox::Ok);
     trigger("mnuEdittab_1");
     QCOMPARE(m_talk->messages.size(), 1);
     QVERIFY(
@@ -549,6 +553,8 @@ void TestFiles::closingQuestion()
     m_talk->answer(QMessageBox::StandardButton(button));
     if (saveAs != QLatin1String("-"))
         m_talk->chooseFile(saveAs.isEmpty() ? QString() : file);
+    if (saveAs.startsWith(QLatin1String("missing/")))
+        m_talk->answer(QMessageBox::Ok); // the failed save's message
     const int windows = windowCount();
 
     trigger("mnuFClose");
@@ -635,6 +641,7 @@ void TestFiles::commandLineFilesOpenInOrder()
     const QString first = writeFile(QStringLiteral("site/first.htm"), "1\r\n");
     const QString second = writeFile(QStringLiteral("second.htm"), "2\r\n");
     const QString missing = path(QStringLiteral("site/missing.htm"));
+    m_talk->answer(QMessageBox::Ok);
     OpenStartupFiles(*m_frame,
                      {QStringLiteral("first.htm"), QStringLiteral("../second.htm"),
                       QStringLiteral("missing.htm")},
@@ -706,6 +713,7 @@ void TestFiles::shortcutsReachFileCommands()
     DocumentEdit *edit = active()->text1();
     edit->setFocus();
     const QString before = active()->editor().text();
+    m_talk->chooseFile(QString()); // cancelled
     QTest::keySequence(edit, keys);
     QCOMPARE(m_talk->fileRequests.size(), 1);
     QCOMPARE(int(m_talk->fileRequests.constFirst().mode), mode);

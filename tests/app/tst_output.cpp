@@ -105,6 +105,8 @@ void TestOutput::init()
 
 void TestOutput::cleanup()
 {
+    if (m_app)
+        m_app->verifyConversationFinished();
     if (HelpWindow *help = HelpWindow::current())
         delete help;
     programfiles::useDirectory(QString());
@@ -324,6 +326,7 @@ void TestOutput::printPreviewDrawsWholeText()
 void TestOutput::viewerNeedsSetting()
 {
     WriteSetting(settings::Viewer, QStringLiteral("   "));
+    m_talk->answer(QMessageBox::Ok);
     trigger("mnuprint_3");
     QCOMPARE(m_talk->messages.size(), 1);
     QCOMPARE(m_talk->messages[0].text,
@@ -382,6 +385,7 @@ void TestOutput::viewerThatCannotStartIsReported()
     trigger("mnuFSaveAs");
     QTest::keyClicks(active()->text1(), QStringLiteral("x"));
 
+    m_talk->answer(QMessageBox::Ok);
     trigger("mnuprint_3");
     QVERIFY(!active()->isDirty()); // saved all the same
     QCOMPARE(m_talk->messages.size(), 1);
@@ -527,6 +531,8 @@ void TestOutput::toolbarGuardsWithoutDocument()
     closeAllDocuments();
     WriteSetting(settings::Viewer, fakeViewer());
 
+    if (warns)
+        m_talk->answer(QMessageBox::Ok);
     button(key.toLatin1().constData())->trigger();
     QCOMPARE(m_talk->messages.size(), warns ? 1 : 0);
     if (warns) {

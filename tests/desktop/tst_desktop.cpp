@@ -53,6 +53,8 @@ void TestDesktop::init()
 
 void TestDesktop::cleanup()
 {
+    if (m_app)
+        m_app->verifyConversationFinished();
     m_app.reset();
 }
 

@@ -35,3 +35,9 @@ void AppFixture::trigger(const char *item) const
     QVERIFY2(action, item);
     action->trigger();
 }
+
+void AppFixture::verifyConversationFinished() const
+{
+    const QString problems = talk.unfinished();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+}

@@ -22,6 +22,9 @@ public:
     TextEditfrm *active() const;
     // Runs an item of the active document window's menus (a test failure when it has none).
     void trigger(const char *item) const;
+    // Fails the test when a dialog came that the test did not answer, or an answer it scripted
+    // was not asked for.
+    void verifyConversationFinished() const;
 
     QTemporaryDir dir;
     ScriptedConversation talk;

@@ -59,3 +59,19 @@ void ScriptedConversation::about(QWidget *, const AboutRequest &request)
 {
     abouts << request;
 }
+
+QString ScriptedConversation::unfinished() const
+{
+    QStringList problems;
+    if (unanswered > 0)
+        problems << QStringLiteral("%1 dialog(s) without a scripted answer").arg(unanswered);
+    if (!m_buttons.isEmpty())
+        problems << QStringLiteral("%1 message answer(s) not used").arg(m_buttons.size());
+    if (!m_files.isEmpty())
+        problems << QStringLiteral("%1 file answer(s) not used").arg(m_files.size());
+    if (!m_prints.isEmpty())
+        problems << QStringLiteral("%1 print answer(s) not used").arg(m_prints.size());
+    if (!messages.isEmpty() && unanswered > 0)
+        problems << QStringLiteral("last message: ") + messages.constLast().text;
+    return problems.join(QStringLiteral("; "));
+}

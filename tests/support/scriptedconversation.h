@@ -9,7 +9,8 @@
 // A conversation that answers from a script instead of showing dialogs, and keeps what it
 // was asked. It installs itself while it lives. A message box with no scripted answer gets OK
 // when it has that button and Cancel otherwise; a file dialog with none is cancelled. Either
-// is counted as unanswered, so a test sees a question it did not expect.
+// is counted as unanswered, and unfinished() tells a test of it, and of answers it scripted that
+// no dialog took.
 class ScriptedConversation final : public Conversation
 {
 public:
@@ -50,6 +51,10 @@ public:
     QList<AboutRequest> abouts;
     int previews = 0;
     int unanswered = 0;
+
+    // What went otherwise than scripted: dialogs nobody answered, answers nobody asked for;
+    // empty when the script was followed to its end.
+    QString unfinished() const;
 
 private:
     QQueue<QMessageBox::StandardButton> m_buttons;

@@ -4,6 +4,7 @@
 #include "tags/tables.h"
 
 #include "markedtext.h"
+#include "menudescription.h"
 
 #include <QAction>
 #include <QApplication>
@@ -231,22 +232,6 @@ void TestTags::menuLayout_data()
                              "mnuFormAdd_10 Text}";
 }
 
-static QString describe(const QMenu *menu)
-{
-    QStringList parts;
-    const QList<QAction *> actions = menu->actions();
-    for (const QAction *a : actions) {
-        if (a->isSeparator())
-            parts << a->objectName() + QStringLiteral(" -");
-        else if (a->menu())
-            parts << a->objectName() + QStringLiteral(" >") + a->text() + QStringLiteral(" {")
-                         + describe(a->menu()) + QStringLiteral("}");
-        else
-            parts << a->objectName() + QLatin1Char(' ') + a->text();
-    }
-    return parts.join(QStringLiteral("; "));
-}
-
 void TestTags::menuLayout()
 {
     QFETCH(QString, menu);
@@ -255,7 +240,7 @@ void TestTags::menuLayout()
     const auto *qmenu = m_menuOwner->findChild<QMenu *>(menu, Qt::FindDirectChildrenOnly);
     QVERIFY(qmenu);
     QCOMPARE(qmenu->title(), caption);
-    QCOMPARE(describe(qmenu), layout);
+    QCOMPARE(DescribeMenu(qmenu), layout);
 }
 
 // Every action, chosen with nothing selected, with a word selected and with a selection over
