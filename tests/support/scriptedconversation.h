@@ -52,6 +52,14 @@ public:
     int previews = 0;
     int unanswered = 0;
 
+    // Forgets the answers no dialog took.
+    void clearScript()
+    {
+        m_buttons.clear();
+        m_files.clear();
+        m_prints.clear();
+    }
+
     // What went otherwise than scripted: dialogs nobody answered, answers nobody asked for;
     // empty when the script was followed to its end.
     QString unfinished() const;
