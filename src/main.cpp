@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -95,7 +96,10 @@ int main(int argc, char *argv[])
                          Qt::QueuedConnection);
         frame->show();
         CloseOnTermination(*frame);
-        OpenStartupFiles(*frame, options.files, QDir::currentPath());
+        // Once the frame is on the screen, so that many files do not keep it blank.
+        QTimer::singleShot(0, frame.get(), [&frame, &options] {
+            OpenStartupFiles(*frame, options.files, QDir::currentPath());
+        });
     };
 
     if (!options.splash) {
