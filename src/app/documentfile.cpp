@@ -137,30 +137,31 @@ WriteResult WriteDocumentBytes(const QString &path, const QString &text,
     if (encoding == TextEncoding::Windows1252 && !singleByte)
         result.format.encoding = TextEncoding::Utf8;
 
-    const diskfile::WriteOutcome written = diskfile::WriteFile(path, [&](const diskfile::Sink &write) {
-        // Stateful, so a surrogate pair split between two chunks is still one character.
-        QStringEncoder encoder(encoding == TextEncoding::Utf16LE   ? QStringEncoder::Utf16LE
-                               : encoding == TextEncoding::Utf16BE ? QStringEncoder::Utf16BE
-                                                                   : QStringEncoder::Utf8);
-        auto put = [&](QStringView piece) {
-            return write(singleByte ? encodeCp1252(piece) : QByteArray(encoder.encode(piece)));
-        };
-        bool ok = true;
-        if (result.format.encoding == TextEncoding::Utf8WithBom)
-            ok = write(kUtf8Bom);
-        else if (encoding == TextEncoding::Utf16LE)
-            ok = write(kUtf16LEBom);
-        else if (encoding == TextEncoding::Utf16BE)
-            ok = write(kUtf16BEBom);
-        QString piece;
-        for (qsizetype at = 0; ok && at < text.size(); at += kWriteChunk) {
-            toFileLines(piece, QStringView(text).mid(at, kWriteChunk));
-            ok = put(piece);
-        }
-        if (ok && format.finalLineBreak)
-            ok = put(u"\r\n");
-        return ok;
-    });
+    const diskfile::WriteOutcome written = diskfile::WriteFile(
+        path, [&](const diskfile::Sink &write) {
+            // Stateful, so a surrogate pair split between two chunks is still one character.
+            QStringEncoder encoder(encoding == TextEncoding::Utf16LE   ? QStringEncoder::Utf16LE
+                                   : encoding == TextEncoding::Utf16BE ? QStringEncoder::Utf16BE
+                                                                       : QStringEncoder::Utf8);
+            auto put = [&](QStringView piece) {
+                return write(singleByte ? encodeCp1252(piece) : QByteArray(encoder.encode(piece)));
+            };
+            bool ok = true;
+            if (result.format.encoding == TextEncoding::Utf8WithBom)
+                ok = write(kUtf8Bom);
+            else if (encoding == TextEncoding::Utf16LE)
+                ok = write(kUtf16LEBom);
+            else if (encoding == TextEncoding::Utf16BE)
+                ok = write(kUtf16BEBom);
+            QString piece;
+            for (qsizetype at = 0; ok && at < text.size(); at += kWriteChunk) {
+                toFileLines(piece, QStringView(text).mid(at, kWriteChunk));
+                ok = put(piece);
+            }
+            if (ok && format.finalLineBreak)
+                ok = put(u"\r\n");
+            return ok;
+        });
     if (!written.ok) {
         result.error = written.error;
         return result;

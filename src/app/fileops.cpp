@@ -204,7 +204,8 @@ void CheckDiskChange(TextEditfrm &document)
     const QMessageBox::StandardButton answer = UserConversation().message(
         &document, {changedBy(document) + QStringLiteral("\r\n")
                         + tr("Do you want to reload it? Edit > Undo brings this text back."),
-                    QString::fromLatin1(kMessageTitle), QMessageBox::Warning,
+                    QString::fromLatin1(kMessageTitle),
+                    QMessageBox::Warning,
                     QMessageBox::Yes | QMessageBox::No,
                     {{QMessageBox::Yes, tr("&Reload")}, {QMessageBox::No, tr("&Keep This Text")}}});
     if (answer == QMessageBox::Yes)
@@ -242,7 +243,8 @@ bool WriteDocumentFile(TextEditfrm &document, const QString &path)
             {changedBy(document) + QStringLiteral("\r\n")
                  + tr("Overwrite it with this text, or reload it? After reloading, Edit > Undo "
                       "brings this text back."),
-             QString::fromLatin1(kMessageTitle), QMessageBox::Warning,
+             QString::fromLatin1(kMessageTitle),
+             QMessageBox::Warning,
              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
              {{QMessageBox::Yes, tr("&Overwrite")}, {QMessageBox::No, tr("&Reload")}}});
         if (answer == QMessageBox::No)
@@ -362,8 +364,8 @@ void PushRecentFile(SettingsEdit &settings, const QString &path)
     const QString section = QString::fromLatin1(settings::kRecentSection);
     // The fourth entry moves to a fifth that no menu shows.
     for (int n = settings::kRecentCount; n >= 1; --n) {
-        const QString entry
-            = settings.read(section, recentKey(n), QString::fromLatin1(settings::kRecentUnused));
+        const QString entry = settings.read(section, recentKey(n),
+                                            QString::fromLatin1(settings::kRecentUnused));
         if (!isUnused(entry))
             settings.write(section, recentKey(n + 1), entry);
     }

@@ -168,7 +168,8 @@ bool produceInto(int fd, const Producer &produce, qint64 &written, int &error)
 
 void syncFolder(const QString &folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(folder).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -247,8 +248,9 @@ WriteOutcome rewriteInPlace(const QString &target, const Producer &produce)
 
     const QString folder = backupFolder();
     QDir().mkpath(folder);
-    QByteArray copyName = QFile::encodeName(
-        folder + QLatin1Char('/') + QFileInfo(target).fileName().left(40) + QStringLiteral("-XXXXXX"));
+    QByteArray copyName = QFile::encodeName(folder + QLatin1Char('/')
+                                            + QFileInfo(target).fileName().left(40)
+                                            + QStringLiteral("-XXXXXX"));
     Descriptor copy(::mkostemp(copyName.data(), O_CLOEXEC));
     if (!copy.valid() || !copyContent(fd.get(), copy.get()) || ::fsync(copy.get()) != 0) {
         const int error = errno;
@@ -413,10 +415,10 @@ WriteOutcome WriteFile(const QString &path, const Producer &produce)
     // A file with other names keeps them only when it is rewritten; so does a file in a folder
     // where no new file may be made.
     const QString folder = QFileInfo(target).absolutePath();
-    const bool replaceable
-        = !exists
-          || (old.st_nlink == 1
-              && ::eaccess(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0);
+    const bool replaceable = !exists
+                             || (old.st_nlink == 1
+                                 && ::eaccess(QFile::encodeName(folder).constData(), W_OK | X_OK)
+                                        == 0);
     if (replaceable) {
         bool fallBack = false;
         WriteOutcome outcome = replace(target, exists ? &old : nullptr, produce, fallBack);

@@ -16,10 +16,10 @@ namespace programfiles {
 
 QString userCopy(const QString &name)
 {
-    const QString folder = !g_userDirectory.isEmpty()
-                               ? g_userDirectory
-                               : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                                     + QStringLiteral("/quelm");
+    const QString folder = !g_userDirectory.isEmpty() ? g_userDirectory
+                                                      : QStandardPaths::writableLocation(
+                                                            QStandardPaths::GenericDataLocation)
+                                                            + QStringLiteral("/quelm");
     return QDir(folder).filePath(name);
 }
 

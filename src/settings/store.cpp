@@ -65,8 +65,8 @@ void SettingsStore::warnAbout(FileState state, const QString &problem)
         qWarning("quelm: cannot use the settings file %s (%s); using the defaults",
                  qPrintable(native(m_path)), qPrintable(problem));
     } else if (state == FileState::Damaged) {
-        qWarning("quelm: in the settings file %s %s; they are skipped",
-                 qPrintable(native(m_path)), qPrintable(problem));
+        qWarning("quelm: in the settings file %s %s; they are skipped", qPrintable(native(m_path)),
+                 qPrintable(problem));
     }
 }
 
@@ -176,8 +176,8 @@ bool SettingsStore::keepCopy()
 bool SettingsStore::writeFile(const IniData &data)
 {
     const QByteArray bytes = data.serialize();
-    const diskfile::WriteOutcome written
-        = diskfile::WriteFile(m_path, [&](const diskfile::Sink &write) { return write(bytes); });
+    const diskfile::WriteOutcome written = diskfile::WriteFile(
+        m_path, [&](const diskfile::Sink &write) { return write(bytes); });
     if (!written.ok) {
         qWarning("quelm: cannot write the settings file %s (%s)", qPrintable(native(m_path)),
                  qPrintable(written.error));

@@ -446,7 +446,8 @@ void TestApp::menuLayout_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("layout");
     QTest::newRow("document File")
-        << false << "mnuFile" << "&File"
+        << false << "mnuFile"
+        << "&File"
         << "mnuFNew &New [Ctrl+N]; mnuFOpen &Open... [Ctrl+O]; mnuFClose &Close; "
            "mnuFSave &Save [Ctrl+S]; mnuFSaveAs Save &As... [Ctrl+A]; mnutabfil -; "
            "mnuprint_0 Print [Ctrl+P]; mnuprint_1 Print Pre&view; mnuprint_2 -; "
@@ -454,7 +455,8 @@ void TestApp::menuLayout_data()
            "mnuRecentFile_1 RecentFile1 (hidden); mnuRecentFile_2 RecentFile2 (hidden); "
            "mnuRecentFile_3 RecentFile3 (hidden); mnuRecentFile_4 RecentFile4 (hidden)";
     QTest::newRow("document Edit")
-        << false << "mnuEdit" << "&Edit"
+        << false << "mnuEdit"
+        << "&Edit"
         << "mnuUndo_0 &Undo [Ctrl+Z] (disabled); mnuRedo &Redo [Ctrl+Y] (disabled); "
            "mnuUndo_1 -; mnuECut Cu&t [Ctrl+X]; mnuECopy &Copy [Ctrl+C]; "
            "mnuEPaste &Paste [Ctrl+V]; mnuEDelete De&lete [Del]; mnuESep1 -; "
@@ -462,11 +464,13 @@ void TestApp::menuLayout_data()
            "mnuEdittab_1 Insert File; mnuEdittab_2 -; mnuEdittab_3 Insert Authorship; "
            "mnuEdittab_5 -; mnuSearch &Search";
     QTest::newRow("document Options")
-        << false << "mnuOptions" << "Options"
+        << false << "mnuOptions"
+        << "Options"
         << "mnutoolbar Toolbars (hidden); mnuOToolbar_3 Menu Items; mnuMenu1_0 -; "
            "mnuback Options";
     QTest::newRow("document Window")
-        << false << "mnuWindow" << "Window"
+        << false << "mnuWindow"
+        << "Window"
         << "mnuWCascade_0 Cascade; mnuWCascade_1 Tile; mnuWCascade_2 Arrange Icons; "
            "mnuWCascade_3 -; mnuWCascade_4 Set Url Bookmark (disabled); "
            "mnuWCascade_5 View Url Bookmarks (disabled); mnuWCascade_6 -; "
@@ -477,16 +481,19 @@ void TestApp::menuLayout_data()
            "mnuTemplates_2 Template 3; mnuTemplates_3 Template 4; mnuTemplates_4 -; "
            "mnuTemplates_5 Define Templates}";
     QTest::newRow("document Help")
-        << false << "mnuHelp" << "&Help"
+        << false << "mnuHelp"
+        << "&Help"
         << "mnuHelpHelp_0 Contents; mnuHelpHelp_1 Search for Help on...; mnuHelpHelp_2 -; "
            "mnuHelpHelp_3 About";
     QTest::newRow("frame File")
-        << true << "mnuFile" << "&File"
+        << true << "mnuFile"
+        << "&File"
         << "mnuFNew &New; mnuFOpen &Open; mnuFTab -; mnuFExit E&xit; mnuFTab1 -; "
            "mnuRecentFile_1  (hidden); mnuRecentFile_2  (hidden); mnuRecentFile_3  (hidden); "
            "mnuRecentFile_4  (hidden)";
     QTest::newRow("frame Help")
-        << true << "mnuhelp" << "&Help"
+        << true << "mnuhelp"
+        << "&Help"
         << "mnuhelphelp_0 &Contents; mnuhelphelp_1 &Search for Help On...; mnuhelphelp_2 -; "
            "mnuhelphelp_3 &About";
 }

@@ -91,8 +91,13 @@ void TestDocumentFile::roundTrip_data()
         << QByteArray("abc\r\n") << QStringLiteral("abc") << TextEncoding::Utf8
         << QByteArray("abc\r\n");
     QTest::newRow("UTF-16 little-endian keeps its bytes")
-        << QByteArray("\xFF\xFE" "a\0\xE9\0\r\0\n\0", 10) << QStringLiteral("a\u00E9")
-        << TextEncoding::Utf16LE << QByteArray("\xFF\xFE" "a\0\xE9\0\r\0\n\0", 10);
+        << QByteArray("\xFF\xFE"
+                      "a\0\xE9\0\r\0\n\0",
+                      10)
+        << QStringLiteral("a\u00E9") << TextEncoding::Utf16LE
+        << QByteArray("\xFF\xFE"
+                      "a\0\xE9\0\r\0\n\0",
+                      10);
     QTest::newRow("UTF-16 big-endian with a character beyond 16 bits")
         << QByteArray("\xFE\xFF\xD8\x3D\xDE\x00\0b", 8) << QStringLiteral("\U0001F600b")
         << TextEncoding::Utf16BE << QByteArray("\xFE\xFF\xD8\x3D\xDE\x00\0b", 8);
@@ -156,11 +161,15 @@ void TestDocumentFile::unreadableFiles_data()
     QTest::newRow("too large") << QByteArray(2048, 'a') << QStringLiteral("big.htm")
                                << QStringLiteral("too large");
     QTest::newRow("UTF-16 with a NUL character")
-        << QByteArray("\xFF\xFE" "a\0\0\0", 6) << QStringLiteral("data.htm")
-        << QStringLiteral("binary");
+        << QByteArray("\xFF\xFE"
+                      "a\0\0\0",
+                      6)
+        << QStringLiteral("data.htm") << QStringLiteral("binary");
     QTest::newRow("UTF-16 cut in the middle of a unit")
-        << QByteArray("\xFF\xFE" "a\0b", 5) << QStringLiteral("cut.htm")
-        << QStringLiteral("binary");
+        << QByteArray("\xFF\xFE"
+                      "a\0b",
+                      5)
+        << QStringLiteral("cut.htm") << QStringLiteral("binary");
 }
 
 void TestDocumentFile::unreadableFiles()

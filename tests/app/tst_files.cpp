@@ -450,8 +450,9 @@ void TestFiles::recentFilesOfAnotherInstanceStay()
     // Another quelm adds a file of its own to the list behind this one's back.
     SettingsStore other(m_app->path(QStringLiteral("quelm.ini")));
     other.change([](IniData &data) {
-        data.setValue(QStringLiteral("RecentFile"), QStringLiteral("RecentFile2"),
-                      data.value(QStringLiteral("RecentFile"), QStringLiteral("RecentFile1")).value());
+        data.setValue(
+            QStringLiteral("RecentFile"), QStringLiteral("RecentFile2"),
+            data.value(QStringLiteral("RecentFile"), QStringLiteral("RecentFile1")).value());
         data.setValue(QStringLiteral("RecentFile"), QStringLiteral("RecentFile1"),
                       QStringLiteral("/elsewhere/X.htm"));
     });

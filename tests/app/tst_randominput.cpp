@@ -6,6 +6,7 @@
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
 #include "platform/helpviewer.h"
+#include "platform/programfiles.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
 #include "tags/editor.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -29,8 +31,7 @@ namespace {
 // Leaves the frame alone (it would end the run) and the commands that only open the help.
 bool allowed(const QAction *action)
 {
-    static const QStringList skipped = {QStringLiteral("mnuFExit"),
-                                        QStringLiteral("mnuHelpHelp_0"),
+    static const QStringList skipped = {QStringLiteral("mnuFExit"), QStringLiteral("mnuHelpHelp_0"),
                                         QStringLiteral("mnuHelpHelp_1")};
     return !action->isSeparator() && !action->menu() && !action->objectName().isEmpty()
            && !skipped.contains(action->objectName());
@@ -83,6 +84,10 @@ void TestRandomInput::randomSessionEndsCleanly()
     qInfo("seed %d, %d steps", seed, steps);
     m_random.seed(quint32(seed));
     m_app = std::make_unique<AppFixture>();
+    // Saving a template changes it: the program's own must stay as they are.
+    const QString templates = m_app->path(QStringLiteral("program"));
+    QVERIFY(QDir().mkpath(templates));
+    programfiles::useDirectory(templates);
     m_app->frame->resize(900, 700);
     m_app->frame->show();
     // Nobody owns the clipboard.
@@ -115,6 +120,7 @@ void TestRandomInput::randomSessionEndsCleanly()
     QVERIFY(m_app->frame->close());
     QCOMPARE(unloaded.size(), 1);
     m_app.reset();
+    programfiles::useDirectory(QString());
 }
 
 void TestRandomInput::step()
@@ -172,17 +178,14 @@ void TestRandomInput::pressKey()
     TextEditfrm *doc = m_app->frame->activeDocument();
     if (!doc)
         return;
-    static const Qt::Key keys[] = {Qt::Key_A,        Qt::Key_B,       Qt::Key_Less,
-                                   Qt::Key_Greater,  Qt::Key_Slash,   Qt::Key_Space,
-                                   Qt::Key_Return,   Qt::Key_Backspace, Qt::Key_Delete,
-                                   Qt::Key_Left,     Qt::Key_Right,   Qt::Key_Up,
-                                   Qt::Key_Down,     Qt::Key_Home,    Qt::Key_End,
-                                   Qt::Key_PageUp,   Qt::Key_PageDown, Qt::Key_Insert,
-                                   Qt::Key_Tab,      Qt::Key_Z,       Qt::Key_Y,
-                                   Qt::Key_X,        Qt::Key_C,       Qt::Key_V,
-                                   Qt::Key_F3};
+    static const Qt::Key keys[] = {
+        Qt::Key_A,      Qt::Key_B,        Qt::Key_Less,      Qt::Key_Greater, Qt::Key_Slash,
+        Qt::Key_Space,  Qt::Key_Return,   Qt::Key_Backspace, Qt::Key_Delete,  Qt::Key_Left,
+        Qt::Key_Right,  Qt::Key_Up,       Qt::Key_Down,      Qt::Key_Home,    Qt::Key_End,
+        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Insert,    Qt::Key_Tab,     Qt::Key_Z,
+        Qt::Key_Y,      Qt::Key_X,        Qt::Key_C,         Qt::Key_V,       Qt::Key_F3};
     static const Qt::KeyboardModifiers modifiers[] = {
-        Qt::NoModifier, Qt::NoModifier,         Qt::NoModifier,
+        Qt::NoModifier,    Qt::NoModifier,      Qt::NoModifier,
         Qt::ShiftModifier, Qt::ControlModifier, Qt::ControlModifier | Qt::ShiftModifier,
         Qt::AltModifier};
     const Qt::Key key = keys[m_random.bounded(int(std::size(keys)))];
@@ -232,7 +235,8 @@ void TestRandomInput::checkDocuments()
         if (docs.state(slot).Deleted)
             continue;
         ++open;
-        QVERIFY2(docs.window(slot), qPrintable(QStringLiteral("slot %1 lost its window").arg(slot)));
+        QVERIFY2(docs.window(slot),
+                 qPrintable(QStringLiteral("slot %1 lost its window").arg(slot)));
         QCOMPARE(docs.window(slot)->slot(), slot);
     }
     QCOMPARE(m_app->frame->AnyDocumentOpen(), open > 0);

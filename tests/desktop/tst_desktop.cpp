@@ -1,9 +1,9 @@
 // What only a real desktop shows: the X clipboard and the titles the window manager gets.
 // Runs under a virtual X server on the xcb platform.
 #include "app/application.h"
+#include "app/documentedit.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
-#include "app/documentedit.h"
 #include "tags/editor.h"
 
 #include "appfixture.h"
@@ -115,10 +115,9 @@ void TestDesktop::windowTitlesAreExact()
     // What the window manager is given, read back from the X server.
     auto xTitle = [](const QWidget *window) {
         QProcess xprop;
-        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"),
-                                             QString::number(window->winId()),
-                                             QStringLiteral("-notype"),
-                                             QStringLiteral("_NET_WM_NAME")});
+        xprop.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-id"), QString::number(window->winId()),
+                     QStringLiteral("-notype"), QStringLiteral("_NET_WM_NAME")});
         xprop.waitForFinished(10000);
         return QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
     };

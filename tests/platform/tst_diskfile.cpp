@@ -23,7 +23,8 @@ diskfile::Producer producing(const QByteArray &bytes)
 {
     return [bytes](const diskfile::Sink &write) {
         for (qsizetype at = 0; at < bytes.size(); at += 4096) {
-            if (!write(QByteArrayView(bytes).sliced(at, std::min<qsizetype>(4096, bytes.size() - at))))
+            if (!write(
+                    QByteArrayView(bytes).sliced(at, std::min<qsizetype>(4096, bytes.size() - at))))
                 return false;
         }
         return true;
@@ -32,7 +33,7 @@ diskfile::Producer producing(const QByteArray &bytes)
 
 struct stat statOf(const QString &path)
 {
-    struct stat st {};
+    struct stat st { };
     ::stat(QFile::encodeName(path).constData(), &st);
     return st;
 }
@@ -109,10 +110,10 @@ void TestDiskFile::saveKeepsTheFile_data()
     QTest::addColumn<bool>("needsRoot"); // for files of another user or group
     QTest::newRow("a file of one's own is replaced") << "plain" << WriteMethod::Replaced << false;
     QTest::newRow("a second link stays a link") << "second link" << WriteMethod::InPlace << false;
-    QTest::newRow("a name as long as names can be") << "long name" << WriteMethod::Replaced
-                                                    << false;
-    QTest::newRow("a folder the user may not write") << "closed folder" << WriteMethod::InPlace
-                                                     << false;
+    QTest::newRow("a name as long as names can be")
+        << "long name" << WriteMethod::Replaced << false;
+    QTest::newRow("a folder the user may not write")
+        << "closed folder" << WriteMethod::InPlace << false;
     QTest::newRow("set-group-ID bit kept") << "setgid" << WriteMethod::Replaced << false;
     QTest::newRow("another user's file keeps its owner")
         << "other owner" << WriteMethod::InPlace << true;
@@ -216,7 +217,8 @@ void TestDiskFile::failedWriteLeavesOldContent()
 void TestDiskFile::readStopsAtTheLimit()
 {
     // Files under /proc claim a size of 0 and go on.
-    const diskfile::ReadBytes read = diskfile::ReadRegularFile(QStringLiteral("/proc/self/maps"), 16);
+    const diskfile::ReadBytes read = diskfile::ReadRegularFile(QStringLiteral("/proc/self/maps"),
+                                                               16);
     QVERIFY(!read.ok);
     QVERIFY2(read.error.contains(QStringLiteral("too large")), qPrintable(read.error));
     QVERIFY(read.bytes.isEmpty());

@@ -176,7 +176,8 @@ void TestSettings::editsApplyToWhatTheFileHolds()
     SettingsStore second(m_path);
     auto prepend = [](const QString &entry) {
         return [entry](IniData &data) {
-            const QString list = data.value(QStringLiteral("L"), QStringLiteral("list")).value_or(QString());
+            const QString list
+                = data.value(QStringLiteral("L"), QStringLiteral("list")).value_or(QString());
             data.setValue(QStringLiteral("L"), QStringLiteral("list"), entry + list);
         };
     };
