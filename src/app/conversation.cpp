@@ -38,6 +38,8 @@ public:
             if (QAbstractButton *shown = box.button(button))
                 shown->setText(caption);
         }
+        if (request.defaultButton != QMessageBox::NoButton)
+            box.setDefaultButton(request.defaultButton);
         const int answer = box.exec();
         return static_cast<QMessageBox::StandardButton>(answer);
     }

@@ -20,6 +20,8 @@ struct MessageRequest {
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     // Captions for buttons that do something other than their standard name says.
     QList<std::pair<QMessageBox::StandardButton, QString>> captions = {};
+    // The button Enter presses; NoButton leaves the choice to the box.
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
 enum class FileDialogMode {

@@ -246,7 +246,8 @@ bool WriteDocumentFile(TextEditfrm &document, const QString &path)
              QString::fromLatin1(kMessageTitle),
              QMessageBox::Warning,
              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-             {{QMessageBox::Yes, tr("&Overwrite")}, {QMessageBox::No, tr("&Reload")}}});
+             {{QMessageBox::Yes, tr("&Overwrite")}, {QMessageBox::No, tr("&Reload")}},
+             QMessageBox::Cancel}); // Enter must not throw the other program's text away
         if (answer == QMessageBox::No)
             ReloadDocument(document);
         if (answer != QMessageBox::Yes)

@@ -398,6 +398,7 @@ void TestFiles::changedOnDiskAtSave()
     trigger("mnuFSave");
     QCOMPARE(m_talk->messages.size(), 1);
     QVERIFY(m_talk->messages.constFirst().text.contains(QStringLiteral("changed by another")));
+    QCOMPARE(m_talk->messages.constFirst().defaultButton, QMessageBox::Cancel);
     QCOMPARE(readBytes(file), onDisk);
     QCOMPARE(doc->editor().text(), inEditor);
     QCOMPARE(doc->isDirty(), button == QMessageBox::Cancel);
