@@ -167,6 +167,9 @@ void MDIForm1::scheduleDiskCheck()
         this,
         [this] {
             m_diskCheckDue = false;
+            // Not over a dialog the user is answering; the next activation asks.
+            if (QApplication::activeModalWidget())
+                return;
             if (TextEditfrm *document = activeDocument())
                 CheckDiskChange(*document);
         },
