@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void writeReachesFileHoldingAnotherValue();
     void twoInstancesKeepEachOthersChanges();
     void editsApplyToWhatTheFileHolds();
+    void concurrentWritersLoseNothing();
     void nothingIsWrittenWithoutTheLock();
     void batchReadsAndWritesOnce();
     void brokenFileGivesDefaultsAndIsKept_data();
@@ -187,6 +189,28 @@ void TestSettings::editsApplyToWhatTheFileHolds()
     QCOMPARE(SettingsStore(m_path).value(QStringLiteral("L"), QStringLiteral("list")),
              QStringLiteral("cba"));
     QCOMPARE(first.value(QStringLiteral("L"), QStringLiteral("list")), QStringLiteral("cba"));
+}
+
+void TestSettings::concurrentWritersLoseNothing()
+{
+    // Two programs, each writing its own keys into one file as fast as it can.
+    constexpr int kKeys = 300;
+    QProcess first;
+    QProcess second;
+    const QString writer = QCoreApplication::applicationDirPath()
+                           + QStringLiteral("/settingswriter");
+    first.start(writer, {m_path, QStringLiteral("a"), QString::number(kKeys)});
+    second.start(writer, {m_path, QStringLiteral("b"), QString::number(kKeys)});
+    QVERIFY(first.waitForFinished(60000) && second.waitForFinished(60000));
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(second.exitCode(), 0);
+    SettingsStore result(m_path);
+    for (int n = 0; n < kKeys; ++n) {
+        for (const char *prefix : {"a", "b"}) {
+            const QString key = QString::fromLatin1(prefix) + QString::number(n);
+            QCOMPARE(result.value(QStringLiteral("Race"), key), QString::number(n));
+        }
+    }
 }
 
 void TestSettings::nothingIsWrittenWithoutTheLock()
