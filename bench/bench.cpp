@@ -8,8 +8,8 @@
 
 #include "htmlgen.h"
 
-#include "app/documentedit.h"
-#include "app/documentfile.h"
+#include "editor/documentedit.h"
+#include "document/documentfile.h"
 #include "app/fileops.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"

@@ -2,10 +2,9 @@
 
 #include "settings/catalogue.h"
 #include "settings/settings.h"
-#include "tags/editor.h"
+#include "editor/editor.h"
+#include "editor/mimetext.h"
 #include "tags/insertion.h"
-
-#include "app/fileops.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -23,18 +22,6 @@ void CopySelection(Editor &editor)
 {
     if (editor.selectionLength() > 0)
         QGuiApplication::clipboard()->setText(editor.selectedText());
-}
-
-bool CarriesPastableText(const QMimeData *data)
-{
-    // A clipboard whose owner has gone offers data with no formats at all; only text that is
-    // really there is asked for.
-    return data && data->hasText() && DroppedFiles(data).isEmpty();
-}
-
-QString PastableText(const QMimeData *data)
-{
-    return CarriesPastableText(data) ? data->text() : QString();
 }
 
 void PasteClipboard(Editor &editor)

@@ -5,7 +5,6 @@
 #include <QString>
 
 class Editor;
-class QMimeData;
 
 // The editing commands of the Edit menu and the tool bar, over the editor contract and the
 // system clipboard (plain text). None of them changes anything when there is nothing to act
@@ -14,11 +13,6 @@ class QMimeData;
 void CutSelection(Editor &editor);
 void CopySelection(Editor &editor);
 void PasteClipboard(Editor &editor);
-// The text a paste or a drop may write into a document: the plain text that data carries, or
-// nothing when it carries none (no data, an empty clipboard whose owner has quit, files).
-QString PastableText(const QMimeData *data);
-// Whether data carries such text, without fetching it.
-bool CarriesPastableText(const QMimeData *data);
 // Removes the selection; with nothing selected nothing is removed.
 void DeleteSelection(Editor &editor);
 void SelectAllText(Editor &editor);

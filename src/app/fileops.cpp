@@ -1,7 +1,7 @@
 #include "app/fileops.h"
 
 #include "app/conversation.h"
-#include "app/documentfile.h"
+#include "document/documentfile.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
 #include "app/waitcursor.h"
@@ -9,7 +9,7 @@
 #include "platform/programfiles.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
-#include "tags/editor.h"
+#include "editor/editor.h"
 #include "tags/insertion.h"
 
 #include <QAction>
@@ -98,19 +98,6 @@ void OpenNamedDocument(MDIForm1 &frame, const QString &path)
     SettingsBatch command;
     AddRecentFile(frame, path);
     OpenDocumentFile(frame, path);
-}
-
-QStringList DroppedFiles(const QMimeData *data)
-{
-    QStringList files;
-    if (!data || !data->hasUrls())
-        return files;
-    const QList<QUrl> urls = data->urls();
-    for (const QUrl &url : urls) {
-        if (url.isLocalFile())
-            files << url.toLocalFile();
-    }
-    return files;
 }
 
 void OpenStartupFiles(MDIForm1 &frame, const QStringList &files, const QString &folder)

@@ -19,8 +19,6 @@ extern const char *const kTemplateFilter;
 
 // Asks for a file and opens it in a new window; the path goes to the recent-file list.
 void OpenDocument(MDIForm1 &frame);
-// The local files a drag carries (files dropped on the program open as documents).
-QStringList DroppedFiles(const QMimeData *data);
 
 // What OpenDocument does once it has the path.
 void OpenNamedDocument(MDIForm1 &frame, const QString &path);

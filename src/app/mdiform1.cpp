@@ -1,6 +1,7 @@
 #include "app/mdiform1.h"
 
-#include "app/documentedit.h"
+#include "editor/documentedit.h"
+#include "editor/mimetext.h"
 #include "app/fileops.h"
 #include "app/framestatusbar.h"
 #include "app/helpcommands.h"
@@ -9,7 +10,7 @@
 #include "app/toolbar.h"
 #include "platform/twips.h"
 #include "settings/settings.h"
-#include "tags/editor.h"
+#include "editor/editor.h"
 #include "tags/insertion.h"
 
 #include <QApplication>

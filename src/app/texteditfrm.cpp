@@ -1,7 +1,7 @@
 #include "app/texteditfrm.h"
 
 #include "app/conversation.h"
-#include "app/documentedit.h"
+#include "editor/documentedit.h"
 #include "app/editcommands.h"
 #include "app/fileops.h"
 #include "app/helpcommands.h"

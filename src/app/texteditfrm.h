@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/documentfile.h"
-#include "tags/plaintexteditor.h"
+#include "document/documentfile.h"
+#include "editor/plaintexteditor.h"
 
 #include <QList>
 #include <QRect>

@@ -1,6 +1,6 @@
 #include "tags/insertion.h"
 
-#include "tags/editor.h"
+#include "editor/editor.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "tags/menubuilder.h"
 
-#include "tags/editor.h"
+#include "editor/editor.h"
 #include "tags/insertion.h"
 
 #include <QMenu>

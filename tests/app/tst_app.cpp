@@ -1,17 +1,17 @@
 #include "app/application.h"
 #include "app/centerform.h"
 #include "app/docslots.h"
-#include "app/documentedit.h"
 #include "app/framestatusbar.h"
 #include "app/frmsplash.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
+#include "editor/documentedit.h"
+#include "editor/editor.h"
 #include "platform/twips.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
-#include "tags/editor.h"
 
-#include "appfixture.h"
+#include "apptest.h"
 #include "menudescription.h"
 
 #include <QLabel>
@@ -47,13 +47,11 @@ QStringList menuTitles(const QMenuBar *bar)
 
 } // namespace
 
-class TestApp final : public QObject
+class TestApp final : public AppTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
 
     void slotsGrowAndAreReused();
     void startUpDocumentHoldsSkeleton();
@@ -80,24 +78,7 @@ private Q_SLOTS:
     void menuLayout();
     void terminationSignalsCloseLikeTheCloseBox_data();
     void terminationSignalsCloseLikeTheCloseBox();
-
-private:
-    std::unique_ptr<AppFixture> m_app; // its conversation keeps dialogs from blocking a test
-    MDIForm1 *m_frame = nullptr;
 };
-
-void TestApp::init()
-{
-    m_app = std::make_unique<AppFixture>();
-    m_frame = m_app->frame.get();
-}
-
-void TestApp::cleanup()
-{
-    if (m_app)
-        m_app->verifyConversationFinished();
-    m_app.reset();
-}
 
 static QWidget *subWindowOf(TextEditfrm *doc)
 {
@@ -371,8 +352,6 @@ void TestApp::fileMenuSettingsHideMenus()
     QCOMPARE(hidden, expected);
 }
 
-#include "tst_app.moc"
-
 void TestApp::everyChangeMarksDocumentChanged()
 {
     TextEditfrm *doc = m_frame->activeDocument();
@@ -539,8 +518,5 @@ void TestApp::terminationSignalsCloseLikeTheCloseBox()
     QTRY_COMPARE(unloaded.size(), 1);
 }
 
-int RunTestApp(int argc, char *argv[])
-{
-    TestApp test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"

@@ -1,15 +1,15 @@
 // Opening, saving and inserting files, the recent-file list and the closing question, driven
 // through the real menus with scripted answers in place of dialogs.
 #include "app/conversation.h"
-#include "app/documentedit.h"
 #include "app/fileops.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
+#include "editor/documentedit.h"
+#include "editor/editor.h"
 #include "settings/settings.h"
 #include "settings/store.h"
-#include "tags/editor.h"
 
-#include "appfixture.h"
+#include "apptest.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,13 +23,11 @@
 
 #include <sys/stat.h>
 
-class TestFiles final : public QObject
+class TestFiles final : public AppTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
 
     void nameFiltersMatchWithoutCase_data();
     void nameFiltersMatchWithoutCase();
@@ -61,32 +59,11 @@ private Q_SLOTS:
     void shortcutsReachFileCommands();
 
 private:
-    QString path(const QString &name) const { return m_app->dir.filePath(name); }
     QString writeFile(const QString &name, const QByteArray &bytes) const;
     static QByteArray readBytes(const QString &file);
-    TextEditfrm *active() const { return m_app->active(); }
-    void trigger(const char *item) const { m_app->trigger(item); }
     int windowCount() const { return int(m_frame->mdiArea()->subWindowList().size()); }
     TextEditfrm *openScripted(const QString &file);
-
-    std::unique_ptr<AppFixture> m_app;
-    MDIForm1 *m_frame = nullptr;
-    ScriptedConversation *m_talk = nullptr;
 };
-
-void TestFiles::init()
-{
-    m_app = std::make_unique<AppFixture>();
-    m_frame = m_app->frame.get();
-    m_talk = &m_app->talk;
-}
-
-void TestFiles::cleanup()
-{
-    if (m_app)
-        m_app->verifyConversationFinished();
-    m_app.reset();
-}
 
 QString TestFiles::writeFile(const QString &name, const QByteArray &bytes) const
 {
@@ -723,10 +700,5 @@ void TestFiles::shortcutsReachFileCommands()
     QCOMPARE(active()->editor().text(), before);
 }
 
+QTEST_MAIN(TestFiles)
 #include "tst_files.moc"
-
-int RunTestFiles(int argc, char *argv[])
-{
-    TestFiles test;
-    return QTest::qExec(&test, argc, argv);
-}

@@ -1,19 +1,19 @@
 // The editing and output commands, the tool bar, help and the about box, driven through the
 // real menus and buttons with scripted answers in place of dialogs.
-#include "app/documentedit.h"
 #include "app/editcommands.h"
 #include "app/fileops.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
 #include "app/toolbar.h"
+#include "editor/documentedit.h"
+#include "editor/editor.h"
 #include "platform/helpviewer.h"
 #include "platform/programfiles.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
-#include "tags/editor.h"
 
 #include "actas.h"
-#include "appfixture.h"
+#include "apptest.h"
 #include "markedtext.h"
 
 #include <QClipboard>
@@ -48,13 +48,11 @@ QString pdfText(const QString &pdf)
 
 } // namespace
 
-class TestOutput final : public QObject
+class TestOutput final : public AppTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
 
     void clipboardCommands_data();
     void clipboardCommands();
@@ -85,33 +83,10 @@ private Q_SLOTS:
     void aboutBoxFromEveryHelpMenu();
 
 private:
-    TextEditfrm *active() const { return m_app->active(); }
-    void trigger(const char *item) const { m_app->trigger(item); }
     QAction *button(const char *key) const;
     void closeAllDocuments();
     QString fakeViewer() const;
-
-    std::unique_ptr<AppFixture> m_app;
-    MDIForm1 *m_frame = nullptr;
-    ScriptedConversation *m_talk = nullptr;
 };
-
-void TestOutput::init()
-{
-    m_app = std::make_unique<AppFixture>();
-    m_frame = m_app->frame.get();
-    m_talk = &m_app->talk;
-}
-
-void TestOutput::cleanup()
-{
-    if (m_app)
-        m_app->verifyConversationFinished();
-    if (HelpWindow *help = HelpWindow::current())
-        delete help;
-    programfiles::useDirectory(QString());
-    m_app.reset();
-}
 
 QAction *TestOutput::button(const char *key) const
 {
@@ -643,10 +618,5 @@ void TestOutput::aboutBoxFromEveryHelpMenu()
     QCOMPARE(m_talk->abouts[0].text, m_talk->abouts[1].text);
 }
 
+QTEST_MAIN(TestOutput)
 #include "tst_output.moc"
-
-int RunTestOutput(int argc, char *argv[])
-{
-    TestOutput test;
-    return QTest::qExec(&test, argc, argv);
-}

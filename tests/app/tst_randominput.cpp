@@ -2,14 +2,14 @@
 // with dialogs answered at random: the program must neither crash nor lose track of its
 // document windows. Seeded, so that a failure can be replayed (QUELM_RANDOM_SEED, and
 // QUELM_RANDOM_STEPS for a longer run).
-#include "app/documentedit.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
+#include "editor/documentedit.h"
+#include "editor/editor.h"
 #include "platform/helpviewer.h"
 #include "platform/programfiles.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
-#include "tags/editor.h"
 
 #include "appfixture.h"
 

@@ -1,12 +1,12 @@
 // What only a real desktop shows: the X clipboard and the titles the window manager gets.
 // Runs under a virtual X server on the xcb platform.
 #include "app/application.h"
-#include "app/documentedit.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
-#include "tags/editor.h"
+#include "editor/documentedit.h"
+#include "editor/editor.h"
 
-#include "appfixture.h"
+#include "apptest.h"
 #include "markedtext.h"
 
 #include <QClipboard>
@@ -16,14 +16,13 @@
 
 #include <memory>
 
-class TestDesktop final : public QObject
+class TestDesktop final : public AppTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase();
     void init();
-    void cleanup();
 
     void pasteWithEmptyClipboard_data();
     void pasteWithEmptyClipboard();
@@ -34,8 +33,6 @@ private Q_SLOTS:
 private:
     DocumentEdit *text1() const { return m_app->active()->text1(); }
     static void paste(QWidget *edit, const QString &how);
-
-    std::unique_ptr<AppFixture> m_app;
 };
 
 void TestDesktop::initTestCase()
@@ -46,16 +43,9 @@ void TestDesktop::initTestCase()
 
 void TestDesktop::init()
 {
-    m_app = std::make_unique<AppFixture>();
-    m_app->frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_app->frame.get()));
-}
-
-void TestDesktop::cleanup()
-{
-    if (m_app)
-        m_app->verifyConversationFinished();
-    m_app.reset();
+    AppTest::init();
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
 }
 
 void TestDesktop::paste(QWidget *edit, const QString &how)

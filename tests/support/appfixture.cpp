@@ -2,6 +2,7 @@
 
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
+#include "platform/helpviewer.h"
 #include "platform/programfiles.h"
 #include "settings/settings.h"
 
@@ -19,7 +20,9 @@ AppFixture::AppFixture()
 
 AppFixture::~AppFixture()
 {
+    delete HelpWindow::current();
     frame.reset();
+    programfiles::useDirectory(QString());
     UseSettingsFile(QString());
     programfiles::useUserDirectory(QString());
 }

@@ -1,6 +1,6 @@
 #include "markedtext.h"
 
-#include "tags/editor.h"
+#include "editor/editor.h"
 
 bool SetMarked(Editor &editor, const QString &marked)
 {

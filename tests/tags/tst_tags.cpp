@@ -1,6 +1,6 @@
 #include "tags/insertion.h"
 #include "tags/menubuilder.h"
-#include "tags/plaintexteditor.h"
+#include "editor/plaintexteditor.h"
 #include "tags/tables.h"
 
 #include "markedtext.h"

@@ -1,7 +1,7 @@
-#include "app/documentedit.h"
+#include "editor/documentedit.h"
 
-#include "app/editcommands.h"
-#include "tags/plaintexteditor.h"
+#include "editor/mimetext.h"
+#include "editor/plaintexteditor.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
-#include "app/documentfile.h"
+#include "document/documentfile.h"
 
-#include "tags/plaintexteditor.h"
+#include "editor/linebreaks.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

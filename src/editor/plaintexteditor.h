@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tags/editor.h"
+#include "editor/editor.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -29,6 +29,3 @@ public:
 private:
     QPointer<QPlainTextEdit> m_edit;
 };
-
-// Text as the editor holds it: CR LF and lone CR become "\n".
-QString NormaliseLineBreaks(QString text);

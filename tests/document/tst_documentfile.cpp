@@ -1,4 +1,4 @@
-#include "app/documentfile.h"
+#include "document/documentfile.h"
 
 #include "filesizelimit.h"
 
@@ -205,10 +205,5 @@ void TestDocumentFile::failedWriteLeavesOldFile()
     QVERIFY2(folder.error.contains(QStringLiteral("folder")), qPrintable(folder.error));
 }
 
+QTEST_MAIN(TestDocumentFile)
 #include "tst_documentfile.moc"
-
-int RunTestDocumentFile(int argc, char *argv[])
-{
-    TestDocumentFile test;
-    return QTest::qExec(&test, argc, argv);
-}

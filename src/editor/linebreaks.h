@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Text as the editor holds it: one character ("\n") for a line break; CR LF and lone CR
+// become "\n". One pass, in place.
+QString NormaliseLineBreaks(QString text);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "appfixture.h"
+
+#include <QObject>
+
+#include <memory>
+
+class MDIForm1;
+
+// The base of the test classes that drive the whole program: before each test a fresh program
+// (AppFixture), after it a check that the conversation went as scripted, then nothing left.
+class AppTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    QString path(const QString &name) const { return m_app->path(name); }
+    TextEditfrm *active() const { return m_app->active(); }
+    void trigger(const char *item) const { m_app->trigger(item); }
+
+    std::unique_ptr<AppFixture> m_app;
+    MDIForm1 *m_frame = nullptr;
+    ScriptedConversation *m_talk = nullptr;
+
+protected Q_SLOTS:
+    void init();
+    void cleanup();
+};
