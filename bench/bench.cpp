@@ -8,11 +8,11 @@
 
 #include "htmlgen.h"
 
-#include "editor/documentedit.h"
-#include "document/documentfile.h"
 #include "app/fileops.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
+#include "document/documentfile.h"
+#include "editor/documentedit.h"
 #include "settings/settings.h"
 #include "tags/insertion.h"
 
@@ -126,9 +126,9 @@ double timeWrap(TextEditfrm &document, double where)
             WrapSelection(editor, QStringLiteral("<STRONG>"), QStringLiteral("</STRONG>"), 9);
             QCoreApplication::processEvents();
         },
-        [&document, &editor, place] {
-            if (document.text1()->document()->isUndoAvailable())
-                document.text1()->undo();
+        [&editor, place] {
+            if (editor.canUndo())
+                editor.undo();
             editor.select(place, 20);
             QCoreApplication::processEvents();
         });

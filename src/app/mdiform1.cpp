@@ -1,16 +1,15 @@
 #include "app/mdiform1.h"
 
-#include "editor/documentedit.h"
-#include "editor/mimetext.h"
 #include "app/fileops.h"
 #include "app/framestatusbar.h"
 #include "app/helpcommands.h"
 #include "app/menuitems.h"
 #include "app/texteditfrm.h"
 #include "app/toolbar.h"
+#include "editor/editor.h"
+#include "editor/mimetext.h"
 #include "platform/twips.h"
 #include "settings/settings.h"
-#include "editor/editor.h"
 #include "tags/insertion.h"
 
 #include <QApplication>
@@ -21,7 +20,6 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
-#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -71,7 +69,7 @@ MDIForm1::MDIForm1(QWidget *parent)
 
     m_statusBar = new FrameStatusBar([this] {
         const TextEditfrm *doc = activeDocument();
-        return !doc || !doc->text1()->overwriteMode();
+        return !doc || !doc->editor().overwriteMode();
     });
     setStatusBar(m_statusBar);
 
@@ -147,7 +145,7 @@ TextEditfrm *MDIForm1::createDocumentWindow(int slot)
     window->load();
     sub->show();
     m_mdi->setActiveSubWindow(sub);
-    window->text1()->setFocus();
+    window->editor().focus();
     return window;
 }
 
@@ -198,7 +196,7 @@ void MDIForm1::InsertPageSkeleton()
         rest += QLatin1Char('\n') + QString::fromLatin1(line);
     ReplaceSelection(editor, rest);
     // The skeleton is where a new document starts: unchanged, with nothing to undo.
-    doc->text1()->document()->clearUndoRedoStacks();
+    editor.clearHistory();
     doc->setDirty(false);
     doc->setStatusText(QString());
 }

@@ -1,13 +1,13 @@
 #include "app/texteditfrm.h"
 
 #include "app/conversation.h"
-#include "editor/documentedit.h"
 #include "app/editcommands.h"
 #include "app/fileops.h"
 #include "app/helpcommands.h"
 #include "app/mdiform1.h"
 #include "app/menuitems.h"
 #include "app/outputcommands.h"
+#include "editor/documenteditor.h"
 #include "platform/twips.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
@@ -19,7 +19,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -57,10 +56,9 @@ bool IsUntitled(const QString &caption)
 TextEditfrm::TextEditfrm(MDIForm1 &frame, int slot)
     : m_frame(frame)
     , m_slot(slot)
-    , m_text1(new DocumentEdit(this))
     , m_statusBar(new QStatusBar(this))
     , m_statusText(new QLabel(m_statusBar))
-    , m_editor(m_text1)
+    , m_editor(CreateDocumentEditor(this))
 {
     setObjectName(QStringLiteral("TextEditfrm"));
     setWindowTitle(QStringLiteral("Untitled"));
@@ -76,11 +74,10 @@ TextEditfrm::TextEditfrm(MDIForm1 &frame, int slot)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_text1, 1);
+    layout->addWidget(m_editor->widget(), 1);
     layout->addWidget(m_statusBar);
-    setFocusProxy(m_text1);
-    connect(m_text1->document(), &QTextDocument::modificationChanged, this,
-            &TextEditfrm::modificationChanged);
+    setFocusProxy(m_editor->widget());
+    connect(m_editor.get(), &Editor::modifiedChanged, this, &TextEditfrm::modificationChanged);
 
     buildMenus();
 }
@@ -119,7 +116,7 @@ void TextEditfrm::applyMenuSettings()
 
 void TextEditfrm::applyFontSettings()
 {
-    QFont font = m_text1->font();
+    QFont font = m_editor->font();
     font.setFamily(ReadSetting(settings::FontName));
     bool ok = false;
     const double size = ReadSetting(settings::FontSize).trimmed().toDouble(&ok);
@@ -127,7 +124,7 @@ void TextEditfrm::applyFontSettings()
                                       : QString::fromLatin1(settings::FontSize.def).toDouble());
     font.setItalic(isTrue(ReadSetting(settings::FontItalic)));
     font.setBold(isTrue(ReadSetting(settings::FontBold)));
-    m_text1->setFont(font);
+    m_editor->setFont(font);
 }
 
 void TextEditfrm::storePlacement()
@@ -155,7 +152,7 @@ bool TextEditfrm::isDirty() const
 
 void TextEditfrm::setDirty(bool dirty)
 {
-    m_text1->document()->setModified(dirty);
+    m_editor->setModified(dirty);
     m_frame.docSlots().state(m_slot).Dirty = dirty;
 }
 
@@ -199,15 +196,7 @@ void TextEditfrm::setFile(const QString &path, const DocumentFormat &format,
 
 void TextEditfrm::loadText(const QString &text)
 {
-    // Without undo recording: a loaded text is where the history starts, and recording would
-    // hold a second copy of it.
-    QTextDocument *document = m_text1->document();
-    document->setUndoRedoEnabled(false);
-    QTextCursor cursor(document);
-    cursor.select(QTextCursor::Document);
-    cursor.insertText(text);
-    document->setUndoRedoEnabled(true);
-    m_text1->moveCursor(QTextCursor::Start);
+    m_editor->loadText(text);
 }
 
 QAction *TextEditfrm::recentFileAction(int n) const
@@ -252,7 +241,7 @@ void TextEditfrm::buildMenus()
     m_menuBar << buildFileMenu()->menuAction();
     m_menuBar << buildEditMenu()->menuAction();
 
-    const TagMenuTarget target{[this]() -> Editor * { return &m_editor; }, {}};
+    const TagMenuTarget target{[this]() -> Editor * { return m_editor.get(); }, {}};
     for (const TagMenu *menu : DocumentTagMenus()) {
         QMenu *built = BuildTagMenu(*menu, target, this);
         m_tagMenus.append({built, menu->visibility});
@@ -299,17 +288,17 @@ QMenu *TextEditfrm::buildFileMenu()
 QMenu *TextEditfrm::buildEditMenu()
 {
     QMenu *menu = AddNamedMenu(this, "mnuEdit", tr("&Edit"));
-    DocumentEdit *edit = m_text1;
+    Editor *edit = m_editor.get();
     QAction *undo = AddMenuItem(menu, "mnuUndo_0", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-                                edit, &QPlainTextEdit::undo);
+                                edit, &Editor::undo);
     QAction *redo = AddMenuItem(menu, "mnuRedo", tr("&Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                edit, &QPlainTextEdit::redo);
-    undo->setEnabled(false);
-    redo->setEnabled(false);
-    connect(edit, &QPlainTextEdit::undoAvailable, undo, &QAction::setEnabled);
-    connect(edit, &QPlainTextEdit::redoAvailable, redo, &QAction::setEnabled);
+                                edit, &Editor::redo);
+    undo->setEnabled(edit->canUndo());
+    redo->setEnabled(edit->canRedo());
+    connect(edit, &Editor::undoAvailable, undo, &QAction::setEnabled);
+    connect(edit, &Editor::redoAvailable, redo, &QAction::setEnabled);
     AddSeparator(menu, "mnuUndo_1");
-    Editor &editor = m_editor;
+    Editor &editor = *m_editor;
     AddMenuItem(menu, "mnuECut", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), this,
                 [&editor] { CutSelection(editor); });
     AddMenuItem(menu, "mnuECopy", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), this,

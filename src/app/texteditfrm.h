@@ -1,13 +1,14 @@
 #pragma once
 
 #include "document/documentfile.h"
-#include "editor/plaintexteditor.h"
+#include "editor/editor.h"
 
 #include <QList>
 #include <QRect>
 #include <QWidget>
 
-class DocumentEdit;
+#include <memory>
+
 class MDIForm1;
 class QAction;
 class QLabel;
@@ -47,8 +48,9 @@ public:
     diskfile::Stamp seenChange() const { return m_seenChange; }
     void setSeenChange(const diskfile::Stamp &stamp) { m_seenChange = stamp; }
 
-    Editor &editor() { return m_editor; }
-    DocumentEdit *text1() const { return m_text1; }
+    Editor &editor() const { return *m_editor; }
+    // The editor's widget, where keys and clicks go.
+    QWidget *text1() const { return m_editor->widget(); }
 
     // Replaces the whole text as a fresh start: no undo history, caret at the top.
     void loadText(const QString &text);
@@ -97,10 +99,9 @@ private:
 
     MDIForm1 &m_frame;
     const int m_slot;
-    DocumentEdit *m_text1;
     QStatusBar *m_statusBar;
     QLabel *m_statusText;
-    PlainTextEditor m_editor;
+    std::unique_ptr<Editor> m_editor;
     QList<QAction *> m_menuBar;
     QList<QAction *> m_windowList;
     QList<QAction *> m_recentFiles;

@@ -58,5 +58,5 @@ void DocumentEdit::insertFromMimeData(const QMimeData *source)
 {
     const QString text = PastableText(source);
     if (!text.isEmpty())
-        PlainTextEditor(this).replaceSelection(text);
+        ReplaceSelectionAsOneStep(this, text);
 }

@@ -1,14 +1,22 @@
 #pragma once
 
 #include <QFont>
+#include <QObject>
 #include <QString>
 
-// The contract every document command works through: the editor of the active document.
-// Positions are character offsets from 0; a line break is one character ("\n").
-class Editor
+class QWidget;
+
+// The contract every document command works through: the editor of the active document, over
+// a text widget that only the adapter knows. Positions are character offsets from 0 (UTF-16
+// units); a line break is one character ("\n").
+class Editor : public QObject
 {
+    Q_OBJECT
 public:
-    virtual ~Editor() = default;
+    ~Editor() override = default;
+
+    // The widget that shows the text, for layouts, focus and key presses.
+    virtual QWidget *widget() const = 0;
 
     // The selected text with line breaks as "\n"; empty when nothing is selected.
     virtual QString selectedText() const = 0;
@@ -29,7 +37,40 @@ public:
     // Replaces everything as one undo step; the caret goes to the start.
     virtual void setText(const QString &text) = 0;
 
+    // Replaces everything as a fresh start: no undo history, caret at the start, unchanged.
+    virtual void loadText(const QString &text) = 0;
+
+    // Changed since loaded or marked unchanged; undoing back to that point clears it.
+    virtual bool isModified() const = 0;
+    virtual void setModified(bool modified) = 0;
+
+    // Multi-level undo; each command is one step.
+    virtual bool canUndo() const = 0;
+    virtual bool canRedo() const = 0;
+    virtual void undo() = 0;
+    virtual void redo() = 0;
+    // Forgets every step, keeping the text.
+    virtual void clearHistory() = 0;
+
+    // Typing replaces the character after the caret instead of pushing it on.
+    virtual bool overwriteMode() const = 0;
+    virtual void setOverwriteMode(bool overwrite) = 0;
+
+    struct FindOptions {
+        bool matchCase = false;
+        bool wholeWords = false;
+        bool backward = false; // the last match that starts before from
+    };
+    // Where the next match of what starts, searching from from, or -1; within a line, without
+    // copying the text.
+    virtual int find(const QString &what, int from, const FindOptions &options) const = 0;
+
     virtual void focus() = 0;
     virtual QFont font() const = 0;
     virtual void setFont(const QFont &font) = 0;
+
+Q_SIGNALS:
+    void modifiedChanged(bool modified);
+    void undoAvailable(bool available);
+    void redoAvailable(bool available);
 };

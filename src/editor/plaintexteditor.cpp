@@ -37,9 +37,30 @@ void insertAsOneStep(QTextCursor &cursor, const QString &text)
 
 } // namespace
 
+void ReplaceSelectionAsOneStep(QPlainTextEdit *edit, const QString &text)
+{
+    QTextCursor cursor = edit->textCursor();
+    insertAsOneStep(cursor, text);
+    edit->setTextCursor(cursor);
+}
+
 PlainTextEditor::PlainTextEditor(QPlainTextEdit *edit)
     : m_edit(edit)
-{ }
+{
+    connect(edit->document(), &QTextDocument::modificationChanged, this, &Editor::modifiedChanged);
+    connect(edit, &QPlainTextEdit::undoAvailable, this, &Editor::undoAvailable);
+    connect(edit, &QPlainTextEdit::redoAvailable, this, &Editor::redoAvailable);
+}
+
+PlainTextEditor::~PlainTextEditor()
+{
+    delete m_edit.data();
+}
+
+QWidget *PlainTextEditor::widget() const
+{
+    return m_edit;
+}
 
 QString PlainTextEditor::selectedText() const
 {
@@ -75,11 +96,8 @@ bool PlainTextEditor::select(int start, int length)
 
 void PlainTextEditor::replaceSelection(const QString &text)
 {
-    if (!m_edit)
-        return;
-    QTextCursor cursor = m_edit->textCursor();
-    insertAsOneStep(cursor, text);
-    m_edit->setTextCursor(cursor);
+    if (m_edit)
+        ReplaceSelectionAsOneStep(m_edit, text);
 }
 
 int PlainTextEditor::length() const
@@ -103,6 +121,87 @@ void PlainTextEditor::setText(const QString &text)
     insertAsOneStep(cursor, text);
     cursor.setPosition(0);
     m_edit->setTextCursor(cursor);
+}
+
+void PlainTextEditor::loadText(const QString &text)
+{
+    if (!m_edit)
+        return;
+    // Without undo recording: a loaded text is where the history starts, and recording would
+    // hold a second copy of it.
+    QTextDocument *document = m_edit->document();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    document->setUndoRedoEnabled(true);
+    document->setModified(false);
+    m_edit->moveCursor(QTextCursor::Start);
+}
+
+bool PlainTextEditor::isModified() const
+{
+    return m_edit && m_edit->document()->isModified();
+}
+
+void PlainTextEditor::setModified(bool modified)
+{
+    if (m_edit)
+        m_edit->document()->setModified(modified);
+}
+
+bool PlainTextEditor::canUndo() const
+{
+    return m_edit && m_edit->document()->isUndoAvailable();
+}
+
+bool PlainTextEditor::canRedo() const
+{
+    return m_edit && m_edit->document()->isRedoAvailable();
+}
+
+void PlainTextEditor::undo()
+{
+    if (m_edit)
+        m_edit->undo();
+}
+
+void PlainTextEditor::redo()
+{
+    if (m_edit)
+        m_edit->redo();
+}
+
+void PlainTextEditor::clearHistory()
+{
+    if (m_edit)
+        m_edit->document()->clearUndoRedoStacks();
+}
+
+bool PlainTextEditor::overwriteMode() const
+{
+    return m_edit && m_edit->overwriteMode();
+}
+
+void PlainTextEditor::setOverwriteMode(bool overwrite)
+{
+    if (m_edit)
+        m_edit->setOverwriteMode(overwrite);
+}
+
+int PlainTextEditor::find(const QString &what, int from, const FindOptions &options) const
+{
+    if (!m_edit || what.isEmpty() || from < 0 || from > length())
+        return -1;
+    QTextDocument::FindFlags flags;
+    if (options.matchCase)
+        flags |= QTextDocument::FindCaseSensitively;
+    if (options.wholeWords)
+        flags |= QTextDocument::FindWholeWords;
+    if (options.backward)
+        flags |= QTextDocument::FindBackward;
+    const QTextCursor found = m_edit->document()->find(what, from, flags);
+    return found.isNull() ? -1 : found.selectionStart();
 }
 
 void PlainTextEditor::focus()

@@ -5,14 +5,17 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
-// The editor contract over a QPlainTextEdit. It does not own the widget; once the widget is
-// gone every read gives nothing and every change is skipped.
+// The editor contract over a QPlainTextEdit. It owns the widget (deleting it when it goes, unless
+// the widget's parent deleted it first); once the widget is gone every read gives nothing and
+// every change is skipped.
 class PlainTextEditor final : public Editor
 {
+    Q_OBJECT
 public:
     explicit PlainTextEditor(QPlainTextEdit *edit);
+    ~PlainTextEditor() override;
 
-    QPlainTextEdit *widget() const { return m_edit; }
+    QWidget *widget() const override;
 
     QString selectedText() const override;
     int selectionStart() const override;
@@ -22,6 +25,17 @@ public:
     int length() const override;
     QString text() const override;
     void setText(const QString &text) override;
+    void loadText(const QString &text) override;
+    bool isModified() const override;
+    void setModified(bool modified) override;
+    bool canUndo() const override;
+    bool canRedo() const override;
+    void undo() override;
+    void redo() override;
+    void clearHistory() override;
+    bool overwriteMode() const override;
+    void setOverwriteMode(bool overwrite) override;
+    int find(const QString &what, int from, const FindOptions &options) const override;
     void focus() override;
     QFont font() const override;
     void setFont(const QFont &font) override;
@@ -29,3 +43,7 @@ public:
 private:
     QPointer<QPlainTextEdit> m_edit;
 };
+
+// Replaces the selection of edit (or inserts at its caret) as one undo step that typing does
+// not merge into, with line breaks normalised; the caret ends after the text.
+void ReplaceSelectionAsOneStep(QPlainTextEdit *edit, const QString &text);

@@ -5,7 +5,6 @@
 #include "app/frmsplash.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
-#include "editor/documentedit.h"
 #include "editor/editor.h"
 #include "platform/twips.h"
 #include "settings/catalogue.h"
@@ -301,7 +300,7 @@ void TestApp::badPlacementAndFontSettingsGiveDefaults()
     WriteSetting(settings::FontSize, QStringLiteral("big"));
     TextEditfrm *doc = m_frame->NewDocument();
     QCOMPARE(subWindowOf(doc)->geometry(), twips::toPixels(100000, 0, 6800, 4550));
-    QCOMPARE(doc->text1()->font().pointSizeF(), 8.5);
+    QCOMPARE(doc->editor().font().pointSizeF(), 8.5);
 }
 
 void TestApp::fontComesFromSettings()
@@ -310,7 +309,7 @@ void TestApp::fontComesFromSettings()
     WriteSetting(settings::FontSize, QStringLiteral("12.5"));
     WriteSetting(settings::FontBold, QStringLiteral("True"));
     TextEditfrm *doc = m_frame->NewDocument();
-    const QFont font = doc->text1()->font();
+    const QFont font = doc->editor().font();
     QCOMPARE(font.family(), QStringLiteral("Courier New"));
     QCOMPARE(font.pointSizeF(), 12.5);
     QVERIFY(font.bold());
@@ -362,7 +361,7 @@ void TestApp::everyChangeMarksDocumentChanged()
     QVERIFY(m_frame->docSlots().state(doc->slot()).Dirty);
     QCOMPARE(doc->statusText(), QStringLiteral("Text Has Changed"));
 
-    doc->text1()->undo();
+    doc->editor().undo();
     QVERIFY(!doc->isDirty());
     QCOMPARE(doc->statusText(), QString());
 

@@ -4,7 +4,6 @@
 #include "app/fileops.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
-#include "editor/documentedit.h"
 #include "editor/editor.h"
 #include "settings/settings.h"
 #include "settings/store.h"
@@ -381,7 +380,7 @@ void TestFiles::changedOnDiskAtSave()
     QCOMPARE(doc->isDirty(), button == QMessageBox::Cancel);
     if (button == QMessageBox::No) {
         // The reload is one step: the user's text is one Undo away.
-        doc->text1()->undo();
+        doc->editor().undo();
         QCOMPARE(doc->editor().text(), QStringLiteral("mine theirs"));
     }
     // Once settled, the next save asks nothing.
@@ -639,11 +638,11 @@ void TestFiles::droppedFilesOpen()
     const QString file = writeFile(QStringLiteral("dropped.htm"), "<P>dropped</P>\r\n");
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(file)});
-    // The editor leaves file drops to the frame instead of writing the address into the text.
-    QVERIFY(!active()->text1()->canInsertFromMimeData(&data));
-
-    // Dropped on the text, the drop goes up to the frame.
-    QWidget *target = active()->text1()->viewport();
+    // Dropped on the text, the drop goes up to the frame: the file opens, and its address is
+    // not written into the text.
+    TextEditfrm *first = active();
+    const QString before = first->editor().text();
+    QWidget *target = EditorSurface(first);
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
     QVERIFY(enter.isAccepted());
@@ -652,6 +651,7 @@ void TestFiles::droppedFilesOpen()
     QCOMPARE(windowCount(), 2);
     QCOMPARE(active()->path(), file);
     QCOMPARE(active()->editor().text(), QStringLiteral("<P>dropped</P>"));
+    QCOMPARE(first->editor().text(), before);
     QCOMPARE(RecentFile(1), file);
 }
 
@@ -689,7 +689,7 @@ void TestFiles::shortcutsReachFileCommands()
     QFETCH(int, mode);
     m_frame->show();
     QVERIFY(QTest::qWaitForWindowActive(m_frame));
-    DocumentEdit *edit = active()->text1();
+    QWidget *edit = active()->text1();
     edit->setFocus();
     const QString before = active()->editor().text();
     m_talk->chooseFile(QString()); // cancelled

@@ -5,7 +5,6 @@
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
 #include "app/toolbar.h"
-#include "editor/documentedit.h"
 #include "editor/editor.h"
 #include "platform/helpviewer.h"
 #include "platform/programfiles.h"

@@ -4,7 +4,6 @@
 // QUELM_RANDOM_STEPS for a longer run).
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
-#include "editor/documentedit.h"
 #include "editor/editor.h"
 #include "platform/helpviewer.h"
 #include "platform/programfiles.h"
@@ -219,7 +218,7 @@ void TestRandomInput::click()
     TextEditfrm *doc = m_app->frame->activeDocument();
     if (!doc)
         return;
-    QWidget *view = doc->text1()->viewport();
+    QWidget *view = EditorSurface(doc);
     const QPoint at(m_random.bounded(qMax(1, view->width())),
                     m_random.bounded(qMax(1, view->height())));
     const Qt::MouseButton button = m_random.bounded(4) == 0 ? Qt::MiddleButton : Qt::LeftButton;

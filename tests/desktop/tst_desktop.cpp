@@ -3,7 +3,6 @@
 #include "app/application.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
-#include "editor/documentedit.h"
 #include "editor/editor.h"
 
 #include "apptest.h"
@@ -31,7 +30,7 @@ private Q_SLOTS:
     void menuBarFitsTheFrame();
 
 private:
-    DocumentEdit *text1() const { return m_app->active()->text1(); }
+    QWidget *text1() const { return m_app->active()->text1(); }
     static void paste(QWidget *edit, const QString &how);
 };
 
@@ -55,8 +54,7 @@ void TestDesktop::paste(QWidget *edit, const QString &how)
     else if (how == QLatin1String("Shift+Insert"))
         QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
     else
-        QTest::mouseClick(static_cast<DocumentEdit *>(edit)->viewport(), Qt::MiddleButton, {},
-                          QPoint(5, 5));
+        QTest::mouseClick(edit, Qt::MiddleButton, {}, QPoint(5, 5));
 }
 
 void TestDesktop::pasteWithEmptyClipboard_data()
@@ -75,7 +73,7 @@ void TestDesktop::pasteWithEmptyClipboard()
     QTest::qWait(50);
     Editor &editor = m_app->active()->editor();
     QVERIFY(SetMarked(editor, QStringLiteral("ab|cd")));
-    paste(text1(), how);
+    paste(how == QLatin1String("middle click") ? EditorSurface(active()) : text1(), how);
     QCOMPARE(editor.text(), QStringLiteral("abcd"));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/programfiles.h"
 #include "settings/settings.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QStandardPaths>
 #include <QTest>
@@ -43,4 +44,11 @@ void AppFixture::verifyConversationFinished() const
 {
     const QString problems = talk.unfinished();
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
+}
+
+QWidget *EditorSurface(const TextEditfrm *document)
+{
+    QWidget *text = document->text1();
+    auto *scrolling = qobject_cast<QAbstractScrollArea *>(text);
+    return scrolling ? scrolling->viewport() : text;
 }

@@ -9,6 +9,11 @@
 
 class MDIForm1;
 class TextEditfrm;
+class QWidget;
+
+// Where mouse clicks and drops on a document's text land: the viewport of the editor's widget
+// when it scrolls, else the widget itself.
+QWidget *EditorSurface(const TextEditfrm *document);
 
 // A fresh program for one test: a temporary folder holding its own settings file, a scripted
 // conversation in place of dialogs, and a main frame with its start-up document.

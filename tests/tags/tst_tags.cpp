@@ -1,6 +1,6 @@
+#include "editor/documenteditor.h"
 #include "tags/insertion.h"
 #include "tags/menubuilder.h"
-#include "editor/plaintexteditor.h"
 #include "tags/tables.h"
 
 #include "markedtext.h"
@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -62,15 +61,15 @@ private:
     QString marked() const;
     QAction *action(const QString &name) const;
 
-    std::unique_ptr<QPlainTextEdit> m_edit;
-    std::unique_ptr<PlainTextEditor> m_editor;
+    QWidget *edit() const { return m_editor->widget(); }
+
+    std::unique_ptr<Editor> m_editor; // owns its widget
     std::unique_ptr<QWidget> m_menuOwner;
 };
 
 void TestTags::init()
 {
-    m_edit = std::make_unique<QPlainTextEdit>();
-    m_editor = std::make_unique<PlainTextEditor>(m_edit.get());
+    m_editor = CreateDocumentEditor();
     m_menuOwner = std::make_unique<QWidget>();
     const TagMenuTarget target{[this]() -> Editor * { return m_editor.get(); }, {}};
     for (const TagMenu *menu : DocumentTagMenus())
@@ -81,7 +80,6 @@ void TestTags::cleanup()
 {
     m_menuOwner.reset();
     m_editor.reset();
-    m_edit.reset();
 }
 
 void TestTags::load(const QString &text)
@@ -548,7 +546,7 @@ void TestTags::caretIsExactInLargeDocuments()
     QFETCH(int, end);
     // Eleven-character example scaled up: the last five characters are selected.
     const int before = end - 4 - 5 - 5;
-    m_edit->setPlainText(QString(before, QLatin1Char('x')) + QStringLiteral("hello"));
+    m_editor->loadText(QString(before, QLatin1Char('x')) + QStringLiteral("hello"));
     QVERIFY(m_editor->select(before, 5));
     action(QStringLiteral("mnuHeadHeadings_0"))->trigger();
     QCOMPARE(m_editor->length(), end);
@@ -569,17 +567,17 @@ void TestTags::caretStepBeforeStartLeavesCaretAfterText()
 void TestTags::commandIsOneUndoStep()
 {
     load(QStringLiteral("|"));
-    QTest::keyClicks(m_edit.get(), QStringLiteral("abc"));
+    QTest::keyClicks(edit(), QStringLiteral("abc"));
     QVERIFY(m_editor->select(1, 1));
     action(QStringLiteral("mnuAlignP_0"))->trigger();
-    QTest::keyClicks(m_edit.get(), QStringLiteral("xy"));
+    QTest::keyClicks(edit(), QStringLiteral("xy"));
     QCOMPARE(m_editor->text(), QStringLiteral("ab ALIGN=LEFTxyc"));
 
-    m_edit->undo();
+    m_editor->undo();
     QCOMPARE(m_editor->text(), QStringLiteral("ab ALIGN=LEFTc"));
-    m_edit->undo();
+    m_editor->undo();
     QCOMPARE(m_editor->text(), QStringLiteral("abc"));
-    m_edit->redo();
+    m_editor->redo();
     QCOMPARE(m_editor->text(), QStringLiteral("ab ALIGN=LEFTc"));
 }
 
@@ -595,10 +593,10 @@ void TestTags::lineBreaksAreNormalised()
 
 void TestTags::insertAndStepLeftQueuesOneKeyPress()
 {
-    m_edit->show();
-    QApplication::setActiveWindow(m_edit.get());
-    m_edit->setFocus();
-    QVERIFY(QTest::qWaitForWindowActive(m_edit.get()));
+    edit()->show();
+    QApplication::setActiveWindow(edit());
+    edit()->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(edit()));
     load(QStringLiteral("ab[XYZ]cd"));
     action(QStringLiteral("mnubodybody_6"))->trigger();
     // The key press is handled only once the command has returned.
@@ -631,16 +629,16 @@ void TestTags::focusStep()
     auto *layout = new QVBoxLayout(&window);
     auto *other = new QLineEdit;
     layout->addWidget(other);
-    m_edit->setParent(&window);
-    layout->addWidget(m_edit.get());
+    // The window takes the editor's widget with it when it goes, also when a check fails; the
+    // editor then knows it has none, and nothing is deleted twice.
+    layout->addWidget(edit());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     other->setFocus();
     QTRY_VERIFY(other->hasFocus());
     load(QStringLiteral("ab|cd"));
     action(name)->trigger();
-    QCOMPARE(m_edit->hasFocus(), takesFocus);
-    m_edit->setParent(nullptr);
+    QCOMPARE(edit()->hasFocus(), takesFocus);
 }
 
 void TestTags::wizardItemsInsertNothing()
