@@ -11,6 +11,7 @@
 #include "app/fileops.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
+#include "document/document.h"
 #include "document/documentfile.h"
 #include "editor/documentedit.h"
 #include "settings/settings.h"
@@ -116,7 +117,7 @@ double writeFloor(const QString &path, const QByteArray &bytes, int runs)
 
 // One tag command on a selection at a place in the document, with the screen brought up to
 // date after it; the median of many commands, each undone (untimed) so all see the same text.
-double timeWrap(TextEditfrm &document, double where)
+double timeWrap(Document &document, double where)
 {
     Editor &editor = document.editor();
     const int place = int((editor.length() - 20) * where);
@@ -170,11 +171,11 @@ int measureMemory(const Size &size)
     frame.resize(1000, 700);
     frame.show();
     closeAll(frame);
-    TextEditfrm *document = OpenDocumentFile(frame, path);
+    Document *document = OpenDocumentFile(frame, path);
     if (!document)
         qFatal("cannot open %s", qPrintable(path));
     QCoreApplication::processEvents();
-    if (!WriteDocumentFile(*document, dir.filePath(QStringLiteral("saved.htm"))))
+    if (!WriteDocumentFile(frame, *document, dir.filePath(QStringLiteral("saved.htm"))))
         qFatal("cannot save");
     for (const Place &place : kPlaces) {
         document->editor().select(int((document->editor().length() - 20) * place.where), 20);
@@ -218,11 +219,11 @@ int runSize(const Size &size)
         [&frame] { closeAll(frame); });
     rows.push_back({QStringLiteral("open_%1").arg(QLatin1String(size.name)), open, openFloor});
 
-    TextEditfrm *document = frame.activeDocument();
+    Document *document = frame.active();
     const QString savePath = dir.filePath(QStringLiteral("saved.htm"));
     const double saveFloor = writeFloor(savePath, bytes, runs);
-    const double save = timeRuns(runs, [document, &savePath] {
-        if (!WriteDocumentFile(*document, savePath))
+    const double save = timeRuns(runs, [&frame, document, &savePath] {
+        if (!WriteDocumentFile(frame, *document, savePath))
             qFatal("cannot save %s", qPrintable(savePath));
     });
     rows.push_back({QStringLiteral("save_%1").arg(QLatin1String(size.name)), save, saveFloor});

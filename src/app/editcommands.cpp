@@ -1,9 +1,9 @@
 #include "app/editcommands.h"
 
-#include "settings/catalogue.h"
-#include "settings/settings.h"
 #include "editor/editor.h"
 #include "editor/mimetext.h"
+#include "settings/catalogue.h"
+#include "settings/settings.h"
 #include "tags/insertion.h"
 
 #include <QClipboard>

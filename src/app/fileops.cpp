@@ -1,22 +1,19 @@
 #include "app/fileops.h"
 
 #include "app/conversation.h"
-#include "document/documentfile.h"
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/documentwindows.h"
 #include "app/waitcursor.h"
+#include "document/document.h"
+#include "editor/editor.h"
 #include "platform/diskfile.h"
 #include "platform/programfiles.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
-#include "editor/editor.h"
 #include "tags/insertion.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMimeData>
 
 const char *const kOpenSaveFilter
     = "HTML (*.htm;*.html)|*.htm;*.html|HTML 3(*.ht3;*.htm3)|*.ht3;*.quelm|Text (*.txt)|*.txt|"
@@ -27,6 +24,12 @@ const char *const kInsertFileFilter
 const char *const kTemplateFilter = "Templet Files (*.tpl)|*.tpl";
 
 namespace {
+
+const QString kSkeletonDoctype = QStringLiteral(
+    "<!--DOCTYPE HTML Public \"-//W30//DTD W3 HTML 3.0//EN\" -->");
+const char *const kSkeletonLines[] = {
+    "<HTML>", "<HEAD>", "<TITLE></TITLE>", "</HEAD>", "<BODY>", "", "", "</BODY>", "</HTML>",
+};
 
 QString tr(const char *text)
 {
@@ -49,17 +52,10 @@ bool isUnused(const QString &entry)
     return entry == QLatin1String(settings::kRecentUnused);
 }
 
-// A path as a menu caption: an ampersand in it is a letter, not a mnemonic.
-QString menuCaption(const QString &path)
-{
-    QString caption = path;
-    return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
 // Where a file dialog starts: the folder of the active document's file, if it has one.
-QString activeFolder(const MDIForm1 &frame)
+QString activeFolder(const DocumentWindows &windows)
 {
-    const TextEditfrm *document = frame.activeDocument();
+    const Document *document = windows.active();
     return document && !document->path().isEmpty() ? QFileInfo(document->path()).absolutePath()
                                                    : QString();
 }
@@ -69,62 +65,83 @@ QString cantOpen(const QString &path, const QString &cause)
     return tr("Can't open file: ") + path + QLatin1Char('\n') + cause;
 }
 
-// Opens a read file in a new window: caption and file as given, unchanged, status cleared.
-TextEditfrm *showReadFile(MDIForm1 &frame, const QString &path, const ReadResult &read)
+QString changedBy(const Document &document)
+{
+    return tr("The file [") + document.path() + tr("] has been changed by another program.");
+}
+
+// A new window on what was read, belonging to path (which may be another file than the one
+// read: a template's copy).
+Document &showRead(DocumentWindows &windows, const QString &path, const ReadResult &read)
 {
     WaitCursor wait;
-    TextEditfrm *document = frame.NewDocument();
-    document->loadText(read.text);
-    document->setFile(path, read.format, read.stamp);
-    document->setCaption(path);
-    document->setDirty(false);
-    document->setStatusText(QString());
+    Document &document = windows.newDocument();
+    document.editor().loadText(read.text);
+    document.setFile(path, read.format, read.stamp);
+    document.setCaption(path);
+    document.setModified(false);
     return document;
 }
 
 } // namespace
 
-void OpenDocument(MDIForm1 &frame)
+void NewPage(DocumentWindows &windows)
 {
-    const QString path = UserConversation().fileName(&frame, {FileDialogMode::Open,
-                                                              QString::fromLatin1(kOpenSaveFilter),
-                                                              tr("Open"), activeFolder(frame)});
-    if (!path.isEmpty())
-        OpenNamedDocument(frame, path);
+    InsertPageSkeleton(windows.newDocument());
 }
 
-void OpenNamedDocument(MDIForm1 &frame, const QString &path)
+void InsertPageSkeleton(Document &document)
+{
+    Editor &editor = document.editor();
+    ReplaceSelection(editor, kSkeletonDoctype);
+    QString rest = editor.selectedText();
+    for (const char *line : kSkeletonLines)
+        rest += QLatin1Char('\n') + QString::fromLatin1(line);
+    ReplaceSelection(editor, rest);
+    // The skeleton is where a new document starts: unchanged, with nothing to undo.
+    editor.clearHistory();
+    document.setModified(false);
+}
+
+void OpenDocument(DocumentWindows &windows)
+{
+    const QString path = UserConversation().fileName(
+        windows.windowOf(nullptr), {FileDialogMode::Open, QString::fromLatin1(kOpenSaveFilter),
+                                    tr("Open"), activeFolder(windows)});
+    if (!path.isEmpty())
+        OpenNamedDocument(windows, path);
+}
+
+void OpenNamedDocument(DocumentWindows &windows, const QString &path)
 {
     SettingsBatch command;
-    AddRecentFile(frame, path);
-    OpenDocumentFile(frame, path);
+    AddRecentFile(windows, path);
+    OpenDocumentFile(windows, path);
 }
 
-void OpenStartupFiles(MDIForm1 &frame, const QStringList &files, const QString &folder)
+void OpenStartupFiles(DocumentWindows &windows, const QStringList &files, const QString &folder)
 {
     SettingsBatch command; // one read and one write, however many files
     const QDir base(folder);
     for (const QString &file : files)
-        OpenNamedDocument(frame, QDir::cleanPath(base.absoluteFilePath(file)));
+        OpenNamedDocument(windows, QDir::cleanPath(base.absoluteFilePath(file)));
 }
 
-TextEditfrm *FindOpenDocument(MDIForm1 &frame, const QString &path)
+Document *FindOpenDocument(const DocumentWindows &windows, const QString &path)
 {
-    const DocSlots &docs = frame.docSlots();
-    for (int slot = 1; slot <= docs.upperBound(); ++slot) {
-        TextEditfrm *window = docs.window(slot);
-        if (window && !docs.state(slot).Deleted && !window->path().isEmpty()
-            && diskfile::SameFile(window->path(), path))
-            return window;
+    const QList<Document *> documents = windows.all();
+    for (Document *document : documents) {
+        if (!document->path().isEmpty() && diskfile::SameFile(document->path(), path))
+            return document;
     }
     return nullptr;
 }
 
-TextEditfrm *OpenDocumentFile(MDIForm1 &frame, const QString &path)
+Document *OpenDocumentFile(DocumentWindows &windows, const QString &path)
 {
     // A second window on the same file would let one save undo the other's.
-    if (TextEditfrm *open = FindOpenDocument(frame, path)) {
-        frame.activateDocument(open);
+    if (Document *open = FindOpenDocument(windows, path)) {
+        windows.activate(*open);
         return open;
     }
     ReadResult read;
@@ -133,100 +150,73 @@ TextEditfrm *OpenDocumentFile(MDIForm1 &frame, const QString &path)
         read = ReadDocumentFile(path);
     }
     if (!read.ok) {
-        Tell(&frame, cantOpen(path, read.error), QMessageBox::Warning);
+        Tell(windows.windowOf(nullptr), cantOpen(path, read.error), QMessageBox::Warning);
         return nullptr;
     }
-    return showReadFile(frame, path, read);
+    return &showRead(windows, path, read);
 }
 
-bool ReloadDocument(TextEditfrm &document)
+bool ReloadDocument(DocumentWindows &windows, Document &document)
 {
-    const QString path = document.path();
     ReadResult read;
     {
         WaitCursor wait;
-        read = ReadDocumentFile(path);
+        read = document.reload();
     }
     if (!read.ok) {
-        Tell(&document, cantOpen(path, read.error), QMessageBox::Warning);
-        return false;
+        Tell(windows.windowOf(&document), cantOpen(document.path(), read.error),
+             QMessageBox::Warning);
     }
-    // One step, so that Undo brings back the text as it was before.
-    Editor &editor = document.editor();
-    const int caret = editor.selectionStart();
-    editor.setText(read.text);
-    editor.setCaret(std::min(caret, editor.length()));
-    document.setFile(path, read.format, read.stamp);
-    document.setDirty(false);
-    document.setStatusText(QString());
-    return true;
+    return read.ok;
 }
 
-namespace {
-
-// What another program made of the document's file since the document last read or wrote
-// it; a stamp that does not exist when nothing changed (or the file is gone, which a save
-// simply writes again).
-diskfile::Stamp changeOnDisk(const TextEditfrm &document)
+void CheckDiskChange(DocumentWindows &windows, Document &document)
 {
-    if (document.path().isEmpty())
-        return {};
-    const diskfile::Stamp now = diskfile::StampOf(document.path());
-    return now.exists && now != document.stamp() ? now : diskfile::Stamp{};
-}
-
-QString changedBy(const TextEditfrm &document)
-{
-    return tr("The file [") + document.path() + tr("] has been changed by another program.");
-}
-
-} // namespace
-
-void CheckDiskChange(TextEditfrm &document)
-{
-    const diskfile::Stamp now = changeOnDisk(document);
+    const diskfile::Stamp now = document.changeOnDisk();
     if (!now.exists || now == document.seenChange())
         return;
     document.setSeenChange(now);
     const QMessageBox::StandardButton answer = UserConversation().message(
-        &document, {changedBy(document) + QStringLiteral("\r\n")
-                        + tr("Do you want to reload it? Edit > Undo brings this text back."),
-                    QString::fromLatin1(kMessageTitle),
-                    QMessageBox::Warning,
-                    QMessageBox::Yes | QMessageBox::No,
-                    {{QMessageBox::Yes, tr("&Reload")}, {QMessageBox::No, tr("&Keep This Text")}}});
+        windows.windowOf(&document),
+        {changedBy(document) + QStringLiteral("\r\n")
+             + tr("Do you want to reload it? Edit > Undo brings this text back."),
+         QString::fromLatin1(kMessageTitle),
+         QMessageBox::Warning,
+         QMessageBox::Yes | QMessageBox::No,
+         {{QMessageBox::Yes, tr("&Reload")}, {QMessageBox::No, tr("&Keep This Text")}}});
     if (answer == QMessageBox::Yes)
-        ReloadDocument(document);
+        ReloadDocument(windows, document);
     else
-        document.setDirty(true); // the text is no longer what the file holds
+        document.setModified(true); // the text is no longer what the file holds
 }
 
-bool SaveDocument(TextEditfrm &document)
+bool SaveDocument(DocumentWindows &windows, Document &document)
 {
     if (document.path().isEmpty())
-        return SaveDocumentAs(document);
-    return WriteDocumentFile(document, document.path());
+        return SaveDocumentAs(windows, document);
+    return WriteDocumentFile(windows, document, document.path());
 }
 
-bool SaveDocumentAs(TextEditfrm &document)
+bool SaveDocumentAs(DocumentWindows &windows, Document &document)
 {
     const QString path = UserConversation().fileName(
-        &document, {FileDialogMode::Save, QString::fromLatin1(kOpenSaveFilter), tr("Save As"),
-                    document.path()});
+        windows.windowOf(&document), {FileDialogMode::Save, QString::fromLatin1(kOpenSaveFilter),
+                                      tr("Save As"), document.path()});
     if (path.isEmpty())
         return false;
-    if (!WriteDocumentFile(document, path))
+    if (!WriteDocumentFile(windows, document, path))
         return false;
-    AddRecentFile(document.frame(), path);
+    AddRecentFile(windows, path);
     return true;
 }
 
-bool WriteDocumentFile(TextEditfrm &document, const QString &path)
+bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QString &path)
 {
-    if (!document.path().isEmpty() && changeOnDisk(document).exists
+    QWidget *window = windows.windowOf(&document);
+    if (!document.path().isEmpty() && document.changeOnDisk().exists
         && diskfile::SameFile(path, document.path())) {
         const QMessageBox::StandardButton answer = UserConversation().message(
-            &document,
+            window,
             {changedBy(document) + QStringLiteral("\r\n")
                  + tr("Overwrite it with this text, or reload it? After reloading, Edit > Undo "
                       "brings this text back."),
@@ -236,35 +226,31 @@ bool WriteDocumentFile(TextEditfrm &document, const QString &path)
              {{QMessageBox::Yes, tr("&Overwrite")}, {QMessageBox::No, tr("&Reload")}},
              QMessageBox::Cancel}); // Enter must not throw the other program's text away
         if (answer == QMessageBox::No)
-            ReloadDocument(document);
+            ReloadDocument(windows, document);
         if (answer != QMessageBox::Yes)
             return false;
     }
     WriteResult written;
     {
         WaitCursor wait;
-        written = WriteDocumentBytes(path, document.editor().text(), document.format());
+        written = document.save(path);
     }
     if (!written.ok) {
-        Tell(&document, tr("Can't save file: ") + path + QLatin1Char('\n') + written.error,
+        Tell(window, tr("Can't save file: ") + path + QLatin1Char('\n') + written.error,
              QMessageBox::Warning);
-        return false;
     }
-    document.setFile(path, written.format, written.stamp);
-    document.setCaption(path.toUpper());
-    document.setDirty(false);
-    document.setStatusText(QString());
-    return true;
+    return written.ok;
 }
 
-void InsertFile(MDIForm1 &frame)
+void InsertFile(DocumentWindows &windows)
 {
-    TextEditfrm *document = frame.activeDocument();
+    Document *document = windows.active();
     if (!document)
         return;
+    QWidget *window = windows.windowOf(document);
     const QString path = UserConversation().fileName(
-        document, {FileDialogMode::Open, QString::fromLatin1(kInsertFileFilter), tr("Insert File"),
-                   activeFolder(frame)});
+        window, {FileDialogMode::Open, QString::fromLatin1(kInsertFileFilter), tr("Insert File"),
+                 activeFolder(windows)});
     if (path.isEmpty())
         return;
     ReadResult read;
@@ -273,7 +259,7 @@ void InsertFile(MDIForm1 &frame)
         read = ReadDocumentFile(path);
     }
     if (!read.ok) {
-        Tell(document, cantOpen(path, read.error), QMessageBox::NoIcon);
+        Tell(window, cantOpen(path, read.error), QMessageBox::NoIcon);
         return;
     }
     WaitCursor wait;
@@ -281,32 +267,30 @@ void InsertFile(MDIForm1 &frame)
     if (read.format.finalLineBreak)
         read.text += QLatin1Char('\n');
     ReplaceSelection(document->editor(), read.text);
-    document->setDirty(true);
+    document->setModified(true);
 }
 
-void OpenTemplate(MDIForm1 &frame, int index)
+void OpenTemplate(DocumentWindows &windows, Template which)
 {
     SettingsBatch command;
-    if (index == 5) {
+    if (which == Template::Define) {
         // The dialog starts where the program's own templates are.
         const QString folder
             = QFileInfo(programfiles::locate(QStringLiteral("templat1.tpl"))).path();
         const QString path = UserConversation().fileName(
-            &frame, {FileDialogMode::Open, QString::fromLatin1(kTemplateFilter),
-                     tr("Define Templates"), folder});
+            windows.windowOf(nullptr), {FileDialogMode::Open, QString::fromLatin1(kTemplateFilter),
+                                        tr("Define Templates"), folder});
         if (!path.isEmpty())
-            OpenDocumentFile(frame, path);
+            OpenDocumentFile(windows, path);
         return;
     }
-    if (index < 0 || index > 3)
-        return;
-    const QString name = QStringLiteral("templat%1.tpl").arg(index + 1);
+    const QString name = QStringLiteral("templat%1.tpl").arg(int(which) + 1);
     const QString shipped = programfiles::locate(name);
     // A template installed where the user may not write is edited as the user's own copy,
     // which is found first from then on.
     const QString path = diskfile::MayWrite(shipped) ? shipped : programfiles::userCopy(name);
-    if (TextEditfrm *open = FindOpenDocument(frame, path)) {
-        frame.activateDocument(open);
+    if (Document *open = FindOpenDocument(windows, path)) {
+        windows.activate(*open);
         return;
     }
     // A template that is not there yet opens empty, and saving makes it.
@@ -314,7 +298,7 @@ void OpenTemplate(MDIForm1 &frame, int index)
     if (QFileInfo::exists(shipped)) {
         read = ReadDocumentFile(shipped);
         if (!read.ok) {
-            Tell(&frame, cantOpen(shipped, read.error), QMessageBox::Warning);
+            Tell(windows.windowOf(nullptr), cantOpen(shipped, read.error), QMessageBox::Warning);
             return;
         }
     }
@@ -322,7 +306,7 @@ void OpenTemplate(MDIForm1 &frame, int index)
         QDir().mkpath(QFileInfo(path).path());
         read.stamp = {}; // the copy is not made yet
     }
-    showReadFile(frame, path, read);
+    showRead(windows, path, read);
 }
 
 QString RecentFile(int n)
@@ -331,7 +315,7 @@ QString RecentFile(int n)
     return isUnused(entry) ? QString() : entry;
 }
 
-void AddRecentFile(MDIForm1 &frame, const QString &path)
+void AddRecentFile(DocumentWindows &windows, const QString &path)
 {
     // Against the list as the settings file holds it when written, so that files another
     // running quelm added in the meantime stay listed.
@@ -344,7 +328,7 @@ void AddRecentFile(MDIForm1 &frame, const QString &path)
         }
         PushRecentFile(settings, path);
     });
-    RefreshRecentMenus(frame);
+    RefreshRecentMenus(windows);
 }
 
 void PushRecentFile(SettingsEdit &settings, const QString &path)
@@ -360,38 +344,19 @@ void PushRecentFile(SettingsEdit &settings, const QString &path)
     settings.write(section, recentKey(1), path);
 }
 
-void RefreshRecentMenus(MDIForm1 &frame)
+void RefreshRecentMenus(DocumentWindows &windows)
 {
-    auto show = [](QAction *action, const QString &path) {
-        if (!action)
-            return;
-        action->setText(menuCaption(path));
-        action->setData(path);
-        action->setVisible(true);
-    };
-    const DocSlots &docs = frame.docSlots();
-    for (int n = 1; n <= settings::kRecentCount; ++n) {
-        const QString entry = readRecent(n);
-        if (isUnused(entry))
-            continue;
-        show(frame.recentFileAction(n), entry);
-        for (int slot = 1; slot <= docs.upperBound(); ++slot) {
-            TextEditfrm *window = docs.window(slot);
-            if (!window || docs.state(slot).Deleted)
-                continue;
-            window->recentFileAction(0)->setVisible(true);
-            show(window->recentFileAction(n), entry);
-        }
-    }
+    QStringList entries;
+    for (int n = 1; n <= settings::kRecentCount; ++n)
+        entries << RecentFile(n);
+    windows.showRecentFiles(entries);
 }
 
-void OpenRecentFile(MDIForm1 &frame, int n)
+void OpenRecentFile(DocumentWindows &windows, const QString &path)
 {
-    const QAction *entry = frame.recentFileAction(n);
-    const QString path = entry ? entry->data().toString() : QString();
     if (path.isEmpty())
         return;
     SettingsBatch command;
-    if (OpenDocumentFile(frame, path))
-        RefreshRecentMenus(frame);
+    if (OpenDocumentFile(windows, path))
+        RefreshRecentMenus(windows);
 }

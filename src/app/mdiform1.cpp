@@ -6,11 +6,9 @@
 #include "app/menuitems.h"
 #include "app/texteditfrm.h"
 #include "app/toolbar.h"
-#include "editor/editor.h"
 #include "editor/mimetext.h"
 #include "platform/twips.h"
 #include "settings/settings.h"
-#include "tags/insertion.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,12 +24,6 @@
 namespace {
 
 constexpr int kStripTwips = 55;
-
-const QString kSkeletonDoctype = QStringLiteral(
-    "<!--DOCTYPE HTML Public \"-//W30//DTD W3 HTML 3.0//EN\" -->");
-const char *const kSkeletonLines[] = {
-    "<HTML>", "<HEAD>", "<TITLE></TITLE>", "</HEAD>", "<BODY>", "", "", "</BODY>", "</HTML>",
-};
 
 } // namespace
 
@@ -170,7 +162,7 @@ void MDIForm1::scheduleDiskCheck()
             if (QApplication::activeModalWidget())
                 return;
             if (TextEditfrm *document = activeDocument())
-                CheckDiskChange(*document);
+                CheckDiskChange(*this, document->document());
         },
         Qt::QueuedConnection);
 }
@@ -186,25 +178,79 @@ TextEditfrm *MDIForm1::NewDocument()
 
 void MDIForm1::InsertPageSkeleton()
 {
-    TextEditfrm *doc = activeDocument();
-    if (!doc)
-        return;
-    Editor &editor = doc->editor();
-    ReplaceSelection(editor, kSkeletonDoctype);
-    QString rest = editor.selectedText();
-    for (const char *line : kSkeletonLines)
-        rest += QLatin1Char('\n') + QString::fromLatin1(line);
-    ReplaceSelection(editor, rest);
-    // The skeleton is where a new document starts: unchanged, with nothing to undo.
-    editor.clearHistory();
-    doc->setDirty(false);
-    doc->setStatusText(QString());
+    if (TextEditfrm *doc = activeDocument())
+        ::InsertPageSkeleton(doc->document());
 }
 
 void MDIForm1::newDocumentWithSkeleton()
 {
-    NewDocument();
-    InsertPageSkeleton();
+    NewPage(*this);
+}
+
+Document &MDIForm1::newDocument()
+{
+    return NewDocument()->document();
+}
+
+Document *MDIForm1::active() const
+{
+    TextEditfrm *doc = activeDocument();
+    return doc ? &doc->document() : nullptr;
+}
+
+QList<Document *> MDIForm1::all() const
+{
+    QList<Document *> documents;
+    for (int slot = 1; slot <= m_slots.upperBound(); ++slot) {
+        TextEditfrm *window = m_slots.window(slot);
+        if (window && !m_slots.state(slot).Deleted)
+            documents << &window->document();
+    }
+    return documents;
+}
+
+void MDIForm1::activate(Document &document)
+{
+    for (int slot = 1; slot <= m_slots.upperBound(); ++slot) {
+        TextEditfrm *window = m_slots.window(slot);
+        if (window && &window->document() == &document)
+            activateDocument(window);
+    }
+}
+
+QWidget *MDIForm1::windowOf(const Document *document) const
+{
+    for (int slot = 1; document && slot <= m_slots.upperBound(); ++slot) {
+        TextEditfrm *window = m_slots.window(slot);
+        if (window && &window->document() == document)
+            return window;
+    }
+    return const_cast<MDIForm1 *>(this);
+}
+
+void MDIForm1::showRecentFiles(const QStringList &entries)
+{
+    auto show = [](QAction *action, const QString &path) {
+        if (!action)
+            return;
+        // An ampersand in a path is a letter, not a mnemonic.
+        action->setText(QString(path).replace(QLatin1Char('&'), QLatin1String("&&")));
+        action->setData(path);
+        action->setVisible(true);
+    };
+    for (int n = 1; n <= int(entries.size()); ++n) {
+        const QString &entry = entries[n - 1];
+        if (entry.isEmpty())
+            continue;
+        show(recentFileAction(n), entry);
+        for (int slot = 1; slot <= m_slots.upperBound(); ++slot) {
+            TextEditfrm *window = m_slots.window(slot);
+            if (!window || m_slots.state(slot).Deleted)
+                continue;
+            window->recentFileAction(0)->setVisible(true);
+            show(window->recentFileAction(n), entry);
+        }
+    }
 }
 
 void MDIForm1::documentUnloaded(int slot)
@@ -260,8 +306,9 @@ void MDIForm1::buildOwnMenus()
     AddSeparator(file, "mnuFTab1");
     for (int n = 1; n <= 4; ++n) {
         const QByteArray name = "mnuRecentFile_" + QByteArray::number(n);
-        QAction *recent = AddMenuItem(file, name.constData(), QString(), {}, this,
-                                      [this, n] { OpenRecentFile(*this, n); });
+        QAction *recent = AddMenuItem(file, name.constData(), QString(), {}, this, [this, n] {
+            OpenRecentFile(*this, recentFileAction(n)->data().toString());
+        });
         recent->setVisible(false);
         m_recentFiles << recent;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/docslots.h"
+#include "app/documentwindows.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -18,7 +19,7 @@ class TextEditfrm;
 // The main frame: owns the document slots and the area the document windows live in, shows
 // the active document window's menu bar (or its own File, Options and Help while none is open),
 // the tool bar and the status bar.
-class MDIForm1 : public QMainWindow
+class MDIForm1 : public QMainWindow, public DocumentWindows
 {
     Q_OBJECT
 public:
@@ -46,6 +47,14 @@ public:
     TextEditfrm *NewDocument();
     // Writes the HTML page skeleton into the active document.
     void InsertPageSkeleton();
+
+    // The documents of the windows, as the commands see them.
+    Document &newDocument() override;
+    Document *active() const override;
+    QList<Document *> all() const override;
+    void activate(Document &document) override;
+    QWidget *windowOf(const Document *document) const override;
+    void showRecentFiles(const QStringList &entries) override;
 
     // Entry n (1 to 4) of the recent-file list in the frame's own File menu.
     QAction *recentFileAction(int n) const;

@@ -1,8 +1,10 @@
 #include "app/outputcommands.h"
 
 #include "app/conversation.h"
+#include "app/documentwindows.h"
 #include "app/fileops.h"
-#include "app/texteditfrm.h"
+#include "document/document.h"
+#include "editor/editor.h"
 #include "platform/launcher.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
@@ -28,46 +30,47 @@ void PrintText(QPrinter *printer, const QString &text, const QFont &font)
     document.print(printer);
 }
 
-void PrintDocument(TextEditfrm &document)
+void PrintDocument(DocumentWindows &windows, Document &document)
 {
     Editor &editor = document.editor();
     const bool hasSelection = editor.selectionLength() > 0;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(document.caption());
     printer.setPrintRange(hasSelection ? QPrinter::Selection : QPrinter::AllPages);
-    if (!UserConversation().printSetup(&document, printer, hasSelection))
+    if (!UserConversation().printSetup(windows.windowOf(&document), printer, hasSelection))
         return;
     const bool selectionOnly = hasSelection && printer.printRange() == QPrinter::Selection;
     PrintText(&printer, selectionOnly ? editor.selectedText() : editor.text(), editor.font());
 }
 
-void PrintPreview(TextEditfrm &document)
+void PrintPreview(DocumentWindows &windows, Document &document)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(document.caption());
     const QString text = document.editor().text();
     const QFont font = document.editor().font();
-    UserConversation().printPreview(&document, printer,
+    UserConversation().printPreview(windows.windowOf(&document), printer,
                                     [&](QPrinter *target) { PrintText(target, text, font); });
 }
 
-void RunViewer(TextEditfrm &document)
+void RunViewer(DocumentWindows &windows, Document &document)
 {
+    QWidget *window = windows.windowOf(&document);
     const QString viewer = ReadSetting(settings::Viewer).trimmed();
     if (viewer.isEmpty()) {
-        Tell(&document, tr("Please Define the Viewer in the Option Menu"), QMessageBox::NoIcon);
+        Tell(window, tr("Please Define the Viewer in the Option Menu"), QMessageBox::NoIcon);
         return;
     }
     if (document.path().isEmpty()) {
         // A new document is only saved: the viewer starts on the next command.
-        SaveDocumentAs(document);
+        SaveDocumentAs(windows, document);
         return;
     }
-    WriteDocumentFile(document, document.path());
+    WriteDocumentFile(windows, document, document.path());
     // The file as the document knows it, whole, as the viewer's one argument.
     const launcher::Started started = launcher::startDetached(viewer, {document.path()});
     if (!started.ok) {
-        Tell(&document, tr("Can't start the viewer ") + viewer + QLatin1Char('\n') + started.error,
+        Tell(window, tr("Can't start the viewer ") + viewer + QLatin1Char('\n') + started.error,
              QMessageBox::Warning);
     }
     QCoreApplication::processEvents();

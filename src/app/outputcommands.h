@@ -4,18 +4,19 @@
 
 class QFont;
 class QPrinter;
-class TextEditfrm;
+class Document;
+class DocumentWindows;
 
 // Sending a document elsewhere: to the printer and to the viewer program.
 
 // Asks for a printer and prints the selection (when there is one and the dialog keeps it
 // chosen) or the whole text.
-void PrintDocument(TextEditfrm &document);
+void PrintDocument(DocumentWindows &windows, Document &document);
 // Shows the pages the whole text would print on.
-void PrintPreview(TextEditfrm &document);
+void PrintPreview(DocumentWindows &windows, Document &document);
 // Prints text in font, wrapped to the page; as many pages as the text needs.
 void PrintText(QPrinter *printer, const QString &text, const QFont &font);
 
 // Saves the document (asking for a name, and then starting nothing, when it has none) and
 // starts the viewer program from the settings on its file. Each failure gets a message.
-void RunViewer(TextEditfrm &document);
+void RunViewer(DocumentWindows &windows, Document &document);

@@ -48,20 +48,17 @@ bool isTrue(const QString &flag)
 
 } // namespace
 
-bool IsUntitled(const QString &caption)
-{
-    return caption.isEmpty() || caption == QLatin1String("Untitled");
-}
-
 TextEditfrm::TextEditfrm(MDIForm1 &frame, int slot)
     : m_frame(frame)
     , m_slot(slot)
     , m_statusBar(new QStatusBar(this))
     , m_statusText(new QLabel(m_statusBar))
     , m_editor(CreateDocumentEditor(this))
+    , m_document(new Document(*m_editor, this))
 {
     setObjectName(QStringLiteral("TextEditfrm"));
-    setWindowTitle(QStringLiteral("Untitled"));
+    connect(m_document, &Document::captionChanged, this, &QWidget::setWindowTitle);
+    m_document->setCaption(QStringLiteral("Untitled"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/quelm.svg")));
     setProperty("tag", QString::number(slot));
 
@@ -77,7 +74,7 @@ TextEditfrm::TextEditfrm(MDIForm1 &frame, int slot)
     layout->addWidget(m_editor->widget(), 1);
     layout->addWidget(m_statusBar);
     setFocusProxy(m_editor->widget());
-    connect(m_editor.get(), &Editor::modifiedChanged, this, &TextEditfrm::modificationChanged);
+    connect(m_document, &Document::modifiedChanged, this, &TextEditfrm::modificationChanged);
 
     buildMenus();
 }
@@ -152,7 +149,7 @@ bool TextEditfrm::isDirty() const
 
 void TextEditfrm::setDirty(bool dirty)
 {
-    m_editor->setModified(dirty);
+    m_document->setModified(dirty);
     m_frame.docSlots().state(m_slot).Dirty = dirty;
 }
 
@@ -185,18 +182,19 @@ void TextEditfrm::requestClose()
         close();
 }
 
-void TextEditfrm::setFile(const QString &path, const DocumentFormat &format,
-                          const diskfile::Stamp &stamp)
+QString TextEditfrm::caption() const
 {
-    m_path = path;
-    m_format = format;
-    m_stamp = stamp;
-    m_seenChange = {};
+    return m_document->caption();
 }
 
-void TextEditfrm::loadText(const QString &text)
+void TextEditfrm::setCaption(const QString &caption)
 {
-    m_editor->loadText(text);
+    m_document->setCaption(caption);
+}
+
+QString TextEditfrm::path() const
+{
+    return m_document->path();
 }
 
 QAction *TextEditfrm::recentFileAction(int n) const
@@ -218,7 +216,8 @@ bool TextEditfrm::queryClose()
         return true;
     case QMessageBox::Yes:
         // Only a document that really reached its file may go.
-        return m_path.isEmpty() ? SaveDocumentAs(*this) : WriteDocumentFile(*this, m_path);
+        return path().isEmpty() ? SaveDocumentAs(m_frame, *m_document)
+                                : WriteDocumentFile(m_frame, *m_document, path());
     default:
         return false;
     }
@@ -262,23 +261,25 @@ QMenu *TextEditfrm::buildFileMenu()
                 [this] { OpenDocument(m_frame); });
     AddMenuItem(menu, "mnuFClose", tr("&Close"), {}, this, &TextEditfrm::requestClose);
     AddMenuItem(menu, "mnuFSave", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
-                [this] { SaveDocument(*this); });
+                [this] { SaveDocument(m_frame, *m_document); });
     AddMenuItem(menu, "mnuFSaveAs", tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_A), this,
-                [this] { SaveDocumentAs(*this); });
+                [this] { SaveDocumentAs(m_frame, *m_document); });
     AddSeparator(menu, "mnutabfil");
     AddMenuItem(menu, "mnuprint_0", tr("Print"), QKeySequence(Qt::CTRL | Qt::Key_P), this,
-                [this] { PrintDocument(*this); });
+                [this] { PrintDocument(m_frame, *m_document); });
     AddMenuItem(menu, "mnuprint_1", tr("Print Pre&view"), {}, this,
-                [this] { PrintPreview(*this); });
+                [this] { PrintPreview(m_frame, *m_document); });
     AddSeparator(menu, "mnuprint_2");
-    AddMenuItem(menu, "mnuprint_3", tr("Viewer"), {}, this, [this] { RunViewer(*this); });
+    AddMenuItem(menu, "mnuprint_3", tr("Viewer"), {}, this,
+                [this] { RunViewer(m_frame, *m_document); });
     AddSeparator(menu, "mnuFSep");
     AddMenuItem(menu, "mnuFExit", tr("E&xit"), QKeySequence(Qt::Key_F3), &m_frame, &QWidget::close);
     m_recentFiles << AddSeparator(menu, "mnuRecentFile_0");
     for (int n = 1; n <= settings::kRecentCount; ++n) {
         const QByteArray name = "mnuRecentFile_" + QByteArray::number(n);
-        m_recentFiles << AddMenuItem(menu, name.constData(), QStringLiteral("RecentFile%1").arg(n),
-                                     {}, this, [this, n] { OpenRecentFile(m_frame, n); });
+        m_recentFiles << AddMenuItem(
+            menu, name.constData(), QStringLiteral("RecentFile%1").arg(n), {}, this,
+            [this, n] { OpenRecentFile(m_frame, m_recentFiles[n]->data().toString()); });
     }
     for (QAction *entry : std::as_const(m_recentFiles))
         entry->setVisible(false);
@@ -354,11 +355,11 @@ QMenu *TextEditfrm::buildWindowMenu()
     for (int i = 0; i < 4; ++i) {
         const QByteArray name = "mnuTemplates_" + QByteArray::number(i);
         AddMenuItem(templates, name.constData(), tr("Template %1").arg(i + 1), {}, this,
-                    [this, i] { OpenTemplate(m_frame, i); });
+                    [this, i] { OpenTemplate(m_frame, Template(i)); });
     }
     AddSeparator(templates, "mnuTemplates_4");
     AddMenuItem(templates, "mnuTemplates_5", tr("Define Templates"), {}, this,
-                [this] { OpenTemplate(m_frame, 5); });
+                [this] { OpenTemplate(m_frame, Template::Define); });
     menu->addMenu(templates)->setObjectName(QStringLiteral("mnuWCascade_12"));
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { refreshWindowList(menu); });
     return menu;

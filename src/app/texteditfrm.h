@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/documentfile.h"
+#include "document/document.h"
 #include "editor/editor.h"
 
 #include <QList>
@@ -17,9 +17,6 @@ class QMenu;
 class QStatusBar;
 struct SettingKey;
 
-// True for the captions of a document that has no file yet: "Untitled" and the empty caption.
-bool IsUntitled(const QString &caption);
-
 // A document window: the editor text1 over the one-panel status bar StatusBar1, and the menu
 // bar that the main frame shows while this window is active. It owns its menus and finds its
 // slot's state in the frame by its slot number.
@@ -34,26 +31,16 @@ public:
 
     MDIForm1 &frame() const { return m_frame; }
     int slot() const { return m_slot; }
-    QString caption() const { return windowTitle(); }
-    void setCaption(const QString &caption) { setWindowTitle(caption); }
-
-    // The file the document belongs to, exactly as it was named (empty while it has none),
-    // how that file was written, and what it looked like on disk when the document last read
-    // or wrote it; the caption may show the path in capitals.
-    QString path() const { return m_path; }
-    DocumentFormat format() const { return m_format; }
-    diskfile::Stamp stamp() const { return m_stamp; }
-    void setFile(const QString &path, const DocumentFormat &format, const diskfile::Stamp &stamp);
-    // A change another program made to the file that the user was told of already.
-    diskfile::Stamp seenChange() const { return m_seenChange; }
-    void setSeenChange(const diskfile::Stamp &stamp) { m_seenChange = stamp; }
+    // The document the window shows, and its caption (the window's title follows it).
+    Document &document() const { return *m_document; }
+    QString caption() const;
+    void setCaption(const QString &caption);
+    // The file the document belongs to, exactly as it was named (empty while it has none).
+    QString path() const;
 
     Editor &editor() const { return *m_editor; }
     // The editor's widget, where keys and clicks go.
     QWidget *text1() const { return m_editor->widget(); }
-
-    // Replaces the whole text as a fresh start: no undo history, caret at the top.
-    void loadText(const QString &text);
 
     // Changed since created, loaded or saved; any change of the text sets it, and undoing back
     // to the saved text clears it.
@@ -105,10 +92,7 @@ private:
     QList<QAction *> m_menuBar;
     QList<QAction *> m_windowList;
     QList<QAction *> m_recentFiles;
-    QString m_path;
-    DocumentFormat m_format;
-    diskfile::Stamp m_stamp;
-    diskfile::Stamp m_seenChange;
+    Document *m_document;
     bool m_closeAgreed = false;
     QList<std::pair<QMenu *, const SettingKey *>> m_tagMenus; // with the settings that show them
     // The placement read at load, in twips, and where that put the window: a window that was

@@ -1,11 +1,11 @@
 #include "app/toolbar.h"
 
 #include "app/conversation.h"
+#include "app/documentwindows.h"
 #include "app/editcommands.h"
 #include "app/fileops.h"
-#include "app/mdiform1.h"
 #include "app/outputcommands.h"
-#include "app/texteditfrm.h"
+#include "document/document.h"
 #include "tags/insertion.h"
 
 #include <QAction>
@@ -20,25 +20,20 @@ namespace {
 
 // A button's action: Op on the active document's editor, or on the document itself, when
 // there is one.
-template <auto Op> void onEditor(MDIForm1 &frame)
+template <auto Op> void onEditor(DocumentWindows &windows)
 {
-    if (Editor *editor = frame.ActiveEditor())
-        Op(*editor);
+    if (Document *document = windows.active())
+        Op(document->editor());
 }
 
-template <auto Op> void onDocument(MDIForm1 &frame)
+template <auto Op> void onDocument(DocumentWindows &windows)
 {
-    if (TextEditfrm *document = frame.activeDocument())
-        Op(*document);
-}
-
-void newDocument(MDIForm1 &frame)
-{
-    frame.newDocumentWithSkeleton();
+    if (Document *document = windows.active())
+        Op(windows, *document);
 }
 
 // The image, colour and form wizards are not built yet: their buttons only guard.
-void wizardToCome(MDIForm1 &)
+void wizardToCome(DocumentWindows &)
 { }
 
 // Tags the markup buttons write.
@@ -63,7 +58,7 @@ constexpr ToolButton kSeparator{nullptr, nullptr, 0, ToolGuard::None, nullptr};
 
 // clang-format off
 constexpr ToolButton kButtons[] = {
-    {"New",      "New HTML Document",     1,  ToolGuard::None,  newDocument},
+    {"New",      "New HTML Document",     1,  ToolGuard::None,  NewPage},
     {"Open",     "Open HTML Document",    2,  ToolGuard::None,  OpenDocument},
     {"Save",     "Save Current Document", 3,  ToolGuard::Quiet, onDocument<SaveDocument>},
     kSeparator,
@@ -100,25 +95,26 @@ QIcon ToolbarPicture(int index)
     return QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(kPictures[index - 1])));
 }
 
-void RunToolButton(MDIForm1 &frame, const ToolButton &button)
+void RunToolButton(DocumentWindows &windows, const ToolButton &button)
 {
     if (!button.key)
         return;
-    if (!frame.AnyDocumentOpen()) {
+    if (windows.all().isEmpty()) {
         if (button.guard == ToolGuard::Quiet)
             return;
         if (button.guard == ToolGuard::Warn) {
             UserConversation().message(
-                &frame, {QCoreApplication::translate(
-                             "Toolbar", "You Must Open or Create a New Document First!"),
-                         QString::fromLatin1(kMessageTitle), QMessageBox::NoIcon, QMessageBox::Ok});
+                windows.windowOf(nullptr),
+                {QCoreApplication::translate("Toolbar",
+                                             "You Must Open or Create a New Document First!"),
+                 QString::fromLatin1(kMessageTitle), QMessageBox::NoIcon, QMessageBox::Ok});
             return;
         }
     }
-    button.action(frame);
+    button.action(windows);
 }
 
-void BuildToolbar(QToolBar *toolBar, MDIForm1 &frame)
+void BuildToolbar(QToolBar *toolBar, DocumentWindows &windows)
 {
     for (const ToolButton &button : kButtons) {
         if (!button.key) {
@@ -129,7 +125,7 @@ void BuildToolbar(QToolBar *toolBar, MDIForm1 &frame)
         QAction *action = toolBar->addAction(ToolbarPicture(button.picture), tip);
         action->setObjectName(QString::fromLatin1(button.key));
         action->setToolTip(tip);
-        QObject::connect(action, &QAction::triggered, &frame,
-                         [&frame, &button] { RunToolButton(frame, button); });
+        QObject::connect(action, &QAction::triggered, toolBar,
+                         [&windows, &button] { RunToolButton(windows, button); });
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class MDIForm1;
+class DocumentWindows;
 class QAction;
 class QIcon;
 class QToolBar;
@@ -20,14 +20,14 @@ struct ToolButton {
     const char *tip;
     int picture; // 1 to 16
     ToolGuard guard;
-    void (*action)(MDIForm1 &frame);
+    void (*action)(DocumentWindows &windows);
 };
 
 // Picture 1 to 16 of the tool bar (ImageList1).
 QIcon ToolbarPicture(int index);
 
 // Fills the tool bar with the table's buttons; each action carries its key as object name.
-void BuildToolbar(QToolBar *toolBar, MDIForm1 &frame);
+void BuildToolbar(QToolBar *toolBar, DocumentWindows &windows);
 
 // A button's guard, then its action.
-void RunToolButton(MDIForm1 &frame, const ToolButton &button);
+void RunToolButton(DocumentWindows &windows, const ToolButton &button);

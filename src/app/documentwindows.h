@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class Document;
+class QWidget;
+
+// The set of document windows as the commands see it: they make, find and bring forward
+// documents through it and never touch a window themselves. The main frame is the one.
+class DocumentWindows
+{
+public:
+    virtual ~DocumentWindows() = default;
+
+    // A new empty document in a window of its own in the first free slot, made active; its
+    // caption is empty.
+    virtual Document &newDocument() = 0;
+    // The active document; null while none is open.
+    virtual Document *active() const = 0;
+    // Every open document, in slot order.
+    virtual QList<Document *> all() const = 0;
+    virtual void activate(Document &document) = 0;
+    // Where questions about a document are asked: its window, or the frame for none.
+    virtual QWidget *windowOf(const Document *document) const = 0;
+    // Shows the recent-file list in every File menu; entries are given newest first, an empty
+    // text for one that is not used (its menu entry stays as it is).
+    virtual void showRecentFiles(const QStringList &entries) = 0;
+};

@@ -1,0 +1,88 @@
+#include "document/document.h"
+
+#include "editor/editor.h"
+
+#include <algorithm>
+
+Document::Document(Editor &editor, QObject *parent)
+    : QObject(parent)
+    , m_editor(editor)
+{
+    connect(&editor, &Editor::modifiedChanged, this, &Document::modifiedChanged);
+}
+
+void Document::setFile(const QString &path, const DocumentFormat &format,
+                       const diskfile::Stamp &stamp)
+{
+    m_path = path;
+    m_format = format;
+    m_stamp = stamp;
+    m_seenChange = {};
+}
+
+void Document::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    Q_EMIT captionChanged(caption);
+}
+
+bool Document::isModified() const
+{
+    return m_editor.isModified();
+}
+
+void Document::setModified(bool modified)
+{
+    m_editor.setModified(modified);
+}
+
+ReadResult Document::load(const QString &path)
+{
+    ReadResult read = ReadDocumentFile(path);
+    if (!read.ok)
+        return read;
+    m_editor.loadText(read.text);
+    setFile(path, read.format, read.stamp);
+    setCaption(path);
+    setModified(false);
+    return read;
+}
+
+ReadResult Document::reload()
+{
+    ReadResult read = ReadDocumentFile(m_path);
+    if (!read.ok)
+        return read;
+    const int caret = m_editor.selectionStart();
+    m_editor.setText(read.text);
+    m_editor.setCaret(std::min(caret, m_editor.length()));
+    setFile(m_path, read.format, read.stamp);
+    setModified(false);
+    return read;
+}
+
+WriteResult Document::save(const QString &path)
+{
+    const WriteResult written = WriteDocumentBytes(path, m_editor.text(), m_format);
+    if (!written.ok)
+        return written;
+    setFile(path, written.format, written.stamp);
+    setCaption(path.toUpper());
+    setModified(false);
+    return written;
+}
+
+diskfile::Stamp Document::changeOnDisk() const
+{
+    if (m_path.isEmpty())
+        return {};
+    const diskfile::Stamp now = diskfile::StampOf(m_path);
+    return now.exists && now != m_stamp ? now : diskfile::Stamp{};
+}
+
+bool IsUntitled(const QString &caption)
+{
+    return caption.isEmpty() || caption == QLatin1String("Untitled");
+}

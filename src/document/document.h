@@ -1,0 +1,68 @@
+#pragma once
+
+#include "document/documentfile.h"
+
+#include <QObject>
+#include <QString>
+
+class Editor;
+
+// A document: the text in its editor, the file it belongs to (its real path exactly as named;
+// empty while it has none), how that file is written, what it looked like on disk when the
+// document last read or wrote it, and its caption. Loads and saves through the file module
+// and reports what happened; it asks nothing and shows no dialogs.
+class Document : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Document(Editor &editor, QObject *parent = nullptr);
+
+    Editor &editor() const { return m_editor; }
+
+    QString path() const { return m_path; }
+    DocumentFormat format() const { return m_format; }
+    diskfile::Stamp stamp() const { return m_stamp; }
+    // Belongs to path from now on, as read or written in format.
+    void setFile(const QString &path, const DocumentFormat &format, const diskfile::Stamp &stamp);
+
+    // The name the window shows: the path, the path in capitals after a save, "Untitled" or
+    // empty for a document without a file.
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
+    // Changed since created, loaded or saved (the editor's own flag).
+    bool isModified() const;
+    void setModified(bool modified);
+
+    // Reads the file at path as a fresh start of the text; on success the document belongs to
+    // path, unchanged, with the path as its caption.
+    ReadResult load(const QString &path);
+    // Reads its file again in place of the text, as one step that Undo takes back.
+    ReadResult reload();
+    // Writes the text to path; on success the document belongs to path, unchanged, with the
+    // path in capitals as its caption.
+    WriteResult save(const QString &path);
+
+    // What another program made of the file since the document last read or wrote it: the
+    // file's stamp now, or a stamp that does not exist when nothing changed (or the file is
+    // gone, which a save simply writes again).
+    diskfile::Stamp changeOnDisk() const;
+    // A change of the file on disk that the user was told of already.
+    diskfile::Stamp seenChange() const { return m_seenChange; }
+    void setSeenChange(const diskfile::Stamp &stamp) { m_seenChange = stamp; }
+
+Q_SIGNALS:
+    void modifiedChanged(bool modified);
+    void captionChanged(const QString &caption);
+
+private:
+    Editor &m_editor;
+    QString m_path;
+    DocumentFormat m_format;
+    diskfile::Stamp m_stamp;
+    diskfile::Stamp m_seenChange;
+    QString m_caption;
+};
+
+// True for the captions of a document that has no file yet: "Untitled" and the empty caption.
+bool IsUntitled(const QString &caption);
