@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/docslots.h"
-#include "app/documentwindows.h"
+#include "app/documentframe.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -19,7 +18,7 @@ class TextEditfrm;
 // The main frame: owns the document slots and the area the document windows live in, shows
 // the active document window's menu bar (or its own File, Options and Help while none is open),
 // the tool bar and the status bar.
-class MDIForm1 : public QMainWindow, public DocumentWindows
+class MDIForm1 : public QMainWindow, public DocumentFrame
 {
     Q_OBJECT
 public:
@@ -32,7 +31,7 @@ public:
     DocSlots &docSlots() { return m_slots; }
     bool AnyDocumentOpen() const { return m_slots.AnyDocumentOpen(); }
 
-    QMdiArea *mdiArea() const { return m_mdi; }
+    QMdiArea *mdiArea() const override { return m_mdi; }
     QToolBar *toolBar() const { return m_toolBar; }
     FrameStatusBar *frameStatusBar() const { return m_statusBar; }
 
@@ -59,15 +58,15 @@ public:
     // Entry n (1 to 4) of the recent-file list in the frame's own File menu.
     QAction *recentFileAction(int n) const;
 
+    DocState &slotState(int slot) override { return m_slots.state(slot); }
     // What the document window reports as it unloads: its slot is free again.
-    void documentUnloaded(int slot);
+    void documentUnloaded(int slot) override;
 
 public Q_SLOTS:
     // File > New and the New button: NewDocument, then InsertPageSkeleton.
     void newDocumentWithSkeleton();
-    void arrangeIcons();
-    // Each document window the area's full width, stacked one above the other.
-    void tileHorizontally();
+    void arrangeIcons() override;
+    void tileHorizontally() override;
 
 Q_SIGNALS:
     // The frame has closed with every document window; the program ends.

@@ -1,10 +1,10 @@
 #include "app/texteditfrm.h"
 
 #include "app/conversation.h"
+#include "app/documentframe.h"
 #include "app/editcommands.h"
 #include "app/fileops.h"
 #include "app/helpcommands.h"
-#include "app/mdiform1.h"
 #include "app/menuitems.h"
 #include "app/outputcommands.h"
 #include "editor/documenteditor.h"
@@ -48,7 +48,7 @@ bool isTrue(const QString &flag)
 
 } // namespace
 
-TextEditfrm::TextEditfrm(MDIForm1 &frame, int slot)
+TextEditfrm::TextEditfrm(DocumentFrame &frame, int slot)
     : m_frame(frame)
     , m_slot(slot)
     , m_statusBar(new QStatusBar(this))
@@ -144,18 +144,18 @@ void TextEditfrm::storePlacement()
 
 bool TextEditfrm::isDirty() const
 {
-    return m_frame.docSlots().state(m_slot).Dirty;
+    return m_frame.slotState(m_slot).Dirty;
 }
 
 void TextEditfrm::setDirty(bool dirty)
 {
     m_document->setModified(dirty);
-    m_frame.docSlots().state(m_slot).Dirty = dirty;
+    m_frame.slotState(m_slot).Dirty = dirty;
 }
 
 void TextEditfrm::modificationChanged(bool modified)
 {
-    m_frame.docSlots().state(m_slot).Dirty = modified;
+    m_frame.slotState(m_slot).Dirty = modified;
     setStatusText(modified ? QStringLiteral("Text Has Changed") : QString());
 }
 
@@ -255,8 +255,8 @@ void TextEditfrm::buildMenus()
 QMenu *TextEditfrm::buildFileMenu()
 {
     QMenu *menu = AddNamedMenu(this, "mnuFile", tr("&File"));
-    AddMenuItem(menu, "mnuFNew", tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), &m_frame,
-                &MDIForm1::newDocumentWithSkeleton);
+    AddMenuItem(menu, "mnuFNew", tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), this,
+                [this] { NewPage(m_frame); });
     AddMenuItem(menu, "mnuFOpen", tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
                 [this] { OpenDocument(m_frame); });
     AddMenuItem(menu, "mnuFClose", tr("&Close"), {}, this, &TextEditfrm::requestClose);
@@ -273,7 +273,8 @@ QMenu *TextEditfrm::buildFileMenu()
     AddMenuItem(menu, "mnuprint_3", tr("Viewer"), {}, this,
                 [this] { RunViewer(m_frame, *m_document); });
     AddSeparator(menu, "mnuFSep");
-    AddMenuItem(menu, "mnuFExit", tr("E&xit"), QKeySequence(Qt::Key_F3), &m_frame, &QWidget::close);
+    AddMenuItem(menu, "mnuFExit", tr("E&xit"), QKeySequence(Qt::Key_F3), this,
+                [this] { m_frame.windowOf(nullptr)->close(); });
     m_recentFiles << AddSeparator(menu, "mnuRecentFile_0");
     for (int n = 1; n <= settings::kRecentCount; ++n) {
         const QByteArray name = "mnuRecentFile_" + QByteArray::number(n);
@@ -340,8 +341,10 @@ QMenu *TextEditfrm::buildWindowMenu()
     QMenu *menu = AddNamedMenu(this, "mnuWindow", tr("Window"));
     QMdiArea *area = m_frame.mdiArea();
     AddMenuItem(menu, "mnuWCascade_0", tr("Cascade"), {}, area, &QMdiArea::cascadeSubWindows);
-    AddMenuItem(menu, "mnuWCascade_1", tr("Tile"), {}, &m_frame, &MDIForm1::tileHorizontally);
-    AddMenuItem(menu, "mnuWCascade_2", tr("Arrange Icons"), {}, &m_frame, &MDIForm1::arrangeIcons);
+    AddMenuItem(menu, "mnuWCascade_1", tr("Tile"), {}, this,
+                [this] { m_frame.tileHorizontally(); });
+    AddMenuItem(menu, "mnuWCascade_2", tr("Arrange Icons"), {}, this,
+                [this] { m_frame.arrangeIcons(); });
     AddSeparator(menu, "mnuWCascade_3");
     AddDisabledItem(menu, "mnuWCascade_4", tr("Set Url Bookmark"));
     AddDisabledItem(menu, "mnuWCascade_5", tr("View Url Bookmarks"));

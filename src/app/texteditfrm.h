@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class MDIForm1;
+class DocumentFrame;
 class QAction;
 class QLabel;
 class QMdiSubWindow;
@@ -24,12 +24,11 @@ class TextEditfrm : public QWidget
 {
     Q_OBJECT
 public:
-    TextEditfrm(MDIForm1 &frame, int slot);
+    TextEditfrm(DocumentFrame &frame, int slot);
 
     // Runs once the window sits in its frame: layout, placement and menus.
     void load();
 
-    MDIForm1 &frame() const { return m_frame; }
     int slot() const { return m_slot; }
     // The document the window shows, and its caption (the window's title follows it).
     Document &document() const { return *m_document; }
@@ -84,7 +83,7 @@ private:
     void storePlacement();
     void modificationChanged(bool modified);
 
-    MDIForm1 &m_frame;
+    DocumentFrame &m_frame;
     const int m_slot;
     QStatusBar *m_statusBar;
     QLabel *m_statusText;
