@@ -65,6 +65,19 @@ double peakRssMb()
     return usage.ru_maxrss / 1024.0;
 }
 
+// The memory the process holds now.
+double currentRssMb()
+{
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 double median(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
@@ -241,16 +254,39 @@ int runSize(const Size &size)
     return 0;
 }
 
+// A hundred new documents (File > New) in one frame: the time and the memory each one costs.
+int runNewDocuments()
+{
+    constexpr int kWindows = 100;
+    QTemporaryDir dir;
+    UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
+    MDIForm1 frame;
+    frame.resize(1000, 700);
+    frame.show();
+    QCoreApplication::processEvents();
+    const double before = currentRssMb();
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kWindows; ++i) {
+        NewPage(frame);
+        QCoreApplication::processEvents();
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const double after = currentRssMb();
+    std::printf("new_document\t%.6f\t%.3f\n", seconds / kWindows, (after - before) / kWindows);
+    closeAll(frame);
+    return 0;
+}
+
 // Runs this program for one size and returns its output lines split at tabs.
-QList<QList<QByteArray>> runChild(const Size &size, const QStringList &extra)
+QList<QList<QByteArray>> runChild(const QStringList &arguments)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                QStringList{QStringLiteral("--size"), QLatin1String(size.name)} + extra);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit
         || child.exitCode() != 0) {
-        std::fprintf(stderr, "the %s run failed\n", size.name);
+        std::fprintf(stderr, "the run %s failed\n", qPrintable(arguments.join(QLatin1Char(' '))));
         std::exit(1);
     }
     QList<QList<QByteArray>> lines;
@@ -270,6 +306,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
 
+    if (args.contains(QStringLiteral("--windows")))
+        return runNewDocuments();
     const qsizetype sizeArg = args.indexOf(QStringLiteral("--size"));
     if (sizeArg > 0 && sizeArg + 1 < args.size()) {
         for (const Size &size : kSizes) {
@@ -284,16 +322,25 @@ int main(int argc, char *argv[])
     std::vector<Row> rows;
     for (const Size &size : kSizes) {
         double peak = 0;
-        for (const QList<QByteArray> &cells : runChild(size, {QStringLiteral("--memory")})) {
+        const QStringList sizeArguments = {QStringLiteral("--size"), QLatin1String(size.name)};
+        for (const QList<QByteArray> &cells :
+             runChild(sizeArguments + QStringList{QStringLiteral("--memory")})) {
             if (cells.size() == 2 && cells[0] == "peak")
                 peak = cells[1].toDouble();
         }
-        for (const QList<QByteArray> &cells : runChild(size, {})) {
+        for (const QList<QByteArray> &cells : runChild(sizeArguments)) {
             if (cells.size() == 3) {
                 rows.push_back(
                     {QString::fromUtf8(cells[0]), cells[1].toDouble(), cells[2].toDouble(), peak});
             }
         }
+    }
+
+    // The cost of one more window: no floor; the memory column holds what each one adds.
+    for (const QList<QByteArray> &cells : runChild({QStringLiteral("--windows")})) {
+        if (cells.size() == 3)
+            rows.push_back(
+                {QString::fromUtf8(cells[0]), cells[1].toDouble(), 0, cells[2].toDouble()});
     }
 
     // A tag command is held to its cost at the same place in the smallest document.
@@ -308,15 +355,16 @@ int main(int argc, char *argv[])
         }
     }
 
+    auto ratio = [](const Row &r) { return r.floorSeconds > 0 ? r.seconds / r.floorSeconds : 0; };
     std::printf("%-20s %12s %12s %8s %10s\n", "case", "seconds", "floor", "ratio", "peak MB");
     for (const Row &r : rows) {
-        std::printf("%-20s %12.6f %12.6f %8.2f %10.1f\n", qPrintable(r.name), r.seconds,
-                    r.floorSeconds, r.seconds / r.floorSeconds, r.peakRssMb);
+        std::printf("%-20s %12.6f %12.6f %8.2f %10.3f\n", qPrintable(r.name), r.seconds,
+                    r.floorSeconds, ratio(r), r.peakRssMb);
     }
     std::printf("\ncase\tseconds\tfloor_seconds\tratio\tpeak_rss_mb\n");
     for (const Row &r : rows) {
-        std::printf("%s\t%.6f\t%.6f\t%.3f\t%.1f\n", qPrintable(r.name), r.seconds, r.floorSeconds,
-                    r.seconds / r.floorSeconds, r.peakRssMb);
+        std::printf("%s\t%.6f\t%.6f\t%.3f\t%.3f\n", qPrintable(r.name), r.seconds, r.floorSeconds,
+                    ratio(r), r.peakRssMb);
     }
     return 0;
 }

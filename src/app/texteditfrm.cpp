@@ -242,7 +242,7 @@ void TextEditfrm::buildMenus()
 
     const TagMenuTarget target{[this]() -> Editor * { return m_editor.get(); }, {}};
     for (const TagMenu *menu : DocumentTagMenus()) {
-        QMenu *built = BuildTagMenu(*menu, target, this);
+        QMenu *built = BuildTagMenu(*menu, target, this, MenuBuild::OnFirstShow);
         m_tagMenus.append({built, menu->visibility});
         m_menuBar << built->menuAction();
     }

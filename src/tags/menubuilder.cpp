@@ -12,10 +12,10 @@ QString TagActionName(const TagItems &items, const TagRow &row)
                                             : name + QLatin1Char('_') + QString::number(row.index);
 }
 
-QMenu *BuildTagMenu(const TagMenu &menu, const TagMenuTarget &target, QWidget *parent)
+namespace {
+
+void addRows(QMenu *qmenu, const TagMenu &menu, const TagMenuTarget &target)
 {
-    auto *qmenu = new QMenu(QString::fromLatin1(menu.caption), parent);
-    qmenu->setObjectName(QString::fromLatin1(menu.name));
     for (const TagItems &items : menu.items) {
         for (const TagRow &row : items.rows) {
             QAction *action = nullptr;
@@ -38,6 +38,22 @@ QMenu *BuildTagMenu(const TagMenu &menu, const TagMenuTarget &target, QWidget *p
             }
             action->setObjectName(TagActionName(items, row));
         }
+    }
+}
+
+} // namespace
+
+QMenu *BuildTagMenu(const TagMenu &menu, const TagMenuTarget &target, QWidget *parent,
+                    MenuBuild when)
+{
+    auto *qmenu = new QMenu(QString::fromLatin1(menu.caption), parent);
+    qmenu->setObjectName(QString::fromLatin1(menu.name));
+    if (when == MenuBuild::Now) {
+        addRows(qmenu, menu, target);
+    } else {
+        QObject::connect(
+            qmenu, &QMenu::aboutToShow, qmenu,
+            [qmenu, &menu, target] { addRows(qmenu, menu, target); }, Qt::SingleShotConnection);
     }
     return qmenu;
 }

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void altWithUnusedLetterTypesNothing();
     void menuLayout_data();
     void menuLayout();
+    void tagMenusAreMadeWhenFirstShown();
     void terminationSignalsCloseLikeTheCloseBox_data();
     void terminationSignalsCloseLikeTheCloseBox();
 };
@@ -187,6 +188,7 @@ void TestApp::tagMenusActOnActiveDocument()
     TextEditfrm *first = m_frame->activeDocument();
     TextEditfrm *second = m_frame->NewDocument();
     QVERIFY(second->editor().select(0, 0));
+    BuildAllMenus(second);
     second->findChild<QAction *>(QStringLiteral("mnuHeadHeadings_2"))->trigger();
     QCOMPARE(second->editor().text(), QStringLiteral("<H3></H3>"));
     QCOMPARE(second->editor().selectionStart(), 4);
@@ -365,6 +367,7 @@ void TestApp::everyChangeMarksDocumentChanged()
     QVERIFY(!doc->isDirty());
     QCOMPARE(doc->statusText(), QString());
 
+    BuildAllMenus(doc);
     doc->findChild<QAction *>(QStringLiteral("mnuHTtab_16"))->trigger();
     QVERIFY(doc->isDirty());
     QCOMPARE(doc->statusText(), QStringLiteral("Text Has Changed"));
@@ -487,6 +490,25 @@ void TestApp::menuLayout()
     QVERIFY(qmenu);
     QCOMPARE(qmenu->title(), caption);
     QCOMPARE(DescribeMenu(qmenu), layout);
+}
+
+void TestApp::tagMenusAreMadeWhenFirstShown()
+{
+    // A new window holds its tag menus empty until each first opens, then with every item.
+    TextEditfrm *doc = m_frame->NewDocument();
+    auto *heading = doc->findChild<QMenu *>(QStringLiteral("mnuHeading"));
+    QVERIFY(heading);
+    QVERIFY(heading->actions().isEmpty());
+    QVERIFY(!doc->findChild<QAction *>(QStringLiteral("mnuHeadHeadings_0")));
+    heading->popup(QPoint(0, 0));
+    QTRY_VERIFY(heading->isVisible());
+    heading->close();
+    QCOMPARE(heading->actions().size(), 6);
+    QCOMPARE(heading->actions().first()->objectName(), QStringLiteral("mnuHeadHeadings_0"));
+    // Opening it again adds nothing.
+    heading->popup(QPoint(0, 0));
+    heading->close();
+    QCOMPARE(heading->actions().size(), 6);
 }
 
 void TestApp::terminationSignalsCloseLikeTheCloseBox_data()

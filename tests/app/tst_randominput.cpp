@@ -200,6 +200,7 @@ void TestRandomInput::runCommand()
     MDIForm1 &frame = *m_app->frame;
     QList<QAction *> actions;
     if (TextEditfrm *doc = frame.activeDocument()) {
+        BuildAllMenus(doc);
         const QList<QAction *> menus = doc->menuBarActions();
         for (const QAction *menu : menus)
             collect(menu->menu(), actions);

@@ -8,6 +8,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QMenu>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -33,8 +34,17 @@ TextEditfrm *AppFixture::active() const
     return frame->activeDocument();
 }
 
+void BuildAllMenus(QWidget *owner)
+{
+    // As if each menu had been opened once: menus made on first show get their items.
+    const QList<QMenu *> menus = owner->findChildren<QMenu *>();
+    for (QMenu *menu : menus)
+        Q_EMIT menu->aboutToShow();
+}
+
 void AppFixture::trigger(const char *item) const
 {
+    BuildAllMenus(active());
     QAction *action = active()->findChild<QAction *>(QString::fromLatin1(item));
     QVERIFY2(action, item);
     action->trigger();

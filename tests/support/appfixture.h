@@ -15,6 +15,9 @@ class QWidget;
 // when it scrolls, else the widget itself.
 QWidget *EditorSurface(const TextEditfrm *document);
 
+// Gives every menu of owner the items it makes when it first shows.
+void BuildAllMenus(QWidget *owner);
+
 // A fresh program for one test: a temporary folder holding its own settings file, a scripted
 // conversation in place of dialogs, and a main frame with its start-up document.
 class AppFixture
