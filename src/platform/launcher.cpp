@@ -6,8 +6,21 @@
 
 namespace launcher {
 
+namespace {
+
+Starter g_starter;
+
+} // namespace
+
+void useStarter(Starter starter)
+{
+    g_starter = std::move(starter);
+}
+
 Started startDetached(const QString &program, const QStringList &arguments)
 {
+    if (g_starter)
+        return g_starter(program, arguments);
     Started started;
     const QFileInfo info(program);
     const bool named = program.contains(QLatin1Char('/'));

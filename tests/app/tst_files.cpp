@@ -406,7 +406,7 @@ void TestFiles::changedOnDiskOnActivation()
     // The same change is not asked about twice.
     m_frame->activateDocument(other);
     m_frame->activateDocument(page);
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents(); // the check the activation queued
     QCOMPARE(m_talk->messages.size(), 1);
 
     // A further change is; reloading takes the file's text.

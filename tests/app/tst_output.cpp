@@ -7,6 +7,7 @@
 #include "app/toolbar.h"
 #include "editor/editor.h"
 #include "platform/helpviewer.h"
+#include "platform/launcher.h"
 #include "platform/programfiles.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
@@ -311,16 +312,27 @@ void TestOutput::viewerNeedsSetting()
 
 void TestOutput::viewerOnUntitledOnlySaves()
 {
-    const QString out = m_app->path(QStringLiteral("viewer.out"));
-    qputenv("QUELM_FAKEVIEWER_OUT", out.toLocal8Bit());
+    QStringList started; // what would have been started, in place of starting it
+    launcher::useStarter([&started](const QString &program, const QStringList &) {
+        started << program;
+        return launcher::Started{true, {}};
+    });
     WriteSetting(settings::Viewer, fakeViewer());
     const QString file = m_app->path(QStringLiteral("page.htm"));
     m_talk->chooseFile(file);
     trigger("mnuprint_3");
+    launcher::useStarter({});
     QCOMPARE(m_talk->fileRequests.size(), 1);
     QVERIFY(QFile::exists(file));
-    QTest::qWait(200);
-    QVERIFY(!QFile::exists(out));
+    QCOMPARE(started, QStringList());
+    // The next time the document has its file, and the viewer starts.
+    launcher::useStarter([&started](const QString &program, const QStringList &) {
+        started << program;
+        return launcher::Started{true, {}};
+    });
+    trigger("mnuprint_3");
+    launcher::useStarter({});
+    QCOMPARE(started, QStringList{fakeViewer()});
 }
 
 void TestOutput::viewerGetsRealPathAsOneArgument()

@@ -70,7 +70,7 @@ void TestDesktop::pasteWithEmptyClipboard()
     QFETCH(QString, how);
     QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
     QGuiApplication::clipboard()->clear(QClipboard::Selection);
-    QTest::qWait(50);
+    QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->formats().isEmpty());
     Editor &editor = m_app->active()->editor();
     QVERIFY(SetMarked(editor, QStringLiteral("ab|cd")));
     paste(how == QLatin1String("middle click") ? EditorSurface(active()) : text1(), how);

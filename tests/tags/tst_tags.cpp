@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -31,6 +32,28 @@ QStringList writingRows(const TagMenu &menu)
     }
     return names;
 }
+
+// Counts the presses of one key that reach the object it filters.
+class KeyCounter final : public QObject
+{
+public:
+    KeyCounter(Qt::Key key, int &count)
+        : m_key(key)
+        , m_count(count)
+    { }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == m_key)
+            ++m_count;
+        return false;
+    }
+
+private:
+    Qt::Key m_key;
+    int &m_count;
+};
 
 } // namespace
 
@@ -598,12 +621,18 @@ void TestTags::insertAndStepLeftQueuesOneKeyPress()
     edit()->setFocus();
     QVERIFY(QTest::qWaitForWindowActive(edit()));
     load(QStringLiteral("ab[XYZ]cd"));
+    // Counts the Left presses that reach the editor.
+    int lefts = 0;
+    KeyCounter counter(Qt::Key_Left, lefts);
+    edit()->installEventFilter(&counter);
     action(QStringLiteral("mnubodybody_6"))->trigger();
     // The key press is handled only once the command has returned.
     QCOMPARE(marked(), QStringLiteral("ab BGCOLOR=\"\"|cd"));
-    QTRY_COMPARE(marked(), QStringLiteral("ab BGCOLOR=\"|\"cd"));
-    // Exactly one: the caret stays there.
-    QTest::qWait(50);
+    QCOMPARE(lefts, 0);
+    // Everything the command queued, delivered: exactly one Left, and the caret between the
+    // quotes.
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(lefts, 1);
     QCOMPARE(marked(), QStringLiteral("ab BGCOLOR=\"|\"cd"));
 }
 
