@@ -21,6 +21,8 @@ public:
     // Every open document, in slot order.
     virtual QList<Document *> all() const = 0;
     virtual void activate(Document &document) = 0;
+    // Closes the document's window, with the closing question when its text changed.
+    virtual void closeDocument(Document &document) = 0;
     // Where questions about a document are asked: its window, or the frame for none.
     virtual QWidget *windowOf(const Document *document) const = 0;
     // Shows the recent-file list in every File menu; entries are given newest first, an empty

@@ -6,23 +6,21 @@
 
 #include <QCoreApplication>
 
-void ShowHelp(QWidget *owner, int index)
+void ShowHelp(QWidget *owner, HelpTopic topic)
 {
-    switch (index) {
-    case 0: {
+    switch (topic) {
+    case HelpTopic::Contents: {
         WaitCursor wait;
         HelpWindow::showContents(owner);
         break;
     }
-    case 1: {
+    case HelpTopic::Index: {
         WaitCursor wait;
         HelpWindow::showIndex(owner);
         break;
     }
-    case 3:
+    case HelpTopic::About:
         ShowAboutBox(owner);
-        break;
-    default:
         break;
     }
 }

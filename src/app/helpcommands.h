@@ -2,9 +2,12 @@
 
 class QWidget;
 
-// Help > Contents (0), Search for Help on... (1) and About (3), for the frame's Help menu and
-// every document window's; other indexes do nothing. owner is the window of the menu.
-void ShowHelp(QWidget *owner, int index);
+// What the Help menus show (the numbers are the items' places in them).
+enum class HelpTopic { Contents = 0, Index = 1, About = 3 };
+
+// Help > Contents, Search for Help on... and About, for the frame's Help menu and every
+// document window's. owner is the window of the menu.
+void ShowHelp(QWidget *owner, HelpTopic topic);
 
 // The about box: the program's name, the notice line and its icon.
 void ShowAboutBox(QWidget *owner);

@@ -1,13 +1,15 @@
 #include "app/mdiform1.h"
 
+#include "app/commands.h"
 #include "app/fileops.h"
 #include "app/framestatusbar.h"
-#include "app/helpcommands.h"
 #include "app/menuitems.h"
+#include "app/sharedmenus.h"
 #include "app/texteditfrm.h"
 #include "app/toolbar.h"
 #include "editor/mimetext.h"
 #include "platform/twips.h"
+#include "settings/catalogue.h"
 #include "settings/settings.h"
 
 #include <QApplication>
@@ -209,22 +211,32 @@ QList<Document *> MDIForm1::all() const
     return documents;
 }
 
+TextEditfrm *MDIForm1::windowShowing(const Document *document) const
+{
+    for (int slot = 1; document && slot <= m_slots.upperBound(); ++slot) {
+        TextEditfrm *window = m_slots.window(slot);
+        if (window && !m_slots.state(slot).Deleted && &window->document() == document)
+            return window;
+    }
+    return nullptr;
+}
+
 void MDIForm1::activate(Document &document)
 {
-    for (int slot = 1; slot <= m_slots.upperBound(); ++slot) {
-        TextEditfrm *window = m_slots.window(slot);
-        if (window && &window->document() == &document)
-            activateDocument(window);
-    }
+    if (TextEditfrm *window = windowShowing(&document))
+        activateDocument(window);
+}
+
+void MDIForm1::closeDocument(Document &document)
+{
+    if (TextEditfrm *window = windowShowing(&document))
+        window->requestClose();
 }
 
 QWidget *MDIForm1::windowOf(const Document *document) const
 {
-    for (int slot = 1; document && slot <= m_slots.upperBound(); ++slot) {
-        TextEditfrm *window = m_slots.window(slot);
-        if (window && &window->document() == document)
-            return window;
-    }
+    if (TextEditfrm *window = windowShowing(document))
+        return window;
     return const_cast<MDIForm1 *>(this);
 }
 
@@ -298,13 +310,9 @@ void MDIForm1::tileHorizontally()
 
 void MDIForm1::buildOwnMenus()
 {
-    QMenu *file = AddNamedMenu(this, "mnuFile", tr("&File"));
-    AddMenuItem(file, "mnuFNew", tr("&New"), {}, this, &MDIForm1::newDocumentWithSkeleton);
-    AddMenuItem(file, "mnuFOpen", tr("&Open"), {}, this, [this] { OpenDocument(*this); });
-    AddSeparator(file, "mnuFTab");
-    AddMenuItem(file, "mnuFExit", tr("E&xit"), {}, this, &QWidget::close);
-    AddSeparator(file, "mnuFTab1");
-    for (int n = 1; n <= 4; ++n) {
+    const auto run = [this](Command command) { RunCommand(command, {*this, this}); };
+    QMenu *file = BuildFileMenu(this, MenuOwner::Frame, run);
+    for (int n = 1; n <= settings::kRecentCount; ++n) {
         const QByteArray name = "mnuRecentFile_" + QByteArray::number(n);
         QAction *recent = AddMenuItem(file, name.constData(), QString(), {}, this, [this, n] {
             OpenRecentFile(*this, recentFileAction(n)->data().toString());
@@ -315,13 +323,9 @@ void MDIForm1::buildOwnMenus()
 
     auto *options = new QAction(tr("&Options"), this);
     options->setObjectName(QStringLiteral("mnuOptions"));
+    connect(options, &QAction::triggered, this, [run] { run(Command::Options); });
 
-    QMenu *help = AddNamedMenu(this, "mnuhelp", tr("&Help"));
-    AddMenuItem(help, "mnuhelphelp_0", tr("&Contents"), {}, this, [this] { ShowHelp(this, 0); });
-    AddMenuItem(help, "mnuhelphelp_1", tr("&Search for Help On..."), {}, this,
-                [this] { ShowHelp(this, 1); });
-    AddSeparator(help, "mnuhelphelp_2");
-    AddMenuItem(help, "mnuhelphelp_3", tr("&About"), {}, this, [this] { ShowHelp(this, 3); });
+    QMenu *help = BuildHelpMenu(this, MenuOwner::Frame, run);
 
     m_ownMenuBar = {file->menuAction(), options, help->menuAction()};
 }

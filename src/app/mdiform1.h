@@ -52,6 +52,7 @@ public:
     Document *active() const override;
     QList<Document *> all() const override;
     void activate(Document &document) override;
+    void closeDocument(Document &document) override;
     QWidget *windowOf(const Document *document) const override;
     void showRecentFiles(const QStringList &entries) override;
 
@@ -61,6 +62,9 @@ public:
     DocState &slotState(int slot) override { return m_slots.state(slot); }
     // What the document window reports as it unloads: its slot is free again.
     void documentUnloaded(int slot) override;
+
+    // The window that shows document, or null.
+    TextEditfrm *windowShowing(const Document *document) const;
 
 public Q_SLOTS:
     // File > New and the New button: NewDocument, then InsertPageSkeleton.

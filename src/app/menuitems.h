@@ -16,17 +16,11 @@ QAction *AddMenuItem(QMenu *menu, const char *name, const QString &caption,
     return action;
 }
 
-// An item that is there but runs nothing (yet); see AddDisabledItem for one that is greyed.
-inline QAction *AddInertItem(QMenu *menu, const char *name, const QString &caption)
+// An item that is there but always greyed.
+inline QAction *AddDisabledItem(QMenu *menu, const char *name, const QString &caption)
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
-inline QAction *AddDisabledItem(QMenu *menu, const char *name, const QString &caption)
-{
-    QAction *action = AddInertItem(menu, name, caption);
     action->setEnabled(false);
     return action;
 }

@@ -1,12 +1,12 @@
 #include "app/texteditfrm.h"
 
+#include "app/commands.h"
 #include "app/conversation.h"
 #include "app/documentframe.h"
 #include "app/editcommands.h"
 #include "app/fileops.h"
-#include "app/helpcommands.h"
 #include "app/menuitems.h"
-#include "app/outputcommands.h"
+#include "app/sharedmenus.h"
 #include "editor/documenteditor.h"
 #include "platform/twips.h"
 #include "settings/catalogue.h"
@@ -240,7 +240,12 @@ void TextEditfrm::buildMenus()
     m_menuBar << buildFileMenu()->menuAction();
     m_menuBar << buildEditMenu()->menuAction();
 
-    const TagMenuTarget target{[this]() -> Editor * { return m_editor.get(); }, {}};
+    const TagMenuTarget target{
+        [this]() -> Editor * { return m_editor.get(); },
+        [run = commandRunner()](const QString &window) {
+            if (const std::optional<Command> command = CommandForWindow(window))
+                run(*command);
+        }};
     for (const TagMenu *menu : DocumentTagMenus()) {
         QMenu *built = BuildTagMenu(*menu, target, this, MenuBuild::OnFirstShow);
         m_tagMenus.append({built, menu->visibility});
@@ -252,29 +257,14 @@ void TextEditfrm::buildMenus()
     m_menuBar << buildHelpMenu()->menuAction();
 }
 
+std::function<void(Command)> TextEditfrm::commandRunner()
+{
+    return [this](Command command) { RunCommand(command, {m_frame, this, m_document}); };
+}
+
 QMenu *TextEditfrm::buildFileMenu()
 {
-    QMenu *menu = AddNamedMenu(this, "mnuFile", tr("&File"));
-    AddMenuItem(menu, "mnuFNew", tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), this,
-                [this] { NewPage(m_frame); });
-    AddMenuItem(menu, "mnuFOpen", tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
-                [this] { OpenDocument(m_frame); });
-    AddMenuItem(menu, "mnuFClose", tr("&Close"), {}, this, &TextEditfrm::requestClose);
-    AddMenuItem(menu, "mnuFSave", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
-                [this] { SaveDocument(m_frame, *m_document); });
-    AddMenuItem(menu, "mnuFSaveAs", tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_A), this,
-                [this] { SaveDocumentAs(m_frame, *m_document); });
-    AddSeparator(menu, "mnutabfil");
-    AddMenuItem(menu, "mnuprint_0", tr("Print"), QKeySequence(Qt::CTRL | Qt::Key_P), this,
-                [this] { PrintDocument(m_frame, *m_document); });
-    AddMenuItem(menu, "mnuprint_1", tr("Print Pre&view"), {}, this,
-                [this] { PrintPreview(m_frame, *m_document); });
-    AddSeparator(menu, "mnuprint_2");
-    AddMenuItem(menu, "mnuprint_3", tr("Viewer"), {}, this,
-                [this] { RunViewer(m_frame, *m_document); });
-    AddSeparator(menu, "mnuFSep");
-    AddMenuItem(menu, "mnuFExit", tr("E&xit"), QKeySequence(Qt::Key_F3), this,
-                [this] { m_frame.windowOf(nullptr)->close(); });
+    QMenu *menu = BuildFileMenu(this, MenuOwner::Document, commandRunner());
     m_recentFiles << AddSeparator(menu, "mnuRecentFile_0");
     for (int n = 1; n <= settings::kRecentCount; ++n) {
         const QByteArray name = "mnuRecentFile_" + QByteArray::number(n);
@@ -322,17 +312,22 @@ QMenu *TextEditfrm::buildEditMenu()
     AddMenuItem(menu, "mnuEdittab_3", tr("Insert Authorship"), {}, this,
                 [&editor] { InsertAuthorship(editor); });
     AddSeparator(menu, "mnuEdittab_5");
-    AddInertItem(menu, "mnuSearch", tr("&Search"));
+    const auto run = commandRunner();
+    AddMenuItem(menu, "mnuSearch", tr("&Search"), {}, this, [run] { run(Command::FindReplace); });
     return menu;
 }
 
 QMenu *TextEditfrm::buildOptionsMenu()
 {
     QMenu *menu = AddNamedMenu(this, "mnuOptions", tr("Options"));
-    AddInertItem(menu, "mnutoolbar", tr("Toolbars"))->setVisible(false);
-    AddInertItem(menu, "mnuOToolbar_3", tr("Menu Items"));
+    const auto run = commandRunner();
+    AddMenuItem(menu, "mnutoolbar", tr("Toolbars"), {}, this, [run] {
+        run(Command::Toolbars);
+    })->setVisible(false);
+    AddMenuItem(menu, "mnuOToolbar_3", tr("Menu Items"), {}, this,
+                [run] { run(Command::MenuItems); });
     AddSeparator(menu, "mnuMenu1_0");
-    AddInertItem(menu, "mnuback", tr("Options"));
+    AddMenuItem(menu, "mnuback", tr("Options"), {}, this, [run] { run(Command::Options); });
     return menu;
 }
 
@@ -352,7 +347,8 @@ QMenu *TextEditfrm::buildWindowMenu()
     AddDisabledItem(menu, "mnuWCascade_7", tr("Set File Bookmark"));
     AddDisabledItem(menu, "mnuWCascade_8", tr("View File Bookmarks"));
     AddSeparator(menu, "mnuWCascade_9");
-    AddInertItem(menu, "mnuWCascade_10", tr("Special Characters"));
+    AddMenuItem(menu, "mnuWCascade_10", tr("Special Characters"), {}, this,
+                [run = commandRunner()] { run(Command::SpecialCharacters); });
     AddSeparator(menu, "mnuWCascade_11");
     QMenu *templates = AddNamedMenu(menu, "mnuTemplates", tr("Templates"));
     for (int i = 0; i < 4; ++i) {
@@ -393,11 +389,5 @@ void TextEditfrm::refreshWindowList(QMenu *menu)
 
 QMenu *TextEditfrm::buildHelpMenu()
 {
-    QMenu *menu = AddNamedMenu(this, "mnuHelp", tr("&Help"));
-    AddMenuItem(menu, "mnuHelpHelp_0", tr("Contents"), {}, this, [this] { ShowHelp(this, 0); });
-    AddMenuItem(menu, "mnuHelpHelp_1", tr("Search for Help on..."), {}, this,
-                [this] { ShowHelp(this, 1); });
-    AddSeparator(menu, "mnuHelpHelp_2");
-    AddMenuItem(menu, "mnuHelpHelp_3", tr("About"), {}, this, [this] { ShowHelp(this, 3); });
-    return menu;
+    return BuildHelpMenu(this, MenuOwner::Document, commandRunner());
 }

@@ -7,9 +7,11 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class DocumentFrame;
+enum class Command;
 class QAction;
 class QLabel;
 class QMdiSubWindow;
@@ -70,6 +72,8 @@ protected:
 private:
     QMdiSubWindow *subWindow() const;
     void buildMenus();
+    // Runs a command of this window's menus on its document.
+    std::function<void(Command)> commandRunner();
     QMenu *buildFileMenu();
     QMenu *buildEditMenu();
     QMenu *buildOptionsMenu();

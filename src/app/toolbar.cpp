@@ -1,5 +1,6 @@
 #include "app/toolbar.h"
 
+#include "app/commands.h"
 #include "app/conversation.h"
 #include "app/documentwindows.h"
 #include "app/editcommands.h"
@@ -32,9 +33,10 @@ template <auto Op> void onDocument(DocumentWindows &windows)
         Op(windows, *document);
 }
 
-// The image, colour and form wizards are not built yet: their buttons only guard.
-void wizardToCome(DocumentWindows &)
-{ }
+template <Command C> void onCommand(DocumentWindows &windows)
+{
+    RunCommand(C, {windows, windows.windowOf(nullptr)});
+}
 
 // Tags the markup buttons write.
 void strong(Editor &e)
@@ -74,10 +76,10 @@ constexpr ToolButton kButtons[] = {
     {"Break",    "Line Break",            15, ToolGuard::Quiet, onEditor<lineBreak>},
     {"Line",     "Horizontal Line",       14, ToolGuard::Quiet, onEditor<horizontalLine>},
     kSeparator,
-    {"Image",    "Image Wizard",          8,  ToolGuard::Warn,  wizardToCome},
+    {"Image",    "Image Wizard",          8,  ToolGuard::Warn,  onCommand<Command::ImageWizard>},
     {"Browser",  "Run Browser",           10, ToolGuard::Warn,  onDocument<RunViewer>},
-    {"Color",    "Color Wizard",          9,  ToolGuard::Warn,  wizardToCome},
-    {"Form",     "Form Wizard",           11, ToolGuard::Warn,  wizardToCome},
+    {"Color",    "Color Wizard",          9,  ToolGuard::Warn,  onCommand<Command::ColorWizard>},
+    {"Form",     "Form Wizard",           11, ToolGuard::Warn,  onCommand<Command::FormWizard>},
 };
 // clang-format on
 

@@ -1,12 +1,13 @@
 #include "platform/helpviewer.h"
 
+#include "platform/singlewindow.h"
+
 #include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -19,7 +20,7 @@ namespace {
 
 const QString kHelpRoot = QStringLiteral("qrc:/help/");
 
-QPointer<HelpWindow> g_window;
+const QString kWindowName = QStringLiteral("HelpWindow");
 
 } // namespace
 
@@ -66,8 +67,6 @@ HelpWindow::HelpWindow(QWidget *owner)
     , m_search(new QLineEdit)
     , m_keywords(new QListWidget)
 {
-    setObjectName(QStringLiteral("HelpWindow"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("quelm Help"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/quelm.svg")));
     resize(900, 640);
@@ -122,17 +121,13 @@ HelpWindow::HelpWindow(QWidget *owner)
 
 HelpWindow *HelpWindow::instance(QWidget *owner)
 {
-    if (!g_window)
-        g_window = new HelpWindow(owner ? owner->window() : nullptr);
-    g_window->show();
-    g_window->raise();
-    g_window->activateWindow();
-    return g_window;
+    return singlewindow::show<HelpWindow>(
+        kWindowName, [owner] { return new HelpWindow(owner ? owner->window() : nullptr); });
 }
 
 HelpWindow *HelpWindow::current()
 {
-    return g_window;
+    return static_cast<HelpWindow *>(singlewindow::find(kWindowName));
 }
 
 HelpWindow *HelpWindow::showContents(QWidget *owner)
