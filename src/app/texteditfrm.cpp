@@ -11,6 +11,7 @@
 #include "platform/twips.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
+#include "settings/typed.h"
 #include "tags/menubuilder.h"
 #include "tags/tables.h"
 
@@ -24,27 +25,6 @@
 namespace {
 
 constexpr int kStatusBarTwips = 220;
-
-// A placement setting as a number of twips; a value that is not a whole number gives the
-// default, so a mistyped setting cannot keep the window from opening.
-int placementTwips(const SettingKey &setting)
-{
-    bool ok = false;
-    const int value = ReadSetting(setting).trimmed().toInt(&ok);
-    return ok ? value : QString::fromLatin1(setting.def).toInt();
-}
-
-// Numbers are stored with a sign place: a blank for 0 and above, a minus sign below.
-QString withSignPlace(int value)
-{
-    const qint64 v = value;
-    return (v < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(v < 0 ? -v : v);
-}
-
-bool isTrue(const QString &flag)
-{
-    return flag.trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -96,32 +76,21 @@ QWidget *TextEditfrm::placedWidget()
 
 void TextEditfrm::applyPlacement()
 {
-    const int width = placementTwips(settings::FormsWidth);
-    const int height = placementTwips(settings::FormsHeight);
-    const int left = placementTwips(settings::FormsLeft);
-    const int top = placementTwips(settings::FormsTop);
-    m_placementTwips = QRect(left, top, width, height);
-    m_placedPixels = twips::toPixels(left, top, width, height);
+    m_placementTwips = settings::ReadPlacement();
+    const QRect t = m_placementTwips;
+    m_placedPixels = twips::toPixels(t.x(), t.y(), t.width(), t.height());
     placedWidget()->setGeometry(m_placedPixels);
 }
 
 void TextEditfrm::applyMenuSettings()
 {
     for (const auto &[menu, setting] : m_tagMenus)
-        menu->menuAction()->setVisible(ReadSetting(*setting) == QLatin1String(settings::kOn));
+        menu->menuAction()->setVisible(settings::ReadFlag(*setting));
 }
 
 void TextEditfrm::applyFontSettings()
 {
-    QFont font = m_editor->font();
-    font.setFamily(ReadSetting(settings::FontName));
-    bool ok = false;
-    const double size = ReadSetting(settings::FontSize).trimmed().toDouble(&ok);
-    font.setPointSizeF(ok && size > 0 ? size
-                                      : QString::fromLatin1(settings::FontSize.def).toDouble());
-    font.setItalic(isTrue(ReadSetting(settings::FontItalic)));
-    font.setBold(isTrue(ReadSetting(settings::FontBold)));
-    m_editor->setFont(font);
+    m_editor->setFont(settings::ReadEditorFont(m_editor->font()));
 }
 
 void TextEditfrm::storePlacement()
@@ -136,10 +105,7 @@ void TextEditfrm::storePlacement()
                         ? m_placementTwips
                         : QRect(twips::fromPixelsX(g.x()), twips::fromPixelsY(g.y()),
                                 twips::fromPixelsX(g.width()), twips::fromPixelsY(g.height()));
-    WriteSetting(settings::FormsTop, withSignPlace(t.y()));
-    WriteSetting(settings::FormsLeft, withSignPlace(t.x()));
-    WriteSetting(settings::FormsWidth, withSignPlace(t.width()));
-    WriteSetting(settings::FormsHeight, withSignPlace(t.height()));
+    settings::WritePlacement(t);
 }
 
 bool TextEditfrm::isDirty() const

@@ -1,6 +1,7 @@
 #include "settings/catalogue.h"
 #include "settings/settings.h"
 #include "settings/store.h"
+#include "settings/typed.h"
 
 #include <QFile>
 #include <QLockFile>
@@ -34,6 +35,9 @@ private Q_SLOTS:
     void brokenFileGivesDefaultsAndIsKept_data();
     void brokenFileGivesDefaultsAndIsKept();
     void strayLinesAreSkipped();
+    void typedValues_data();
+    void typedValues();
+    void editorFontAndPlacement();
 
 private:
     QByteArray fileBytes() const;
@@ -319,6 +323,51 @@ void TestSettings::strayLinesAreSkipped()
     QCOMPARE(older.readAll(), QByteArray("older"));
     QCOMPARE(fileBytes(), QByteArray("[Fonts]\nFont Name=Courier\nFont Bold=True\n\n"
                                      "[RecentFile]\nRecentFile1=/pages/a.htm\n"));
+}
+
+void TestSettings::typedValues_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<int>("number"); // as a placement width, default 6800
+    QTest::newRow("ON") << "ON" << true << 6800;
+    QTest::newRow("on is off") << "on" << false << 6800;
+    QTest::newRow("blanks make it off") << " ON " << false << 6800;
+    QTest::newRow("number with sign place") << " 7000" << false << 7000;
+    QTest::newRow("negative number") << "-120" << false << -120;
+    QTest::newRow("not a number gives the default") << "wide" << false << 6800;
+    QTest::newRow("too large gives the default") << "99999999999" << false << 6800;
+}
+
+void TestSettings::typedValues()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, flag);
+    QFETCH(int, number);
+    WriteSetting(settings::MenuHead, stored);
+    WriteSetting(settings::FormsWidth, stored);
+    QCOMPARE(settings::ReadFlag(settings::MenuHead), flag);
+    QCOMPARE(settings::ReadNumber(settings::FormsWidth), number);
+}
+
+void TestSettings::editorFontAndPlacement()
+{
+    WriteSetting(settings::FontName, QStringLiteral("DejaVu Sans Mono"));
+    WriteSetting(settings::FontSize, QStringLiteral("11.5"));
+    WriteSetting(settings::FontBold, QStringLiteral(" true"));
+    WriteSetting(settings::FontItalic, QStringLiteral("Yes"));
+    QFont font = settings::ReadEditorFont(QFont());
+    QCOMPARE(font.family(), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(font.pointSizeF(), 11.5);
+    QVERIFY(font.bold());
+    QVERIFY(!font.italic());
+    WriteSetting(settings::FontSize, QStringLiteral("-3"));
+    QCOMPARE(settings::ReadEditorFont(QFont()).pointSizeF(), 8.5);
+
+    settings::WritePlacement(QRect(-120, 300, 7000, 5000));
+    QCOMPARE(ReadSetting(settings::FormsTop), QStringLiteral(" 300"));
+    QCOMPARE(ReadSetting(settings::FormsLeft), QStringLiteral("-120"));
+    QCOMPARE(settings::ReadPlacement(), QRect(-120, 300, 7000, 5000));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
