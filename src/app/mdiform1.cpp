@@ -79,6 +79,7 @@ MDIForm1::MDIForm1(QWidget *parent)
 
     // The start-up document: slot 1, caption "Untitled", the page skeleton.
     m_slots.reset();
+    RefreshRecentMenus(*this);
     createDocumentWindow(1)->setDirty(false);
     InsertPageSkeleton();
     updateMenus();
@@ -137,6 +138,7 @@ TextEditfrm *MDIForm1::createDocumentWindow(int slot)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(sub, &QObject::destroyed, this, &MDIForm1::updateMenus, Qt::QueuedConnection);
     window->load();
+    window->showRecentFiles(m_recentEntries);
     sub->show();
     m_mdi->setActiveSubWindow(sub);
     window->editor().focus();
@@ -242,26 +244,13 @@ QWidget *MDIForm1::windowOf(const Document *document) const
 
 void MDIForm1::showRecentFiles(const QStringList &entries)
 {
-    auto show = [](QAction *action, const QString &path) {
-        if (!action)
-            return;
-        // An ampersand in a path is a letter, not a mnemonic.
-        action->setText(QString(path).replace(QLatin1Char('&'), QLatin1String("&&")));
-        action->setData(path);
-        action->setVisible(true);
-    };
-    for (int n = 1; n <= int(entries.size()); ++n) {
-        const QString &entry = entries[n - 1];
-        if (entry.isEmpty())
-            continue;
-        show(recentFileAction(n), entry);
-        for (int slot = 1; slot <= m_slots.upperBound(); ++slot) {
-            TextEditfrm *window = m_slots.window(slot);
-            if (!window || m_slots.state(slot).Deleted)
-                continue;
-            window->recentFileAction(0)->setVisible(true);
-            show(window->recentFileAction(n), entry);
-        }
+    m_recentEntries = entries;
+    for (int n = 1; n <= int(entries.size()); ++n)
+        ShowRecentFile(recentFileAction(n), entries[n - 1]);
+    for (int slot = 1; slot <= m_slots.upperBound(); ++slot) {
+        TextEditfrm *window = m_slots.window(slot);
+        if (window && !m_slots.state(slot).Deleted)
+            window->showRecentFiles(entries);
     }
 }
 

@@ -97,6 +97,7 @@ private:
     FrameStatusBar *m_statusBar;
     QList<QAction *> m_ownMenuBar;
     QList<QAction *> m_recentFiles; // entries 1 to 4
+    QStringList m_recentEntries;    // as last shown, for the windows still to come
     bool m_unloading = false;
     bool m_diskCheckDue = false;
     bool m_closing = false;

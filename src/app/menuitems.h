@@ -38,3 +38,14 @@ inline QMenu *AddNamedMenu(QWidget *owner, const char *name, const QString &capt
     menu->setObjectName(QString::fromLatin1(name));
     return menu;
 }
+
+// Shows a recent file in its menu entry (an empty path leaves the entry as it is); the path is
+// the entry's data, and an ampersand in it is a letter, not a mnemonic.
+inline void ShowRecentFile(QAction *action, const QString &path)
+{
+    if (!action || path.isEmpty())
+        return;
+    action->setText(QString(path).replace(QLatin1Char('&'), QLatin1String("&&")));
+    action->setData(path);
+    action->setVisible(true);
+}

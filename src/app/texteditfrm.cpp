@@ -62,7 +62,6 @@ TextEditfrm::TextEditfrm(DocumentFrame &frame, int slot)
 void TextEditfrm::load()
 {
     InitSettings();
-    RefreshRecentMenus(m_frame);
     applyPlacement();
     applyMenuSettings();
     applyFontSettings();
@@ -161,6 +160,16 @@ void TextEditfrm::setCaption(const QString &caption)
 QString TextEditfrm::path() const
 {
     return m_document->path();
+}
+
+void TextEditfrm::showRecentFiles(const QStringList &entries)
+{
+    for (int n = 1; n <= int(entries.size()); ++n) {
+        if (entries[n - 1].isEmpty())
+            continue;
+        m_recentFiles[0]->setVisible(true);
+        ShowRecentFile(recentFileAction(n), entries[n - 1]);
+    }
 }
 
 QAction *TextEditfrm::recentFileAction(int n) const

@@ -56,6 +56,8 @@ public:
 
     // Entry n of the recent-file list in the File menu: 0 the separator, 1 to 4 the files.
     QAction *recentFileAction(int n) const;
+    // Shows the listed files (newest first; an empty text for an entry not used).
+    void showRecentFiles(const QStringList &entries);
 
     // The closing question: true when the window may close (its text is saved or the user
     // lets it go). A failed or cancelled save keeps it open.
