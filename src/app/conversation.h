@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/captions.h"
+
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -8,9 +10,6 @@
 
 class QPrinter;
 class QWidget;
-
-// The title of the program's own message boxes.
-inline constexpr const char *kMessageTitle = "Quorvane for Win95";
 
 // A message box: its text, title, icon and buttons.
 struct MessageRequest {

@@ -1,5 +1,6 @@
 #include "app/frmsplash.h"
 
+#include "app/captions.h"
 #include "app/centerform.h"
 #include "platform/twips.h"
 
@@ -54,14 +55,14 @@ frmsplash::frmsplash(QWidget *parent)
     , m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmsplash"));
-    setWindowTitle(QStringLiteral("Tagrelle for Windows 95"));
+    setWindowTitle(QString::fromLatin1(kProgramCaption));
     setFixedSize(twips::toPixels(QSize(6510, 5190)));
     setAutoFillBackground(false);
 
     const int tilePx = twips::toPixelsX(kTileTwips);
     m_tile = QIcon(QStringLiteral(":/splash/tile.svg")).pixmap(QSize(tilePx, tilePx));
 
-    makeLabel(this, "Label1", QStringLiteral("Tagrelle for Windows 95"), Qt::yellow, 27.75,
+    makeLabel(this, "Label1", QString::fromLatin1(kProgramCaption), Qt::yellow, 27.75,
               QRect(840, 840, 4935, 2055));
     makeLabel(this, "Label2", tr("by the quelm authors"), Qt::green, 24,
               QRect(480, 4440, 6135, 615));

@@ -28,7 +28,7 @@ void ShowHelp(QWidget *owner, HelpTopic topic)
 void ShowAboutBox(QWidget *owner)
 {
     UserConversation().about(
-        owner, {QStringLiteral("Tagrelle for Windows 95"),
+        owner, {QString::fromLatin1(kProgramCaption),
                 QCoreApplication::translate("About", "quelm %1 \u00A9 2026 The quelm authors")
                         .arg(QStringLiteral(QUELM_VERSION))
                     + QStringLiteral("\r\n"),

@@ -1,5 +1,6 @@
 #include "app/mdiform1.h"
 
+#include "app/captions.h"
 #include "app/commands.h"
 #include "app/fileops.h"
 #include "app/framestatusbar.h"
@@ -36,7 +37,7 @@ MDIForm1::MDIForm1(QWidget *parent)
     , m_statusBar(nullptr)
 {
     setObjectName(QStringLiteral("MDIForm1"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(QString::fromLatin1(kProgramCaption));
     setWindowIcon(QIcon(QStringLiteral(":/icons/quelm.svg")));
     setGeometry(twips::toPixels(705, 840, 11175, 6915));
 

@@ -22,8 +22,6 @@ class MDIForm1 : public QMainWindow, public DocumentFrame
 {
     Q_OBJECT
 public:
-    static constexpr const char *kCaption = "Tagrelle for Windows 95";
-
     // Loading the frame opens the start-up document "Untitled" in slot 1 with the page skeleton.
     explicit MDIForm1(QWidget *parent = nullptr);
     ~MDIForm1() override;

@@ -184,7 +184,7 @@ bool TextEditfrm::queryClose()
     const QString question = tr("The text in [") + caption() + tr("] has changed.")
                              + QStringLiteral("\r\n") + tr("Do you want to save the changes?");
     const QMessageBox::StandardButton answer = UserConversation().message(
-        this, {question, QStringLiteral("Quorvane"), QMessageBox::Warning,
+        this, {question, QString::fromLatin1(kClosingQuestionTitle), QMessageBox::Warning,
                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel});
     switch (answer) {
     case QMessageBox::No:
