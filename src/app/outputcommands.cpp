@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QPrinter>
-#include <QTextDocument>
 
 namespace {
 
@@ -21,14 +20,6 @@ QString tr(const char *text)
 }
 
 } // namespace
-
-void PrintText(QPrinter *printer, const QString &text, const QFont &font)
-{
-    QTextDocument document;
-    document.setDefaultFont(font);
-    document.setPlainText(text);
-    document.print(printer);
-}
 
 void PrintDocument(DocumentWindows &windows, Document &document)
 {
@@ -40,17 +31,16 @@ void PrintDocument(DocumentWindows &windows, Document &document)
     if (!UserConversation().printSetup(windows.windowOf(&document), printer, hasSelection))
         return;
     const bool selectionOnly = hasSelection && printer.printRange() == QPrinter::Selection;
-    PrintText(&printer, selectionOnly ? editor.selectedText() : editor.text(), editor.font());
+    editor.print(&printer, selectionOnly);
 }
 
 void PrintPreview(DocumentWindows &windows, Document &document)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(document.caption());
-    const QString text = document.editor().text();
-    const QFont font = document.editor().font();
+    const Editor &editor = document.editor();
     UserConversation().printPreview(windows.windowOf(&document), printer,
-                                    [&](QPrinter *target) { PrintText(target, text, font); });
+                                    [&editor](QPrinter *target) { editor.print(target, false); });
 }
 
 void RunViewer(DocumentWindows &windows, Document &document)

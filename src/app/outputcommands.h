@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QFont;
-class QPrinter;
 class Document;
 class DocumentWindows;
 
@@ -14,8 +12,6 @@ class DocumentWindows;
 void PrintDocument(DocumentWindows &windows, Document &document);
 // Shows the pages the whole text would print on.
 void PrintPreview(DocumentWindows &windows, Document &document);
-// Prints text in font, wrapped to the page; as many pages as the text needs.
-void PrintText(QPrinter *printer, const QString &text, const QFont &font);
 
 // Saves the document (asking for a name, and then starting nothing, when it has none) and
 // starts the viewer program from the settings on its file. Each failure gets a message.

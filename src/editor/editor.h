@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 // The contract every document command works through: the editor of the active document, over
@@ -64,6 +65,10 @@ public:
     // Where the next match of what starts, searching from from, or -1; within a line, without
     // copying the text.
     virtual int find(const QString &what, int from, const FindOptions &options) const = 0;
+
+    // Prints the selection (selectionOnly) or the whole text in the editor's font, wrapped to
+    // the page, on as many pages as it needs.
+    virtual void print(QPrinter *printer, bool selectionOnly) const = 0;
 
     virtual void focus() = 0;
     virtual QFont font() const = 0;

@@ -204,6 +204,16 @@ int PlainTextEditor::find(const QString &what, int from, const FindOptions &opti
     return found.isNull() ? -1 : found.selectionStart();
 }
 
+void PlainTextEditor::print(QPrinter *printer, bool selectionOnly) const
+{
+    if (!m_edit)
+        return;
+    QTextDocument pages;
+    pages.setDefaultFont(font());
+    pages.setPlainText(selectionOnly ? selectedText() : text());
+    pages.print(printer);
+}
+
 void PlainTextEditor::focus()
 {
     if (m_edit)

@@ -36,6 +36,7 @@ public:
     bool overwriteMode() const override;
     void setOverwriteMode(bool overwrite) override;
     int find(const QString &what, int from, const FindOptions &options) const override;
+    void print(QPrinter *printer, bool selectionOnly) const override;
     void focus() override;
     QFont font() const override;
     void setFont(const QFont &font) override;
