@@ -4,6 +4,7 @@
 
 #include <QAbstractUndoItem>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
