@@ -11,11 +11,11 @@
 
 namespace {
 
-// QTextCursor reports block breaks as U+2029; the rest of the program sees "\n".
+// QTextCursor reports block breaks as U+2029; the rest of the program sees "\n". A U+2028 in
+// the text is a character of the file and stays one.
 QString plainFromCursor(QString text)
 {
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return text;
 }
 

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void find_data();
     void find();
     void insertKeySwitchesOverwrite();
+    void lineSeparatorStaysACharacter();
 
 private:
     std::unique_ptr<Editor> m_editor;
@@ -109,6 +110,15 @@ void TestEditor::insertKeySwitchesOverwrite()
     m_editor->setOverwriteMode(false);
     QTest::keyClicks(m_editor->widget(), QStringLiteral("y"));
     QCOMPARE(m_editor->text(), QStringLiteral("xybc"));
+}
+
+void TestEditor::lineSeparatorStaysACharacter()
+{
+    // U+2028 in a file is no line break of the file: saving must write it back as it was.
+    m_editor->loadText(QStringLiteral("a\u2028b\nc"));
+    QCOMPARE(m_editor->text(), QStringLiteral("a\u2028b\nc"));
+    QVERIFY(m_editor->select(0, 5));
+    QCOMPARE(m_editor->selectedText(), QStringLiteral("a\u2028b\nc"));
 }
 
 QTEST_MAIN(TestEditor)
