@@ -187,11 +187,6 @@ void MDIForm1::InsertPageSkeleton()
         ::InsertPageSkeleton(doc->document());
 }
 
-void MDIForm1::newDocumentWithSkeleton()
-{
-    NewPage(*this);
-}
-
 Document &MDIForm1::newDocument()
 {
     return NewDocument()->document();

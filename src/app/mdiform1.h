@@ -65,8 +65,6 @@ public:
     TextEditfrm *windowShowing(const Document *document) const;
 
 public Q_SLOTS:
-    // File > New and the New button: NewDocument, then InsertPageSkeleton.
-    void newDocumentWithSkeleton();
     void arrangeIcons() override;
     void tileHorizontally() override;
 

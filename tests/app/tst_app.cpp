@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/centerform.h"
 #include "app/docslots.h"
+#include "app/fileops.h"
 #include "app/framestatusbar.h"
 #include "app/frmsplash.h"
 #include "app/mdiform1.h"
@@ -178,7 +179,7 @@ void TestApp::menuBarFollowsActiveDocument()
                                     QStringLiteral("&Help")};
     QTRY_COMPARE(menuTitles(m_frame->menuBar()), frameMenus);
 
-    m_frame->newDocumentWithSkeleton();
+    NewPage(*m_frame);
     QCOMPARE(m_frame->activeDocument()->slot(), 1);
     QCOMPARE(menuTitles(m_frame->menuBar()), documentMenus);
 }

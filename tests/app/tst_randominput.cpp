@@ -2,6 +2,7 @@
 // with dialogs answered at random: the program must neither crash nor lose track of its
 // document windows. Seeded, so that a failure can be replayed (QUELM_RANDOM_SEED, and
 // QUELM_RANDOM_STEPS for a longer run).
+#include "app/fileops.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
 #include "editor/editor.h"
@@ -131,7 +132,7 @@ void TestRandomInput::step()
             m_app->talk.answer(QMessageBox::No);
             doc->requestClose();
         } else {
-            frame.newDocumentWithSkeleton();
+            NewPage(frame);
         }
     }
     if (TextEditfrm *doc = frame.activeDocument(); doc && doc->editor().length() > 200000)
