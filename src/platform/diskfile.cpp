@@ -118,14 +118,23 @@ bool copyContent(int from, int to)
     }
 }
 
+// Read where the system shows it (only new files need it); setting and restoring it would leave
+// a moment in which another thread's new files get no mask at all.
 mode_t processUmask()
 {
-    static const mode_t mask = [] {
-        const mode_t current = ::umask(0);
-        ::umask(current);
-        return current;
-    }();
-    return mask;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = status.readAll().split('\n');
+        for (const QByteArray &line : lines) {
+            bool ok = false;
+            const uint value = line.startsWith("Umask:") ? line.mid(6).trimmed().toUInt(&ok, 8) : 0;
+            if (ok)
+                return mode_t(value);
+        }
+    }
+    const mode_t current = ::umask(0);
+    ::umask(current);
+    return current;
 }
 
 // A link is written through to its target.

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void failedWriteLeavesOldContent_data();
     void failedWriteLeavesOldContent();
     void readStopsAtTheLimit();
+    void newFileTakesTheUmask();
 
 private:
     QString path(const QString &name) const { return m_folder + QLatin1Char('/') + name; }
@@ -222,6 +223,16 @@ void TestDiskFile::readStopsAtTheLimit()
     QVERIFY(!read.ok);
     QVERIFY2(read.error.contains(QStringLiteral("too large")), qPrintable(read.error));
     QVERIFY(read.bytes.isEmpty());
+}
+
+void TestDiskFile::newFileTakesTheUmask()
+{
+    const mode_t old = ::umask(027);
+    const diskfile::WriteOutcome outcome = diskfile::WriteFile(path(QStringLiteral("new.htm")),
+                                                               producing("new\r\n"));
+    ::umask(old);
+    QVERIFY2(outcome.ok, qPrintable(outcome.error));
+    QCOMPARE(statOf(path(QStringLiteral("new.htm"))).st_mode & 07777, mode_t(0640));
 }
 
 QTEST_GUILESS_MAIN(TestDiskFile)
