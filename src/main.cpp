@@ -2,6 +2,7 @@
 #include "app/fileops.h"
 #include "app/frmsplash.h"
 #include "app/mdiform1.h"
+#include "wizards/wizards.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -87,6 +88,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     ConfigureApplication();
+    ProvideWizards();
 
     std::unique_ptr<MDIForm1> frame;
     // The start-up document comes first, then the files named on the command line.

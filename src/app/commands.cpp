@@ -5,7 +5,40 @@
 #include "app/helpcommands.h"
 #include "app/outputcommands.h"
 
+#include "platform/singlewindow.h"
+
+#include <QHash>
 #include <QWidget>
+
+namespace {
+
+struct ProvidedWindow {
+    QString name;
+    WindowMaker make;
+};
+
+QHash<Command, ProvidedWindow> &providedWindows()
+{
+    static QHash<Command, ProvidedWindow> windows;
+    return windows;
+}
+
+// Opens the command's window, or brings the open one forward; false when none is provided.
+bool openWindow(Command command, const CommandContext &context)
+{
+    const auto it = providedWindows().constFind(command);
+    if (it == providedWindows().constEnd())
+        return false;
+    singlewindow::show(it->name, [&] { return it->make(context); });
+    return true;
+}
+
+} // namespace
+
+void ProvideWindow(Command command, const QString &name, WindowMaker make)
+{
+    providedWindows().insert(command, {name, std::move(make)});
+}
 
 void RunCommand(Command command, const CommandContext &context)
 {
@@ -62,6 +95,7 @@ void RunCommand(Command command, const CommandContext &context)
     case Command::MenuItems:
     case Command::Options:
     case Command::Toolbars:
+        openWindow(command, context);
         break;
     }
 }

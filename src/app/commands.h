@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class Document;
@@ -24,7 +25,8 @@ enum class Command {
     HelpContents,
     HelpIndex,
     About,
-    // Windows of their own, still to come: until then these do nothing.
+    // Windows of their own, opened when a floor above has provided them (ProvideWindow);
+    // until then these do nothing.
     ImageWizard,
     ColorWizard,
     FormWizard,
@@ -44,6 +46,11 @@ struct CommandContext {
 };
 
 void RunCommand(Command command, const CommandContext &context);
+
+// Makes the window of a command (a wizard, a palette, a dialog): the floors above the
+// application provide them, the receiver opens them as single modeless windows by name.
+using WindowMaker = std::function<QWidget *(const CommandContext &context)>;
+void ProvideWindow(Command command, const QString &name, WindowMaker make);
 
 // The command a tag-menu row names by the window it opens ("frmimage", "frmform").
 std::optional<Command> CommandForWindow(const QString &window);

@@ -5,6 +5,7 @@
 #include "platform/helpviewer.h"
 #include "platform/programfiles.h"
 #include "settings/settings.h"
+#include "wizards/wizards.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -17,6 +18,7 @@ AppFixture::AppFixture()
     QStandardPaths::setTestModeEnabled(true);
     UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
     programfiles::useUserDirectory(dir.filePath(QStringLiteral("userdata")));
+    ProvideWizards();
     frame = std::make_unique<MDIForm1>();
 }
 

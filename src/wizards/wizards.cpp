@@ -1,0 +1,32 @@
+#include "wizards/wizards.h"
+
+#include "app/commands.h"
+#include "app/documentwindows.h"
+#include "document/document.h"
+#include "tags/insertion.h"
+#include "wizards/frmcolor.h"
+
+namespace {
+
+// The editor of the document that is active when the user confirms, or nothing.
+std::function<TextTarget()> activeEditor(DocumentWindows &windows)
+{
+    return [&windows]() -> TextTarget {
+        Document *document = windows.active();
+        if (!document)
+            return {};
+        Editor *editor = &document->editor();
+        return [editor](const QString &text) { ReplaceSelection(*editor, text); };
+    };
+}
+
+} // namespace
+
+void ProvideWizards()
+{
+    ProvideWindow(Command::ColorWizard, QStringLiteral("frmcolor"),
+                  [](const CommandContext &context) -> QWidget * {
+                      return new frmcolor(activeEditor(context.windows),
+                                          context.windows.windowOf(nullptr));
+                  });
+}
