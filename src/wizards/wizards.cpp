@@ -4,6 +4,7 @@
 #include "app/documentwindows.h"
 #include "document/document.h"
 #include "tags/insertion.h"
+#include "wizards/frmchar.h"
 #include "wizards/frmcolor.h"
 
 namespace {
@@ -28,5 +29,10 @@ void ProvideWizards()
                   [](const CommandContext &context) -> QWidget * {
                       return new frmcolor(activeEditor(context.windows),
                                           context.windows.windowOf(nullptr));
+                  });
+    ProvideWindow(Command::SpecialCharacters, QStringLiteral("frmchar"),
+                  [](const CommandContext &context) -> QWidget * {
+                      return new frmchar(activeEditor(context.windows),
+                                         context.windows.windowOf(nullptr));
                   });
 }

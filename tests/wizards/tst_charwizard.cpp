@@ -1,0 +1,111 @@
+// The special-character wizard through its real widgets: opened from the Window menu, every
+// cell clicked, and the path without a document.
+#include "app/mdiform1.h"
+#include "app/texteditfrm.h"
+#include "editor/editor.h"
+#include "platform/singlewindow.h"
+#include "wizards/frmchar.h"
+
+#include "apptest.h"
+#include "markedtext.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolButton>
+#include <QtTest>
+
+class TestCharWizard final : public AppTest
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cells_data();
+    void cells();
+    void layout();
+    void withoutDocumentItSaysSoAndStays();
+
+private:
+    frmchar *open();
+    QToolButton *cell(frmchar *wizard, int index) const
+    {
+        return wizard->findChild<QToolButton *>(QStringLiteral("Label1_%1").arg(index));
+    }
+};
+
+frmchar *TestCharWizard::open()
+{
+    trigger("mnuWCascade_10");
+    return qobject_cast<frmchar *>(singlewindow::find(QStringLiteral("frmchar")));
+}
+
+void TestCharWizard::cells_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entity");
+    QTest::addColumn<QString>("shown");
+    for (const CharacterCell &c : kCharacterCells) {
+        const QString shown = c.shown == u'&' ? QStringLiteral("&&")
+                              : c.shown       ? QString(QChar(c.shown))
+                                              : QStringLiteral("Space");
+        QTest::newRow(c.entity) << c.index << QString::fromLatin1(c.entity) << shown;
+    }
+}
+
+void TestCharWizard::cells()
+{
+    QFETCH(int, index);
+    QFETCH(QString, entity);
+    QFETCH(QString, shown);
+    Editor &editor = active()->editor();
+    QVERIFY(SetMarked(editor, QStringLiteral("ab[XYZ]cd")));
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    frmchar *wizard = open();
+    QVERIFY(wizard);
+    QCOMPARE(wizard->windowTitle(), QStringLiteral("Special Charactor Wizard"));
+    QToolButton *box = cell(wizard, index);
+    QVERIFY(box);
+    QCOMPARE(box->text(), shown);
+    QVERIFY(!box->accessibleName().isEmpty());
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(Marked(editor), QStringLiteral("ab") + entity + QStringLiteral("|cd"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    QTRY_VERIFY(!singlewindow::find(QStringLiteral("frmchar")));
+}
+
+void TestCharWizard::layout()
+{
+    frmchar *wizard = open();
+    // Twelve to a row for five rows, then the larger last row with the wide "Space".
+    QCOMPARE(cell(wizard, 12)->y(), cell(wizard, 0)->y() + cell(wizard, 0)->height() + 2);
+    QCOMPARE(cell(wizard, 11)->y(), cell(wizard, 0)->y());
+    QVERIFY(cell(wizard, 1)->x() > cell(wizard, 0)->x());
+    QCOMPARE(cell(wizard, 60)->x(), cell(wizard, 0)->x());
+    QVERIFY(cell(wizard, 60)->font().pointSizeF() > cell(wizard, 59)->font().pointSizeF());
+    QVERIFY(cell(wizard, 67)->width() > cell(wizard, 66)->width());
+    wizard->close();
+}
+
+void TestCharWizard::withoutDocumentItSaysSoAndStays()
+{
+    frmchar *wizard = open();
+    for (QMdiSubWindow *sub : m_frame->mdiArea()->subWindowList())
+        sub->close();
+    QTRY_VERIFY(!m_frame->AnyDocumentOpen());
+    m_talk->answer(QMessageBox::Ok);
+    QTest::mouseClick(cell(wizard, 67), Qt::LeftButton);
+    QCOMPARE(m_talk->messages.size(), 1);
+    QCOMPARE(m_talk->messages[0].text,
+             QStringLiteral("You Must Open or Create a New Document First!"));
+    QCOMPARE(singlewindow::find(QStringLiteral("frmchar")), wizard);
+
+    // A document opened now gets the entity.
+    TextEditfrm *document = m_frame->NewDocument();
+    QTest::mouseClick(cell(wizard, 67), Qt::LeftButton);
+    QCOMPARE(document->editor().text(), QStringLiteral("&nbsp;"));
+    QTRY_VERIFY(!singlewindow::find(QStringLiteral("frmchar")));
+}
+
+QTEST_MAIN(TestCharWizard)
+#include "tst_charwizard.moc"
