@@ -6,6 +6,7 @@
 #include "tags/insertion.h"
 #include "wizards/frmchar.h"
 #include "wizards/frmcolor.h"
+#include "wizards/frmimage.h"
 
 namespace {
 
@@ -28,6 +29,11 @@ void ProvideWizards()
     ProvideWindow(Command::ColorWizard, QStringLiteral("frmcolor"),
                   [](const CommandContext &context) -> QWidget * {
                       return new frmcolor(activeEditor(context.windows),
+                                          context.windows.windowOf(nullptr));
+                  });
+    ProvideWindow(Command::ImageWizard, QStringLiteral("frmimage"),
+                  [](const CommandContext &context) -> QWidget * {
+                      return new frmimage(activeEditor(context.windows),
                                           context.windows.windowOf(nullptr));
                   });
     ProvideWindow(Command::SpecialCharacters, QStringLiteral("frmchar"),

@@ -1,0 +1,267 @@
+#include "wizards/frmimage.h"
+
+#include "app/centerform.h"
+#include "app/conversation.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStorageInfo>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// The file list's pattern; names match it in any case (LOGO.GIF, photo.JPG).
+const QStringList kPictureFilters = {QStringLiteral("*.gif"), QStringLiteral("*.jpg")};
+const char *const kAlignments[] = {"     ", "Top", "Bottom", "Middle", "Left", "Right"};
+
+QPushButton *button(const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel *note(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setWordWrap(true);
+    return label;
+}
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+} // namespace
+
+QStringList PictureVolumes()
+{
+    QStringList volumes = {QStringLiteral("/"), QDir::homePath()};
+    const QList<QStorageInfo> mounted = QStorageInfo::mountedVolumes();
+    for (const QStorageInfo &volume : mounted) {
+        const QString root = volume.rootPath();
+        const bool removable = root.startsWith(QLatin1String("/media/"))
+                               || root.startsWith(QLatin1String("/run/media/"))
+                               || root.startsWith(QLatin1String("/mnt/"));
+        if (removable && volume.isValid() && volume.isReady() && !volumes.contains(root))
+            volumes << root;
+    }
+    return volumes;
+}
+
+QString PictureAddress(const QString &path)
+{
+    return QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded());
+}
+
+frmimage::frmimage(std::function<TextTarget()> target, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+    , m_target(std::move(target))
+    , m_pages(new QStackedWidget)
+{
+    setWindowTitle(tr("Image Wizard"));
+    setModal(false);
+    m_pages->addWidget(buildChoice());
+    m_pages->addWidget(buildDetails());
+    m_previous = button("Command1", tr("&Previous"));
+    m_next = button("Command2", tr("&Next"));
+    QPushButton *cancel = button("Cscmd2", tr("&Cancel"));
+    m_finish = button("Cscmd1", tr("&Finish"));
+    m_previous->setEnabled(false);
+    m_finish->setEnabled(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton *b : {m_previous, m_next, cancel, m_finish})
+        buttons->addWidget(b);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_pages);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_next, &QPushButton::clicked, this, [this] {
+        m_previous->setEnabled(true);
+        m_finish->setEnabled(true);
+        m_pages->setCurrentIndex(1);
+        m_next->setEnabled(false);
+    });
+    connect(m_previous, &QPushButton::clicked, this, [this] {
+        m_pages->setCurrentIndex(0);
+        m_next->setEnabled(true);
+    });
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_finish, &QPushButton::clicked, this, &frmimage::finish);
+
+    // The pictures are most likely in the user's own folders.
+    const int home = m_drives->findText(QDir::homePath());
+    m_drives->setCurrentIndex(home);
+    driveChosen(home);
+    adjustSize();
+    CenterForm(this);
+}
+
+QWidget *frmimage::buildChoice()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("Picture2"));
+    m_drives = new QComboBox;
+    m_drives->setObjectName(QStringLiteral("Drive1"));
+    m_drives->setAccessibleName(tr("Drive"));
+    m_drives->addItems(PictureVolumes());
+    m_where = new QLabel;
+    m_where->setObjectName(QStringLiteral("DirPath"));
+    m_dirs = new QListWidget;
+    m_dirs->setObjectName(QStringLiteral("Dir1"));
+    m_dirs->setAccessibleName(tr("Folders"));
+    m_files = new QListWidget;
+    m_files->setObjectName(QStringLiteral("File1"));
+    m_files->setAccessibleName(tr("Pictures"));
+    for (QListWidget *list : {m_dirs, m_files})
+        list->setFixedSize(200, 180);
+
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(note(tr("Choose a Picture.  It must be a Gif or a JPEG ")), 0, 0, 1, 2);
+    grid->addWidget(m_drives, 1, 0);
+    grid->addWidget(m_where, 2, 0, 1, 2);
+    grid->addWidget(m_dirs, 3, 0);
+    grid->addWidget(m_files, 1, 1, 3, 1, Qt::AlignBottom);
+
+    connect(m_drives, &QComboBox::activated, this, &frmimage::driveChosen);
+    connect(m_dirs, &QListWidget::itemActivated, this, &frmimage::directoryChosen);
+    connect(m_files, &QListWidget::itemClicked, this, &frmimage::fileChosen);
+    connect(m_files, &QListWidget::itemActivated, this, &frmimage::fileChosen);
+    return page;
+}
+
+QWidget *frmimage::buildDetails()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("Picture1"));
+    m_alternate = new QLineEdit(QStringLiteral(" "));
+    m_alternate->setObjectName(QStringLiteral("Text5"));
+    m_alternate->installEventFilter(this);
+    auto *alternateCaption = new QLabel(tr("Alternate Text"));
+    alternateCaption->setBuddy(m_alternate);
+    m_alignments = new QComboBox;
+    m_alignments->setObjectName(QStringLiteral("Combo1"));
+    for (const char *alignment : kAlignments)
+        m_alignments->addItem(QString::fromLatin1(alignment));
+    m_alignment = new QLineEdit(m_alignments->itemText(0));
+    m_alignment->setObjectName(QStringLiteral("Text4"));
+    m_alignment->setAccessibleName(tr("Alignment"));
+    auto *alignmentCaption = new QLabel(tr("Choose Alignment"));
+    alignmentCaption->setBuddy(m_alignments);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_alternate, m_alignments, m_alignment})
+        w->setEnabled(false);
+
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(note(tr("Choose Alternate Text for your Image.  If you leave this blank then "
+                            "the default [IMAGE] will show up in place of your image, when viewed "
+                            "with a viewer that does not support images.")),
+                    0, 0, 1, 2);
+    grid->addWidget(alternateCaption, 1, 0);
+    grid->addWidget(m_alternate, 1, 1);
+    grid->addWidget(note(tr("The alignment is for the text that is shown with the image.  Top is "
+                            "align the text at top.  Bottom is align the text at the bottom.  "
+                            "Center is align the text in the center")),
+                    2, 0, 1, 2);
+    grid->addWidget(alignmentCaption, 3, 0);
+    auto *alignmentRow = new QHBoxLayout;
+    alignmentRow->addWidget(m_alignments);
+    alignmentRow->addWidget(m_alignment);
+    grid->addLayout(alignmentRow, 3, 1);
+    page->setMaximumWidth(420);
+
+    connect(m_alternate, &QLineEdit::returnPressed, this,
+            [this] { setAlternateText(m_alternate->text()); });
+    connect(m_alignments, &QComboBox::activated, this,
+            [this](int index) { m_alignment->setText(m_alignments->itemText(index)); });
+    return page;
+}
+
+bool frmimage::eventFilter(QObject *watched, QEvent *event)
+{
+    // Leaving the box confirms its text, unless it still holds the single blank it starts with.
+    if (watched == m_alternate && event->type() == QEvent::FocusOut
+        && m_alternate->text() != QLatin1String(" "))
+        setAlternateText(m_alternate->text());
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmimage::driveChosen(int index)
+{
+    if (index >= 0)
+        showDirectory(m_drives->itemText(index));
+}
+
+void frmimage::directoryChosen(QListWidgetItem *item)
+{
+    if (item)
+        showDirectory(QDir(m_directory).absoluteFilePath(item->text()));
+}
+
+void frmimage::showDirectory(const QString &path)
+{
+    // A folder that cannot be read leaves the lists empty but usable.
+    const QDir dir(QDir::cleanPath(path));
+    m_directory = dir.absolutePath();
+    m_where->setText(QDir::toNativeSeparators(m_directory));
+    m_dirs->clear();
+    if (!dir.isRoot())
+        m_dirs->addItem(QStringLiteral(".."));
+    m_dirs->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
+    m_files->clear();
+    m_files->addItems(dir.entryList(kPictureFilters, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+void frmimage::fileChosen(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    m_reference = QDir(m_directory).absoluteFilePath(item->text());
+    for (QWidget *w : std::initializer_list<QWidget *>{m_alternate, m_alignments, m_alignment})
+        w->setEnabled(true);
+    // A new picture starts the tag again: an alternate text set before is dropped.
+    m_srcPart = QStringLiteral("<IMG SRC=") + quoted(PictureAddress(m_reference))
+                + QLatin1Char(' ');
+    m_altPart.clear();
+}
+
+void frmimage::setAlternateText(const QString &text)
+{
+    m_altPart = QStringLiteral(" ALT=") + quoted(text);
+    QGuiApplication::clipboard()->setText(m_srcPart + m_altPart);
+}
+
+void frmimage::finish()
+{
+    if (m_reference == QLatin1String(" ")) {
+        Tell(this, tr("Enter in a Image"));
+        return;
+    }
+    const QString tag = m_srcPart + m_altPart + QStringLiteral(" ALIGN=")
+                        + quoted(m_alignment->text());
+    QGuiApplication::clipboard()->setText(tag);
+    const TextTarget target = m_target ? m_target() : TextTarget();
+    if (!target) {
+        // Nothing to write into: the wizard stays, so the choice is not lost.
+        Tell(this, tr("You Must Open or Create a New Document First!"));
+        return;
+    }
+    target(tag + QStringLiteral(" >"));
+    close();
+}
