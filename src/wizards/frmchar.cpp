@@ -3,6 +3,7 @@
 #include "app/centerform.h"
 #include "app/conversation.h"
 #include "app/waitcursor.h"
+#include "wizards/wizardparts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -91,8 +92,7 @@ constexpr int kCellSize = 24;
 } // namespace
 
 frmchar::frmchar(std::function<TextTarget()> target, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, kWizardWindowFlags)
     , m_target(std::move(target))
 {
     WaitCursor wait;

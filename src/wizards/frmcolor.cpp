@@ -1,6 +1,7 @@
 #include "wizards/frmcolor.h"
 
 #include "app/centerform.h"
+#include "wizards/wizardparts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -40,14 +41,6 @@ namespace {
 constexpr int kSwatchesPerRow = 5;
 constexpr int kSwatchSize = 28;
 
-QPushButton *button(const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLineEdit *textBox(const char *name, const QString &accessible)
 {
     auto *box = new QLineEdit;
@@ -64,8 +57,7 @@ QString ColorPart(int value)
 }
 
 frmcolor::frmcolor(std::function<TextTarget()> target, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, kWizardWindowFlags)
     , m_target(std::move(target))
     , m_panels(new QStackedWidget)
 {
@@ -89,9 +81,9 @@ QWidget *frmcolor::buildStart()
                                "according to your video setup."));
     note->setWordWrap(true);
     note->setMaximumWidth(260);
-    QPushButton *basic = button("Command1", tr("Basic Colors"));
-    QPushButton *custom = button("Command2", tr("Custom Colors"));
-    QPushButton *cancel = button("Command4", tr("Cancel"));
+    QPushButton *basic = WizardButton("Command1", tr("Basic Colors"));
+    QPushButton *custom = WizardButton("Command2", tr("Custom Colors"));
+    QPushButton *cancel = WizardButton("Command4", tr("Cancel"));
     auto *layout = new QVBoxLayout(panel);
     layout->addWidget(note);
     layout->addWidget(basic);
@@ -132,9 +124,9 @@ QWidget *frmcolor::buildBasic()
     }
     m_text6 = textBox("Text6", tr("Colour text"));
     m_text7 = textBox("Text7", tr("Colour value"));
-    QPushButton *back = button("Command3_0", tr("&Back"));
-    QPushButton *cancel = button("Command3_1", tr("&Cancel"));
-    QPushButton *finish = button("Command3_2", tr("&Finish"));
+    QPushButton *back = WizardButton("Command3_0", tr("&Back"));
+    QPushButton *cancel = WizardButton("Command3_1", tr("&Cancel"));
+    QPushButton *finish = WizardButton("Command3_2", tr("&Finish"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(back);
     buttons->addWidget(cancel);
@@ -197,8 +189,8 @@ QWidget *frmcolor::buildCustom()
     m_text2 = textBox("Text2", tr("HEX"));
     auto *hex = new QLabel(tr("HEX"));
     hex->setBuddy(m_text2);
-    QPushButton *ok = button("Command3D1", tr("&OK"));
-    QPushButton *cancel = button("Command3D3", tr("Ca&ncel"));
+    QPushButton *ok = WizardButton("Command3D1", tr("&OK"));
+    QPushButton *cancel = WizardButton("Command3D3", tr("Ca&ncel"));
 
     auto *right = new QVBoxLayout;
     right->addWidget(m_sample);

@@ -2,6 +2,7 @@
 
 #include "app/centerform.h"
 #include "app/conversation.h"
+#include "wizards/wizardparts.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -25,14 +26,6 @@ namespace {
 // The file list's pattern; names match it in any case (LOGO.GIF, photo.JPG).
 const QStringList kPictureFilters = {QStringLiteral("*.gif"), QStringLiteral("*.jpg")};
 const char *const kAlignments[] = {"     ", "Top", "Bottom", "Middle", "Left", "Right"};
-
-QPushButton *button(const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLabel *note(const QString &text)
 {
@@ -69,8 +62,7 @@ QString PictureAddress(const QString &path)
 }
 
 frmimage::frmimage(std::function<TextTarget()> target, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, kWizardWindowFlags)
     , m_target(std::move(target))
     , m_pages(new QStackedWidget)
 {
@@ -78,10 +70,10 @@ frmimage::frmimage(std::function<TextTarget()> target, QWidget *parent)
     setModal(false);
     m_pages->addWidget(buildChoice());
     m_pages->addWidget(buildDetails());
-    m_previous = button("Command1", tr("&Previous"));
-    m_next = button("Command2", tr("&Next"));
-    QPushButton *cancel = button("Cscmd2", tr("&Cancel"));
-    m_finish = button("Cscmd1", tr("&Finish"));
+    m_previous = WizardButton("Command1", tr("&Previous"));
+    m_next = WizardButton("Command2", tr("&Next"));
+    QPushButton *cancel = WizardButton("Cscmd2", tr("&Cancel"));
+    m_finish = WizardButton("Cscmd1", tr("&Finish"));
     m_previous->setEnabled(false);
     m_finish->setEnabled(false);
     auto *buttons = new QHBoxLayout;

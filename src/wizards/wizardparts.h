@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPushButton>
+#include <QString>
+
+// What the wizards' windows have in common.
+
+// A fixed-size dialog with a title and a close box, and no minimise or maximise button.
+inline constexpr Qt::WindowFlags kWizardWindowFlags = Qt::Dialog | Qt::WindowTitleHint
+                                                      | Qt::WindowCloseButtonHint
+                                                      | Qt::MSWindowsFixedSizeDialogHint;
+
+// A named button that Enter in a text box does not press.
+inline QPushButton *WizardButton(const char *name, const QString &caption)
+{
+    auto *button = new QPushButton(caption);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
