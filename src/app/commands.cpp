@@ -40,64 +40,52 @@ void ProvideWindow(Command command, const QString &name, WindowMaker make)
     providedWindows().insert(command, {name, std::move(make)});
 }
 
+namespace {
+
+// The commands that act on a document: nothing happens without one.
+using DocumentAction = void (*)(DocumentWindows &, Document &);
+const std::pair<Command, DocumentAction> kDocumentCommands[] = {
+    {Command::Save, [](DocumentWindows &w, Document &d) { SaveDocument(w, d); }},
+    {Command::SaveAs, [](DocumentWindows &w, Document &d) { SaveDocumentAs(w, d); }},
+    {Command::Print, PrintDocument},
+    {Command::PrintPreview, PrintPreview},
+    {Command::Viewer, RunViewer},
+    {Command::Close, [](DocumentWindows &w, Document &d) { w.closeDocument(d); }},
+};
+
+const std::pair<Command, HelpTopic> kHelpCommands[] = {
+    {Command::HelpContents, HelpTopic::Contents},
+    {Command::HelpIndex, HelpTopic::Index},
+    {Command::About, HelpTopic::About},
+};
+
+} // namespace
+
 void RunCommand(Command command, const CommandContext &context)
 {
     DocumentWindows &windows = context.windows;
-    Document *document = context.document ? context.document : windows.active();
-    // The commands on a document need one.
-    auto withDocument = [&](auto run) {
-        if (document)
-            run(windows, *document);
-    };
-    switch (command) {
-    case Command::New:
-        NewPage(windows);
-        break;
-    case Command::Open:
-        OpenDocument(windows);
-        break;
-    case Command::Close:
-        if (document)
-            windows.closeDocument(*document);
-        break;
-    case Command::Save:
-        withDocument(SaveDocument);
-        break;
-    case Command::SaveAs:
-        withDocument(SaveDocumentAs);
-        break;
-    case Command::Print:
-        withDocument(PrintDocument);
-        break;
-    case Command::PrintPreview:
-        withDocument(PrintPreview);
-        break;
-    case Command::Viewer:
-        withDocument(RunViewer);
-        break;
-    case Command::Exit:
-        windows.windowOf(nullptr)->close();
-        break;
-    case Command::HelpContents:
-        ShowHelp(context.owner, HelpTopic::Contents);
-        break;
-    case Command::HelpIndex:
-        ShowHelp(context.owner, HelpTopic::Index);
-        break;
-    case Command::About:
-        ShowHelp(context.owner, HelpTopic::About);
-        break;
-    case Command::ImageWizard:
-    case Command::ColorWizard:
-    case Command::FormWizard:
-    case Command::SpecialCharacters:
-    case Command::FindReplace:
-    case Command::MenuItems:
-    case Command::Options:
-    case Command::Toolbars:
-        openWindow(command, context);
-        break;
+    // A window of its own, when a floor above has provided one.
+    if (openWindow(command, context))
+        return;
+    for (const auto &[documentCommand, action] : kDocumentCommands) {
+        if (documentCommand != command)
+            continue;
+        if (Document *document = context.document ? context.document : windows.active())
+            action(windows, *document);
+        return;
     }
+    for (const auto &[helpCommand, topic] : kHelpCommands) {
+        if (helpCommand == command) {
+            ShowHelp(context.owner, topic);
+            return;
+        }
+    }
+    if (command == Command::New)
+        NewPage(windows);
+    else if (command == Command::Open)
+        OpenDocument(windows);
+    else if (command == Command::Exit)
+        windows.windowOf(nullptr)->close();
 }
 
 std::optional<Command> CommandForWindow(const QString &window)
