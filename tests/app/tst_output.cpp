@@ -84,23 +84,12 @@ private Q_SLOTS:
 
 private:
     QAction *button(const char *key) const;
-    void closeAllDocuments();
     QString fakeViewer() const;
 };
 
 QAction *TestOutput::button(const char *key) const
 {
     return m_frame->toolBar()->findChild<QAction *>(QString::fromLatin1(key));
-}
-
-void TestOutput::closeAllDocuments()
-{
-    for (QMdiSubWindow *sub : m_frame->mdiArea()->subWindowList()) {
-        if (auto *document = qobject_cast<TextEditfrm *>(sub->widget()))
-            document->setDirty(false);
-        sub->close();
-    }
-    QVERIFY(!m_frame->AnyDocumentOpen());
 }
 
 QString TestOutput::fakeViewer() const

@@ -1,10 +1,27 @@
 #include "apptest.h"
 
+#include "app/mdiform1.h"
+#include "app/texteditfrm.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest>
+
 void AppTest::init()
 {
     m_app = std::make_unique<AppFixture>();
     m_frame = m_app->frame.get();
     m_talk = &m_app->talk;
+}
+
+void AppTest::closeAllDocuments()
+{
+    for (QMdiSubWindow *sub : m_frame->mdiArea()->subWindowList()) {
+        if (auto *document = qobject_cast<TextEditfrm *>(sub->widget()))
+            document->setDirty(false);
+        sub->close();
+    }
+    QVERIFY(!m_frame->AnyDocumentOpen());
 }
 
 void AppTest::cleanup()

@@ -18,6 +18,8 @@ protected:
     QString path(const QString &name) const { return m_app->path(name); }
     TextEditfrm *active() const { return m_app->active(); }
     void trigger(const char *item) const { m_app->trigger(item); }
+    // Closes every document window without the closing question (their changes are let go).
+    void closeAllDocuments();
 
     std::unique_ptr<AppFixture> m_app;
     MDIForm1 *m_frame = nullptr;

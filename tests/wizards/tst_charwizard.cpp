@@ -11,8 +11,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QToolButton>
 #include <QtTest>
 
@@ -90,9 +88,7 @@ void TestCharWizard::layout()
 void TestCharWizard::withoutDocumentItSaysSoAndStays()
 {
     frmchar *wizard = open();
-    for (QMdiSubWindow *sub : m_frame->mdiArea()->subWindowList())
-        sub->close();
-    QTRY_VERIFY(!m_frame->AnyDocumentOpen());
+    closeAllDocuments();
     m_talk->answer(QMessageBox::Ok);
     QTest::mouseClick(cell(wizard, 67), Qt::LeftButton);
     QCOMPARE(m_talk->messages.size(), 1);

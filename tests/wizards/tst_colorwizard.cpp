@@ -12,8 +12,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSlider>
 #include <QToolBar>
@@ -160,9 +158,7 @@ void TestColorWizard::withoutDocumentTheClipboardKeepsIt()
 {
     frmcolor *wizard = open();
     // Every document closes while the wizard is open.
-    for (QMdiSubWindow *sub : m_frame->mdiArea()->subWindowList())
-        sub->close();
-    QTRY_VERIFY(!m_frame->AnyDocumentOpen());
+    closeAllDocuments();
     QTest::mouseClick(find<QPushButton>(wizard, "Command1"), Qt::LeftButton);
     QTest::mouseClick(find<QToolButton>(wizard, "Label13_4"), Qt::LeftButton);
     QTest::mouseClick(find<QPushButton>(wizard, "Command3_2"), Qt::LeftButton);

@@ -16,8 +16,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QToolBar>
 #include <QtTest>
@@ -183,9 +181,7 @@ void TestImageWizard::finishWithoutPicture()
 void TestImageWizard::withoutDocumentItSaysSoAndStays()
 {
     frmimage *wizard = open();
-    for (QMdiSubWindow *sub : m_frame->mdiArea()->subWindowList())
-        sub->close();
-    QTRY_VERIFY(!m_frame->AnyDocumentOpen());
+    closeAllDocuments();
     choose(wizard, QStringLiteral("a.gif"));
     click(wizard, "Command2");
     m_talk->answer(QMessageBox::Ok);
