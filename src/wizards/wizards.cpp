@@ -6,6 +6,7 @@
 #include "tags/insertion.h"
 #include "wizards/frmchar.h"
 #include "wizards/frmcolor.h"
+#include "wizards/frmform.h"
 #include "wizards/frmimage.h"
 
 namespace {
@@ -35,6 +36,11 @@ void ProvideWizards()
                   [](const CommandContext &context) -> QWidget * {
                       return new frmimage(activeEditor(context.windows),
                                           context.windows.windowOf(nullptr));
+                  });
+    ProvideWindow(Command::FormWizard, QStringLiteral("frmform"),
+                  [](const CommandContext &context) -> QWidget * {
+                      return new frmform(activeEditor(context.windows),
+                                         context.windows.windowOf(nullptr));
                   });
     ProvideWindow(Command::SpecialCharacters, QStringLiteral("frmchar"),
                   [](const CommandContext &context) -> QWidget * {
