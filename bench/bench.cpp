@@ -15,6 +15,7 @@
 #include "document/documentfile.h"
 #include "editor/documentedit.h"
 #include "settings/settings.h"
+#include "search/findtext.h"
 #include "tags/insertion.h"
 
 #include <QApplication>
@@ -98,6 +99,30 @@ double timeRuns(int runs, const std::function<void()> &work,
         times.push_back(timer.nsecsElapsed() / 1e9);
     }
     return median(times);
+}
+
+// "Find Next" from the start for a word that occurs only at the end, and the floor: a plain
+// search of the same text held in memory.
+std::pair<double, double> timeFindNext(Document &document, int runs)
+{
+    Editor &editor = document.editor();
+    const QString word = QStringLiteral("quelmFindsThisOnce");
+    editor.setCaret(editor.length());
+    ReplaceSelection(editor, word);
+    const QString text = editor.text();
+    const qsizetype expected = text.size() - word.size();
+    const double floor = timeRuns(runs, [&text, &word, expected] {
+        if (QStringView(text).indexOf(word, 1) != expected)
+            qFatal("the floor search missed");
+    });
+    const double find = timeRuns(
+        runs,
+        [&editor, &word, expected] {
+            if (!FindNext(editor, word) || editor.selectionStart() != expected)
+                qFatal("Find Next missed");
+        },
+        [&editor] { editor.setCaret(0); });
+    return {find, floor};
 }
 
 // The least any editor must do to open the file: read its bytes and decode them.
@@ -247,6 +272,9 @@ int runSize(const Size &size)
             {QStringLiteral("tag_%1_%2").arg(QLatin1String(place.name), QLatin1String(size.name)),
              seconds, 0});
     }
+
+    const auto [find, findFloor] = timeFindNext(*document, runs);
+    rows.push_back({QStringLiteral("find_%1").arg(QLatin1String(size.name)), find, findFloor});
     closeAll(frame);
 
     for (const Row &r : rows)

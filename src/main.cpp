@@ -2,6 +2,7 @@
 #include "app/fileops.h"
 #include "app/frmsplash.h"
 #include "app/mdiform1.h"
+#include "search/search.h"
 #include "wizards/wizards.h"
 
 #include <QApplication>
@@ -89,6 +90,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     ConfigureApplication();
     ProvideWizards();
+    ProvideSearch();
 
     std::unique_ptr<MDIForm1> frame;
     // The start-up document comes first, then the files named on the command line.

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QIcon>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -99,6 +100,15 @@ public:
         box.setInformativeText(request.text);
         box.setIconPixmap(QIcon(request.iconPath).pixmap(64, 64));
         box.exec();
+    }
+
+    bool chooseFont(QWidget *parent, QFont &font) override
+    {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, font, parent);
+        if (ok)
+            font = chosen;
+        return ok;
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/captions.h"
 
+#include <QFont>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -63,6 +64,9 @@ public:
                               const std::function<void(QPrinter *)> &paint)
         = 0;
     virtual void about(QWidget *parent, const AboutRequest &request) = 0;
+    // The font dialog, listing the screen fonts and starting at font: true and the font chosen
+    // in font, or false and font as it was when the user cancelled.
+    virtual bool chooseFont(QWidget *parent, QFont &font) = 0;
 };
 
 // The conversation in use: Qt's dialogs unless another one was installed.

@@ -22,6 +22,11 @@ void ShowHelp(QWidget *owner, HelpTopic topic)
     case HelpTopic::About:
         ShowAboutBox(owner);
         break;
+    case HelpTopic::Options: {
+        WaitCursor wait;
+        HelpWindow::showContents(owner)->showTarget(QStringLiteral("options.html#options"));
+        break;
+    }
     }
 }
 

@@ -194,6 +194,8 @@ int PlainTextEditor::find(const QString &what, int from, const FindOptions &opti
 {
     if (!m_edit || what.isEmpty() || from < 0 || from > length())
         return -1;
+    if (options.matchCase && !options.wholeWords && !options.backward)
+        return findExactly(what, from);
     QTextDocument::FindFlags flags;
     if (options.matchCase)
         flags |= QTextDocument::FindCaseSensitively;
@@ -203,6 +205,22 @@ int PlainTextEditor::find(const QString &what, int from, const FindOptions &opti
         flags |= QTextDocument::FindBackward;
     const QTextCursor found = m_edit->document()->find(what, from, flags);
     return found.isNull() ? -1 : found.selectionStart();
+}
+
+// Block by block from the one that holds from, character for character: QTextDocument's own
+// search also takes a no-break space for a blank.
+int PlainTextEditor::findExactly(const QString &what, int from) const
+{
+    QTextBlock block = m_edit->document()->findBlock(from);
+    qsizetype offset = from - block.position();
+    for (; block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        const qsizetype at = QStringView(text).indexOf(what, offset);
+        if (at >= 0)
+            return block.position() + int(at);
+        offset = 0;
+    }
+    return -1;
 }
 
 void PlainTextEditor::print(QPrinter *printer, bool selectionOnly) const

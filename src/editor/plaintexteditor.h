@@ -42,6 +42,8 @@ public:
     void setFont(const QFont &font) override;
 
 private:
+    int findExactly(const QString &what, int from) const;
+
     QPointer<QPlainTextEdit> m_edit;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/centerform.h"
 #include "app/conversation.h"
+#include "platform/blanks.h"
 #include "wizards/wizardparts.h"
 
 #include <QCheckBox>
@@ -162,17 +163,6 @@ QHBoxLayout *cancelAndDone(QPushButton **cancel, QPushButton **done)
 const FormElement &FormElementOf(FormElementKind kind)
 {
     return kFormElements[static_cast<int>(kind)];
-}
-
-QString TrimBlanks(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == u' ')
-        ++start;
-    while (end > start && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(start, end - start);
 }
 
 FormElementDialog::FormElementDialog(const FormElement &element, TextTarget target, QWidget *parent)

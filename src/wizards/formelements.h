@@ -45,9 +45,6 @@ enum class FormElementKind { CheckBox, Radio, TextArea, ListName, ListItem, Subm
 
 const FormElement &FormElementOf(FormElementKind kind);
 
-// The text without the blanks (spaces) at its start and end; tabs and line breaks stay.
-QString TrimBlanks(const QString &text);
-
 // One of the element dialogs: its boxes and texts come from its row.
 class FormElementDialog : public QDialog
 {

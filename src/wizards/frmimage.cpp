@@ -2,6 +2,7 @@
 
 #include "app/centerform.h"
 #include "app/conversation.h"
+#include "platform/folderlists.h"
 #include "wizards/wizardparts.h"
 
 #include <QClipboard>
@@ -17,7 +18,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStorageInfo>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -40,21 +40,6 @@ QString quoted(const QString &text)
 }
 
 } // namespace
-
-QStringList PictureVolumes()
-{
-    QStringList volumes = {QStringLiteral("/"), QDir::homePath()};
-    const QList<QStorageInfo> mounted = QStorageInfo::mountedVolumes();
-    for (const QStorageInfo &volume : mounted) {
-        const QString root = volume.rootPath();
-        const bool removable = root.startsWith(QLatin1String("/media/"))
-                               || root.startsWith(QLatin1String("/run/media/"))
-                               || root.startsWith(QLatin1String("/mnt/"));
-        if (removable && volume.isValid() && volume.isReady() && !volumes.contains(root))
-            volumes << root;
-    }
-    return volumes;
-}
 
 QString PictureAddress(const QString &path)
 {
@@ -99,9 +84,7 @@ frmimage::frmimage(std::function<TextTarget()> target, QWidget *parent)
     connect(m_finish, &QPushButton::clicked, this, &frmimage::finish);
 
     // The pictures are most likely in the user's own folders.
-    const int home = m_drives->findText(QDir::homePath());
-    m_drives->setCurrentIndex(home);
-    driveChosen(home);
+    m_lists->showDriveOf(QDir::homePath());
     adjustSize();
     CenterForm(this);
 }
@@ -110,32 +93,19 @@ QWidget *frmimage::buildChoice()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("Picture2"));
-    m_drives = new QComboBox;
-    m_drives->setObjectName(QStringLiteral("Drive1"));
-    m_drives->setAccessibleName(tr("Drive"));
-    m_drives->addItems(PictureVolumes());
-    m_where = new QLabel;
-    m_where->setObjectName(QStringLiteral("DirPath"));
-    m_dirs = new QListWidget;
-    m_dirs->setObjectName(QStringLiteral("Dir1"));
-    m_dirs->setAccessibleName(tr("Folders"));
-    m_files = new QListWidget;
-    m_files->setObjectName(QStringLiteral("File1"));
-    m_files->setAccessibleName(tr("Pictures"));
-    for (QListWidget *list : {m_dirs, m_files})
+    m_lists = new FolderLists(kPictureFilters, {}, this);
+    m_lists->files()->setAccessibleName(tr("Pictures"));
+    for (QListWidget *list : {m_lists->directories(), m_lists->files()})
         list->setFixedSize(200, 180);
 
     auto *grid = new QGridLayout(page);
     grid->addWidget(note(tr("Choose a Picture.  It must be a Gif or a JPEG ")), 0, 0, 1, 2);
-    grid->addWidget(m_drives, 1, 0);
-    grid->addWidget(m_where, 2, 0, 1, 2);
-    grid->addWidget(m_dirs, 3, 0);
-    grid->addWidget(m_files, 1, 1, 3, 1, Qt::AlignBottom);
+    grid->addWidget(m_lists->drives(), 1, 0);
+    grid->addWidget(m_lists->where(), 2, 0, 1, 2);
+    grid->addWidget(m_lists->directories(), 3, 0);
+    grid->addWidget(m_lists->files(), 1, 1, 3, 1, Qt::AlignBottom);
 
-    connect(m_drives, &QComboBox::activated, this, &frmimage::driveChosen);
-    connect(m_dirs, &QListWidget::itemActivated, this, &frmimage::directoryChosen);
-    connect(m_files, &QListWidget::itemClicked, this, &frmimage::fileChosen);
-    connect(m_files, &QListWidget::itemActivated, this, &frmimage::fileChosen);
+    connect(m_lists, &FolderLists::fileChosen, this, &frmimage::fileChosen);
     return page;
 }
 
@@ -194,37 +164,19 @@ bool frmimage::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmimage::driveChosen(int index)
-{
-    if (index >= 0)
-        showDirectory(m_drives->itemText(index));
-}
-
-void frmimage::directoryChosen(QListWidgetItem *item)
-{
-    if (item)
-        showDirectory(QDir(m_directory).absoluteFilePath(item->text()));
-}
-
 void frmimage::showDirectory(const QString &path)
 {
-    // A folder that cannot be read leaves the lists empty but usable.
-    const QDir dir(QDir::cleanPath(path));
-    m_directory = dir.absolutePath();
-    m_where->setText(QDir::toNativeSeparators(m_directory));
-    m_dirs->clear();
-    if (!dir.isRoot())
-        m_dirs->addItem(QStringLiteral(".."));
-    m_dirs->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
-    m_files->clear();
-    m_files->addItems(dir.entryList(kPictureFilters, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    m_lists->showDirectory(path);
 }
 
-void frmimage::fileChosen(QListWidgetItem *item)
+QString frmimage::directory() const
 {
-    if (!item)
-        return;
-    m_reference = QDir(m_directory).absoluteFilePath(item->text());
+    return m_lists->directory();
+}
+
+void frmimage::fileChosen(const QString &path)
+{
+    m_reference = path;
     for (QWidget *w : std::initializer_list<QWidget *>{m_alternate, m_alignments, m_alignment})
         w->setEnabled(true);
     // A new picture starts the tag again: an alternate text set before is dropped.

@@ -4,17 +4,11 @@
 
 #include <QDialog>
 
+class FolderLists;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
-
-// The volumes a user can browse for pictures: the root, the home folder and the mounted
-// removable media, each as a path.
-QStringList PictureVolumes();
 
 // The local file address of a picture ("file:///home/ann/my%20pics/logo.gif"): three slashes,
 // and the characters an address cannot hold percent-encoded.
@@ -31,7 +25,7 @@ public:
 
     // Lists a folder in the directory and file lists, as choosing it there does.
     void showDirectory(const QString &path);
-    QString directory() const { return m_directory; }
+    QString directory() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -39,25 +33,19 @@ protected:
 private:
     QWidget *buildChoice();
     QWidget *buildDetails();
-    void driveChosen(int index);
-    void directoryChosen(QListWidgetItem *item);
-    void fileChosen(QListWidgetItem *item);
+    void fileChosen(const QString &path);
     void setAlternateText(const QString &text);
     void finish();
 
     std::function<TextTarget()> m_target;
     QStackedWidget *m_pages;
-    QComboBox *m_drives = nullptr;
-    QLabel *m_where = nullptr;
-    QListWidget *m_dirs = nullptr;
-    QListWidget *m_files = nullptr;
+    FolderLists *m_lists = nullptr;
     QLineEdit *m_alternate = nullptr;
     QComboBox *m_alignments = nullptr;
     QLineEdit *m_alignment = nullptr;
     QPushButton *m_previous = nullptr;
     QPushButton *m_next = nullptr;
     QPushButton *m_finish = nullptr;
-    QString m_directory;
     QString m_reference = QStringLiteral(" "); // a single blank: no file chosen yet
     QString m_srcPart;
     QString m_altPart;

@@ -79,6 +79,7 @@ void TestEditor::find_data()
     QTest::newRow("first from the start") << "para" << 0 << false << false << false << 3;
     QTest::newRow("next after a match") << "para" << 4 << false << false << false << 15;
     QTest::newRow("case matters") << "Para" << 0 << true << false << false << 15;
+    QTest::newRow("case matters, on a later line") << "p>" << 5 << true << false << false << 13;
     QTest::newRow("whole words only") << "par" << 0 << false << true << false << -1;
     QTest::newRow("part of a word") << "par" << 16 << false << false << false << 20;
     QTest::newRow("backward from the end") << "<p>" << 28 << false << false << true << 12;

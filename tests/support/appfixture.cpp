@@ -5,6 +5,7 @@
 #include "platform/helpviewer.h"
 #include "platform/programfiles.h"
 #include "settings/settings.h"
+#include "search/search.h"
 #include "wizards/wizards.h"
 
 #include <QAbstractScrollArea>
@@ -19,6 +20,7 @@ AppFixture::AppFixture()
     UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
     programfiles::useUserDirectory(dir.filePath(QStringLiteral("userdata")));
     ProvideWizards();
+    ProvideSearch();
     frame = std::make_unique<MDIForm1>();
 }
 

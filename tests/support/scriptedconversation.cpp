@@ -60,6 +60,20 @@ void ScriptedConversation::about(QWidget *, const AboutRequest &request)
     abouts << request;
 }
 
+bool ScriptedConversation::chooseFont(QWidget *, QFont &font)
+{
+    fontDialogs << font;
+    if (m_fonts.isEmpty()) {
+        ++unanswered;
+        return false;
+    }
+    const std::optional<QFont> chosen = m_fonts.dequeue();
+    if (!chosen)
+        return false;
+    font = *chosen;
+    return true;
+}
+
 QString ScriptedConversation::unfinished() const
 {
     QStringList problems;
@@ -69,6 +83,8 @@ QString ScriptedConversation::unfinished() const
         problems << QStringLiteral("%1 message answer(s) not used").arg(m_buttons.size());
     if (!m_files.isEmpty())
         problems << QStringLiteral("%1 file answer(s) not used").arg(m_files.size());
+    if (!m_fonts.isEmpty())
+        problems << QStringLiteral("%1 font answer(s) not used").arg(m_fonts.size());
     if (!m_prints.isEmpty())
         problems << QStringLiteral("%1 print answer(s) not used").arg(m_prints.size());
     if (!messages.isEmpty() && unanswered > 0)

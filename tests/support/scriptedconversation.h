@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QQueue>
 
+#include <optional>
+
 // A conversation that answers from a script instead of showing dialogs, and keeps what it
 // was asked. It installs itself while it lives. A message box with no scripted answer gets OK
 // when it has that button and Cancel otherwise; a file dialog with none is cancelled. Either
@@ -28,6 +30,9 @@ public:
     {
         m_prints.enqueue({pdfPath, range});
     }
+    // The next font dialog returns this font; none cancels it.
+    void chooseFont(const std::optional<QFont> &font) { m_fonts.enqueue(font); }
+
     // Print previews draw into a PDF file at this path.
     QString previewPath;
 
@@ -37,6 +42,7 @@ public:
     void printPreview(QWidget *parent, QPrinter &printer,
                       const std::function<void(QPrinter *)> &paint) override;
     void about(QWidget *parent, const AboutRequest &request) override;
+    bool chooseFont(QWidget *parent, QFont &font) override;
 
     // What each print dialog was shown with: whether it offered the selection and the range
     // it started with.
@@ -49,6 +55,7 @@ public:
     QList<FileRequest> fileRequests;
     QList<PrintShown> printDialogs;
     QList<AboutRequest> abouts;
+    QList<QFont> fontDialogs; // the font each font dialog started at
     int previews = 0;
     int unanswered = 0;
 
@@ -58,6 +65,7 @@ public:
         m_buttons.clear();
         m_files.clear();
         m_prints.clear();
+        m_fonts.clear();
     }
 
     // What went otherwise than scripted: dialogs nobody answered, answers nobody asked for;
@@ -72,4 +80,5 @@ private:
         QPrinter::PrintRange range;
     };
     QQueue<PrintAnswer> m_prints;
+    QQueue<std::optional<QFont>> m_fonts;
 };

@@ -1,0 +1,4 @@
+#pragma once
+
+// Hands the find dialog to the command receiver (Edit > Search).
+void ProvideSearch();

@@ -1,0 +1,229 @@
+// The find dialog through its real widgets: opened from Edit > Search, "Find", "Find Next" and
+// "Replace" on the active document, the enabling rules, the not-found message, and the path
+// without a document.
+#include "app/mdiform1.h"
+#include "app/texteditfrm.h"
+#include "editor/editor.h"
+#include "platform/singlewindow.h"
+#include "search/frmfind.h"
+
+#include "apptest.h"
+#include "markedtext.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+class TestFind final : public AppTest
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opensOnTopAndOnce();
+    void search_data();
+    void search();
+    void replaceTrimsTheReplacement_data();
+    void replaceTrimsTheReplacement();
+    void enabling();
+    void keys();
+    void withoutDocument();
+    void actsOnTheDocumentActiveAtTheClick();
+
+private:
+    frmFind *open()
+    {
+        trigger("mnuSearch");
+        return qobject_cast<frmFind *>(singlewindow::find(QStringLiteral("frmFind")));
+    }
+    template <class W> static W *widget(QWidget *parent, const char *name)
+    {
+        W *found = parent->findChild<W *>(QString::fromLatin1(name));
+        if (!found)
+            qWarning("no %s", name);
+        return found;
+    }
+    static void click(QWidget *dialog, const char *name)
+    {
+        QTest::mouseClick(widget<QPushButton>(dialog, name), Qt::LeftButton);
+    }
+};
+
+void TestFind::opensOnTopAndOnce()
+{
+    frmFind *dialog = open();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Find"));
+    QVERIFY(!dialog->isModal());
+    QVERIFY(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!dialog->windowIcon().isNull());
+    QVERIFY(widget<QPushButton>(dialog, "Command1")->isDefault());
+    QCOMPARE(widget<QLineEdit>(dialog, "Text1")->text(), QString());
+    QCOMPARE(widget<QLineEdit>(dialog, "Text2")->text(), QString());
+    // The four buttons in one row, in their order.
+    int x = -1;
+    for (const char *name : {"cmdFind", "Command1", "Command2", "cmdcancel"}) {
+        auto *b = widget<QPushButton>(dialog, name);
+        QVERIFY2(b->x() > x, name);
+        QCOMPARE(b->y(), widget<QPushButton>(dialog, "cmdFind")->y());
+        x = b->x();
+    }
+    QCOMPARE(open(), dialog);
+    click(dialog, "cmdcancel");
+    QTRY_VERIFY(!singlewindow::find(QStringLiteral("frmFind")));
+}
+
+void TestFind::search_data()
+{
+    QTest::addColumn<QString>("before"); // the document with its selection or caret marked
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("message"); // what the user is told, if anything
+    const QString find = QStringLiteral("cmdFind");
+    const QString next = QStringLiteral("Command1");
+    const QString none;
+    QTest::newRow("Find: the first from the start") << "para |para"
+                                                    << "para" << find << "[para] para" << none;
+    QTest::newRow("Find Next skips the match at the caret")
+        << "|para para"
+        << "para" << next << "para [para]" << none;
+    QTest::newRow("Find Next from a selected match") << "[para] x\npara"
+                                                     << "para" << next << "para x\n[para]" << none;
+    QTest::newRow("Find Next after the last match")
+        << "para [para]"
+        << "para" << next << "para [para]"
+        << "para Not Found, Possible Cause End of Document";
+    QTest::newRow("Find Next at the end") << "para|"
+                                          << "a" << next << "para|"
+                                          << "a Not Found, Possible Cause End of Document";
+    QTest::newRow("Find: capitals differ") << "|para"
+                                           << "PARA" << find << "|para" << none;
+    QTest::newRow("Find Next: capitals differ") << "|x Para para"
+                                                << "para" << next << "x Para [para]" << none;
+    QTest::newRow("the search text is not trimmed") << "|ba a"
+                                                    << " a" << find << "ba[ a]" << none;
+    QTest::newRow("Find: an emoji whole")
+        << "a|\U0001F600b\U0001F600"
+        << "\U0001F600" << find << "a[\U0001F600]b\U0001F600" << none;
+    QTest::newRow("Find Next: the next emoji whole")
+        << "a[\U0001F600]b\U0001F600"
+        << "\U0001F600" << next << "a\U0001F600b[\U0001F600]" << none;
+    QTest::newRow("a no-break space is not a blank") << "|a\u00A0b a b"
+                                                     << "a b" << find << "a\u00A0b [a b]" << none;
+}
+
+void TestFind::search()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, what);
+    QFETCH(QString, button);
+    QFETCH(QString, after);
+    QFETCH(QString, message);
+    Editor &editor = active()->editor();
+    QVERIFY(SetMarked(editor, before));
+    frmFind *dialog = open();
+    widget<QLineEdit>(dialog, "Text1")->insert(what); // as typed; an emoji is no key of its own
+    if (!message.isEmpty())
+        m_talk->answer(QMessageBox::Ok);
+    click(dialog, button.toLatin1());
+    QCOMPARE(Marked(editor), after);
+    QCOMPARE(m_talk->messages.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(m_talk->messages[0].text, message);
+}
+
+void TestFind::replaceTrimsTheReplacement_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("the selection") << "a [para] b"
+                                   << "  text  "
+                                   << "a text| b";
+    QTest::newRow("at the caret") << "a |b"
+                                  << " x"
+                                  << "a x|b";
+    QTest::newRow("blanks only") << "a [para] b"
+                                 << "   "
+                                 << "a | b";
+}
+
+void TestFind::replaceTrimsTheReplacement()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, replacement);
+    QFETCH(QString, after);
+    Editor &editor = active()->editor();
+    QVERIFY(SetMarked(editor, before));
+    frmFind *dialog = open();
+    QTest::keyClicks(widget<QLineEdit>(dialog, "Text2"), replacement);
+    click(dialog, "Command2");
+    QCOMPARE(Marked(editor), after);
+}
+
+void TestFind::enabling()
+{
+    frmFind *dialog = open();
+    auto *findButton = widget<QPushButton>(dialog, "cmdFind");
+    auto *replaceButton = widget<QPushButton>(dialog, "Command2");
+    auto *what = widget<QLineEdit>(dialog, "Text1");
+    auto *replacement = widget<QLineEdit>(dialog, "Text2");
+    QVERIFY(findButton->isEnabled()); // although the search box is empty
+    QVERIFY(!replaceButton->isEnabled());
+    QTest::keyClicks(what, QStringLiteral("a"));
+    QVERIFY(findButton->isEnabled());
+    QTest::keyClick(what, Qt::Key_Backspace);
+    QVERIFY(!findButton->isEnabled());
+    QTest::keyClicks(what, QStringLiteral("b"));
+    QVERIFY(findButton->isEnabled());
+    QTest::keyClicks(replacement, QStringLiteral("x"));
+    QVERIFY(replaceButton->isEnabled());
+    QTest::keyClick(replacement, Qt::Key_Backspace);
+    QVERIFY(replaceButton->isEnabled());
+    QVERIFY(widget<QPushButton>(dialog, "Command1")->isEnabled());
+}
+
+void TestFind::keys()
+{
+    Editor &editor = active()->editor();
+    QVERIFY(SetMarked(editor, QStringLiteral("|para para")));
+    frmFind *dialog = open();
+    auto *what = widget<QLineEdit>(dialog, "Text1");
+    QTest::keyClicks(what, QStringLiteral("para"));
+    QTest::keyClick(what, Qt::Key_Return); // "Find Next", the default button
+    QCOMPARE(Marked(editor), QStringLiteral("para [para]"));
+    QTest::keyClick(what, Qt::Key_Escape);
+    QTRY_VERIFY(!singlewindow::find(QStringLiteral("frmFind")));
+}
+
+void TestFind::withoutDocument()
+{
+    frmFind *dialog = open();
+    closeAllDocuments();
+    QTest::keyClicks(widget<QLineEdit>(dialog, "Text1"), QStringLiteral("a"));
+    QTest::keyClicks(widget<QLineEdit>(dialog, "Text2"), QStringLiteral("b"));
+    for (const char *button : {"cmdFind", "Command1", "Command2"}) {
+        m_talk->answer(QMessageBox::Ok);
+        click(dialog, button);
+    }
+    QCOMPARE(m_talk->messages.size(), 3);
+    for (const MessageRequest &message : std::as_const(m_talk->messages))
+        QCOMPARE(message.text, QStringLiteral("You Must Open or Create a New Document First!"));
+    QVERIFY(singlewindow::find(QStringLiteral("frmFind")));
+}
+
+void TestFind::actsOnTheDocumentActiveAtTheClick()
+{
+    TextEditfrm *first = active();
+    QVERIFY(SetMarked(first->editor(), QStringLiteral("|one two")));
+    frmFind *dialog = open();
+    QTest::keyClicks(widget<QLineEdit>(dialog, "Text1"), QStringLiteral("two"));
+    TextEditfrm *second = m_frame->NewDocument();
+    QVERIFY(SetMarked(second->editor(), QStringLiteral("|two two")));
+    click(dialog, "Command1");
+    QCOMPARE(Marked(second->editor()), QStringLiteral("two [two]"));
+    QCOMPARE(Marked(first->editor()), QStringLiteral("|one two"));
+}
+
+QTEST_MAIN(TestFind)
+#include "tst_find.moc"
