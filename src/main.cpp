@@ -2,6 +2,7 @@
 #include "app/fileops.h"
 #include "app/frmsplash.h"
 #include "app/mdiform1.h"
+#include "palettes/palettes.h"
 #include "search/search.h"
 #include "wizards/wizards.h"
 
@@ -90,6 +91,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     ConfigureApplication();
     ProvideWizards();
+    ProvidePalettes();
     ProvideSearch();
 
     std::unique_ptr<MDIForm1> frame;

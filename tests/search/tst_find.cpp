@@ -55,7 +55,7 @@ void TestFind::opensOnTopAndOnce()
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Find"));
     QVERIFY(!dialog->isModal());
     QVERIFY(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(!dialog->windowIcon().isNull());
+    QVERIFY(!dialog->windowIcon().pixmap(16, 16).isNull());
     QVERIFY(widget<QPushButton>(dialog, "Command1")->isDefault());
     QCOMPARE(widget<QLineEdit>(dialog, "Text1")->text(), QString());
     QCOMPARE(widget<QLineEdit>(dialog, "Text2")->text(), QString());

@@ -5,6 +5,7 @@
 #include "platform/helpviewer.h"
 #include "platform/programfiles.h"
 #include "settings/settings.h"
+#include "palettes/palettes.h"
 #include "search/search.h"
 #include "wizards/wizards.h"
 
@@ -20,6 +21,7 @@ AppFixture::AppFixture()
     UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
     programfiles::useUserDirectory(dir.filePath(QStringLiteral("userdata")));
     ProvideWizards();
+    ProvidePalettes();
     ProvideSearch();
     frame = std::make_unique<MDIForm1>();
 }

@@ -1,0 +1,74 @@
+#include "palettes/frmmenu.h"
+
+#include "app/centerform.h"
+#include "palettes/activewindow.h"
+#include "settings/catalogue.h"
+#include "settings/settings.h"
+
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+// clang-format off
+const std::array<MenuItemBox, 13> kMenuItemBoxes = {{
+    {1,  "Head Tags", "mnuHead",    &settings::MenuHead},
+    {2,  "Body Tags", "mnuBody",    &settings::MenuBody},
+    {3,  "Headings",  "mnuHeading", &settings::MenuHeading},
+    {4,  "Paragraph", "mnuP",       &settings::MenuP},
+    {5,  "HT/HR",     "mnuHT",      &settings::MenuHT},
+    {6,  "Link",      "mnuLink",    &settings::MenuLink},
+    {7,  "Style",     "mnuStyle",   &settings::MenuStyle},
+    {8,  "Elements",  "mnuE",       &settings::MenuElem},
+    {9,  "Image",     "mnuImage",   &settings::MenuImage},
+    {10, "List",      "mnuList",    &settings::MenuList},
+    {11, "Fiqures",   "mnuFig",     &settings::MenuFig},
+    {12, "Table",     "mnuTable",   &settings::MenuTable},
+    {13, "Form",      "mnuform",    &settings::MenuForm},
+}};
+// clang-format on
+
+frmMenu::frmMenu(DocumentWindows &windows, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+    , m_windows(windows)
+{
+    setWindowTitle(tr("Menu Items"));
+    setModal(false);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Wide enough for its title.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 3);
+    SettingsBatch load;
+    for (const MenuItemBox &item : kMenuItemBoxes) {
+        auto *box = new QCheckBox(tr(item.caption));
+        box->setObjectName(QStringLiteral("Check1_%1").arg(item.index));
+        layout->addWidget(box);
+        connect(box, &QCheckBox::clicked, this,
+                [this, &item](bool checked) { boxClicked(item, checked); });
+        // A box that reads on is ticked as by a click: the active window shows that menu.
+        if (ReadSetting(*item.setting) == QLatin1String(settings::kOn)) {
+            box->setChecked(true);
+            boxClicked(item, true);
+        }
+    }
+    auto *ok = new QPushButton(tr("OK"));
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setAutoDefault(false);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    adjustSize();
+    CenterForm(this);
+}
+
+void frmMenu::boxClicked(const MenuItemBox &item, bool checked)
+{
+    if (TextEditfrm *window = ActiveWindow(m_windows)) {
+        if (auto *menu = window->findChild<QMenu *>(QString::fromLatin1(item.menu)))
+            menu->menuAction()->setVisible(checked);
+    }
+    WriteSetting(*item.setting, checked ? QStringLiteral("ON") : QStringLiteral("OFF"));
+}

@@ -1,0 +1,124 @@
+// The menu items dialog through its real widgets: set from the settings when it opens, a click
+// showing or hiding the active window's tag menu and storing the choice for later windows.
+#include "app/mdiform1.h"
+#include "app/texteditfrm.h"
+#include "palettes/frmmenu.h"
+#include "platform/singlewindow.h"
+#include "settings/catalogue.h"
+#include "settings/settings.h"
+
+#include "apptest.h"
+
+#include <QCheckBox>
+#include <QMenu>
+#include <QtTest>
+
+class TestMenuItems final : public AppTest
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstOpeningTicksAndStoresEveryBox();
+    void clearingFiqures();
+    void storedValuesAtOpening_data();
+    void storedValuesAtOpening();
+    void withoutDocumentOnlyTheSettingChanges();
+
+private:
+    frmMenu *open()
+    {
+        trigger("mnuOToolbar_3");
+        return qobject_cast<frmMenu *>(singlewindow::find(QStringLiteral("frmMenu")));
+    }
+    static QCheckBox *box(QWidget *dialog, int index)
+    {
+        return dialog->findChild<QCheckBox *>(QStringLiteral("Check1_%1").arg(index));
+    }
+    static bool shows(TextEditfrm *window, const char *menu)
+    {
+        return window->findChild<QMenu *>(QString::fromLatin1(menu))->menuAction()->isVisible();
+    }
+    static QString stored(const char *key)
+    {
+        return ReadSetting(QStringLiteral("File Menu"), QString::fromLatin1(key),
+                           QStringLiteral("missing"));
+    }
+    static void click(QCheckBox *box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
+};
+
+void TestMenuItems::firstOpeningTicksAndStoresEveryBox()
+{
+    // Ticking a box at opening counts as a click: a menu hidden by hand shows again.
+    active()->findChild<QMenu *>(QStringLiteral("mnuFig"))->menuAction()->setVisible(false);
+    frmMenu *dialog = open();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Menu Items"));
+    QVERIFY(!dialog->isModal());
+    for (const MenuItemBox &item : kMenuItemBoxes) {
+        QCheckBox *check = box(dialog, item.index);
+        QVERIFY2(check && check->isChecked(), item.caption);
+        QCOMPARE(check->text(), QString::fromLatin1(item.caption));
+        QCOMPARE(stored(item.setting->key), QStringLiteral("ON"));
+        QVERIFY(shows(active(), item.menu));
+    }
+    QCOMPARE(box(dialog, 11)->text(), QStringLiteral("Fiqures"));
+    QTest::mouseClick(dialog->findChild<QWidget *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTRY_VERIFY(!singlewindow::find(QStringLiteral("frmMenu")));
+}
+
+void TestMenuItems::clearingFiqures()
+{
+    TextEditfrm *before = active();
+    TextEditfrm *window = m_frame->NewDocument();
+    frmMenu *dialog = open();
+    click(box(dialog, 11));
+    QVERIFY(!box(dialog, 11)->isChecked());
+    QVERIFY(!shows(window, "mnuFig"));
+    QCOMPARE(stored("Fig"), QStringLiteral("OFF"));
+    QVERIFY(shows(before, "mnuFig"));
+    QVERIFY(shows(window, "mnuTable"));
+    TextEditfrm *later = m_frame->NewDocument();
+    QVERIFY(!shows(later, "mnuFig"));
+
+    // Ticking it again shows it in the window active now.
+    click(box(dialog, 11));
+    QVERIFY(shows(later, "mnuFig"));
+    QCOMPARE(stored("Fig"), QStringLiteral("ON"));
+}
+
+void TestMenuItems::storedValuesAtOpening_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("after"); // reading it stores the default in place of "on"
+    QTest::newRow("ON") << "ON" << true << "ON";
+    QTest::newRow("OFF") << "OFF" << false << "OFF";
+    QTest::newRow("small letters count as off") << "on" << false << "ON";
+}
+
+void TestMenuItems::storedValuesAtOpening()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, ticked);
+    QFETCH(QString, after);
+    WriteSetting(settings::MenuTable, value);
+    frmMenu *dialog = open();
+    QCOMPARE(box(dialog, 12)->isChecked(), ticked);
+    QCOMPARE(stored("Table"), after);
+}
+
+void TestMenuItems::withoutDocumentOnlyTheSettingChanges()
+{
+    frmMenu *dialog = open();
+    closeAllDocuments();
+    click(box(dialog, 1));
+    QCOMPARE(stored("Head"), QStringLiteral("OFF"));
+    TextEditfrm *later = m_frame->NewDocument();
+    QVERIFY(!shows(later, "mnuHead"));
+}
+
+QTEST_MAIN(TestMenuItems)
+#include "tst_menuitems.moc"
