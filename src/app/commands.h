@@ -35,6 +35,9 @@ enum class Command {
     MenuItems,
     Options,
     Toolbars,
+    FormPalette,
+    TablePalette,
+    ListPalette,
 };
 
 // What a command runs on: the set of document windows, and the window whose menu or button

@@ -9,6 +9,7 @@
 #include "app/texteditfrm.h"
 #include "app/toolbar.h"
 #include "editor/mimetext.h"
+#include "platform/singlewindow.h"
 #include "platform/twips.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
@@ -372,6 +373,12 @@ void MDIForm1::closeEvent(QCloseEvent *event)
         }
     }
     event->accept();
+    // The palettes float outside the frame: they go with it.
+    for (const char *palette : {"frmlisttool", "frmtabletool", "frmformtool"}) {
+        QWidget *window = singlewindow::find(QString::fromLatin1(palette));
+        if (window && window->isVisible())
+            window->close();
+    }
     if (!AnyDocumentOpen())
         Q_EMIT unloaded();
 }

@@ -63,6 +63,7 @@ void TextEditfrm::load()
 {
     InitSettings();
     applyPlacement();
+    showPalettes();
     applyMenuSettings();
     applyFontSettings();
 }
@@ -79,6 +80,19 @@ void TextEditfrm::applyPlacement()
     const QRect t = m_placementTwips;
     m_placedPixels = twips::toPixels(t.x(), t.y(), t.width(), t.height());
     placedWidget()->setGeometry(m_placedPixels);
+}
+
+void TextEditfrm::showPalettes()
+{
+    const std::pair<const SettingKey &, Command> palettes[] = {
+        {settings::ToolbarForm, Command::FormPalette},
+        {settings::ToolbarTable, Command::TablePalette},
+        {settings::ToolbarList, Command::ListPalette},
+    };
+    for (const auto &[setting, command] : palettes) {
+        if (settings::ReadFlag(setting))
+            RunCommand(command, {m_frame, this, m_document});
+    }
 }
 
 void TextEditfrm::applyMenuSettings()
@@ -301,6 +315,9 @@ QMenu *TextEditfrm::buildOptionsMenu()
     })->setVisible(false);
     AddMenuItem(menu, "mnuOToolbar_3", tr("Menu Items"), {}, this,
                 [run] { run(Command::MenuItems); });
+    // The way to the palettes: "Toolbars" above stays hidden.
+    AddMenuItem(menu, "mnuToolPalettes", tr("Tool Palettes..."), {}, this,
+                [run] { run(Command::Toolbars); });
     AddSeparator(menu, "mnuMenu1_0");
     AddMenuItem(menu, "mnuback", tr("Options"), {}, this, [run] { run(Command::Options); });
     return menu;

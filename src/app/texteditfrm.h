@@ -84,6 +84,7 @@ private:
     void refreshWindowList(QMenu *menu);
     QWidget *placedWidget();
     void applyPlacement();
+    void showPalettes();
     void applyMenuSettings();
     void applyFontSettings();
     void storePlacement();

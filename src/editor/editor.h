@@ -70,6 +70,8 @@ public:
     // the page, on as many pages as it needs.
     virtual void print(QPrinter *printer, bool selectionOnly) const = 0;
 
+    // Gives the editor the keyboard focus; from another window (a palette) its own window
+    // becomes the active one again.
     virtual void focus() = 0;
     virtual QFont font() const = 0;
     virtual void setFont(const QFont &font) = 0;

@@ -235,8 +235,11 @@ void PlainTextEditor::print(QPrinter *printer, bool selectionOnly) const
 
 void PlainTextEditor::focus()
 {
-    if (m_edit)
-        m_edit->setFocus(Qt::OtherFocusReason);
+    if (!m_edit)
+        return;
+    if (QWidget *window = m_edit->window(); !window->isActiveWindow())
+        window->activateWindow();
+    m_edit->setFocus(Qt::OtherFocusReason);
 }
 
 QFont PlainTextEditor::font() const

@@ -1,4 +1,5 @@
 #pragma once
 
-// Hands the option dialogs to the command receiver (Options > Menu Items and Options).
+// Hands the tool palettes and the option dialogs (Options, Menu Items, Toolbars) to the
+// command receiver.
 void ProvidePalettes();

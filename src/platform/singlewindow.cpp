@@ -30,7 +30,9 @@ QWidget *show(const QString &name, const std::function<QWidget *()> &make)
     }
     window->show();
     window->raise();
-    window->activateWindow();
+    // A palette comes up beside the documents without taking the keyboard from them.
+    if (!window->testAttribute(Qt::WA_ShowWithoutActivating))
+        window->activateWindow();
     return window;
 }
 

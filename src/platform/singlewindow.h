@@ -13,8 +13,9 @@ namespace singlewindow {
 // The open window of that name, or null.
 QWidget *find(const QString &name);
 
-// The window of that name, shown, raised and activated: the open one, or a new one from make
-// (given that name as its object name, and deleted when it closes).
+// The window of that name, shown, raised and activated (unless it shows without activating):
+// the open one, or a new one from make (given that name as its object name, and deleted when
+// it closes).
 QWidget *show(const QString &name, const std::function<QWidget *()> &make);
 
 template <class Window> Window *show(const QString &name, const std::function<Window *()> &make)

@@ -448,8 +448,8 @@ void TestApp::menuLayout_data()
     QTest::newRow("document Options")
         << false << "mnuOptions"
         << "Options"
-        << "mnutoolbar Toolbars (hidden); mnuOToolbar_3 Menu Items; mnuMenu1_0 -; "
-           "mnuback Options";
+        << "mnutoolbar Toolbars (hidden); mnuOToolbar_3 Menu Items; mnuToolPalettes Tool "
+           "Palettes...; mnuMenu1_0 -; mnuback Options";
     QTest::newRow("document Window")
         << false << "mnuWindow"
         << "Window"

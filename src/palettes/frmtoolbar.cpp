@@ -1,0 +1,81 @@
+#include "palettes/frmtoolbar.h"
+
+#include "app/centerform.h"
+#include "app/commands.h"
+#include "app/waitcursor.h"
+#include "platform/singlewindow.h"
+#include "platform/windowlayers.h"
+#include "settings/catalogue.h"
+#include "settings/settings.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct ToolbarRow {
+    const char *button;
+    const char *caption;
+    const char *palette; // the palette's window
+    Command open;
+    const SettingKey *setting;
+};
+
+// clang-format off
+constexpr ToolbarRow kRows[] = {
+    {"Command3", "  Form Toolbar",  "frmformtool",  Command::FormPalette,  &settings::ToolbarForm},
+    {"Command4", "  Table Toolbar", "frmtabletool", Command::TablePalette, &settings::ToolbarTable},
+    {"Command5", "List Toolbar",    "frmlisttool",  Command::ListPalette,  &settings::ToolbarList},
+};
+// clang-format on
+
+} // namespace
+
+frmtoolbar::frmtoolbar(DocumentWindows &windows, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_windows(windows)
+{
+    setWindowTitle(tr("Toolbars"));
+    setModal(false);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+    auto *rows = new QGridLayout;
+    int at = 0;
+    for (const ToolbarRow &row : kRows) {
+        const QString caption = tr(row.caption);
+        auto *button = new QPushButton;
+        button->setObjectName(QString::fromLatin1(row.button));
+        button->setAutoDefault(false);
+        button->setFixedSize(22, 22);
+        button->setAccessibleName(caption);
+        button->setToolTip(caption.trimmed());
+        auto *label = new QLabel(caption);
+        label->setBuddy(button);
+        rows->addWidget(button, at, 0);
+        rows->addWidget(label, at++, 1);
+        connect(button, &QPushButton::clicked, this, [this, &row] {
+            WaitCursor wait;
+            // Each click turns the palette the other way; the button shows no state.
+            QWidget *palette = singlewindow::find(QString::fromLatin1(row.palette));
+            const bool open = !(palette && palette->isVisible());
+            if (open)
+                RunCommand(row.open, {m_windows, this});
+            else
+                palette->close();
+            WriteSetting(*row.setting, open ? QStringLiteral("ON") : QStringLiteral("OFF"));
+        });
+    }
+    auto *ok = new QPushButton(tr("OK"));
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setAutoDefault(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(rows);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    adjustSize();
+    CenterForm(this);
+    PlaceOnTop(this);
+}

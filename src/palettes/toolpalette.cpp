@@ -1,0 +1,153 @@
+#include "palettes/toolpalette.h"
+
+#include "app/documentwindows.h"
+#include "app/waitcursor.h"
+#include "document/document.h"
+#include "editor/editor.h"
+#include "platform/twips.h"
+#include "platform/windowlayers.h"
+#include "tags/insertion.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The window of a palette: a title and no close box, minimise or maximise button, and no
+// entry of its own in the task bar.
+constexpr Qt::WindowFlags kPaletteFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+constexpr int kBoxHeightTwips = 315;
+constexpr int kGapTwips = 45;
+
+QComboBox *makeBox(const PaletteBox &box, bool editable)
+{
+    auto *combo = new QComboBox;
+    combo->setObjectName(QString::fromLatin1(box.name));
+    for (const PaletteEntry &entry : box.entries)
+        combo->addItem(QString::fromLatin1(entry.caption));
+    combo->setEditable(editable);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setAccessibleName(QString::fromLatin1(box.entries.front().caption));
+    combo->setFixedSize(twips::toPixelsX(box.widthTwips), twips::toPixelsY(kBoxHeightTwips));
+    // The choices may be wider than the box.
+    combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
+    return combo;
+}
+
+// Beside the main window's right edge, each palette in its own place.
+void placeBeside(QWidget *palette, const QWidget *mainWindow, int place)
+{
+    if (!mainWindow)
+        return;
+    const QRect frame = mainWindow->frameGeometry();
+    const int width = palette->frameGeometry().width();
+    palette->move(frame.right() - (width + 12) * (place + 1), frame.top() + 120);
+}
+
+} // namespace
+
+ToolPalette::ToolPalette(const PaletteSpec &spec, DocumentWindows &windows, QWidget *mainWindow)
+    : QWidget(spec.topmost ? nullptr : mainWindow, kPaletteFlags)
+    , m_spec(spec)
+    , m_windows(windows)
+    , m_list(new QListWidget)
+{
+    WaitCursor wait;
+    setWindowTitle(tr(spec.caption));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    if (spec.topmost)
+        PlaceOnTop(this);
+    QFont small = font();
+    small.setPointSizeF(8.25);
+    small.setBold(spec.boldFont);
+    setFont(small);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(grey);
+    setAutoFillBackground(true);
+
+    auto *layout = new QVBoxLayout(this);
+    const int margin = twips::toPixelsX(75);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(twips::toPixelsY(kGapTwips));
+    for (const PaletteBox &box : spec.boxes) {
+        QComboBox *combo = makeBox(box, spec.editableBoxes);
+        layout->addWidget(combo);
+        connect(combo, &QComboBox::activated, this, [this, combo, &box](int index) {
+            if (index < 0 || index >= int(box.entries.size()))
+                return;
+            choose(box.entries[index]);
+            if (m_spec.boxesGoBack)
+                combo->setCurrentIndex(0);
+        });
+    }
+
+    std::vector<const PaletteEntry *> entries;
+    for (const PaletteEntry &entry : spec.list)
+        entries.push_back(&entry);
+    if (spec.sortedList) {
+        std::stable_sort(entries.begin(), entries.end(), [](const auto *a, const auto *b) {
+            return QLatin1String(a->caption).compare(QLatin1String(b->caption), Qt::CaseInsensitive)
+                   < 0;
+        });
+    }
+    m_list->setObjectName(QStringLiteral("List1"));
+    m_list->setAccessibleName(tr(spec.listName));
+    for (const PaletteEntry *entry : entries) {
+        auto *item = new QListWidgetItem(QString::fromLatin1(entry->caption), m_list);
+        item->setData(Qt::UserRole, QVariant::fromValue(quintptr(entry)));
+    }
+    m_list->setCurrentRow(0);
+    m_list->setFixedSize(twips::toPixelsX(spec.listWidthTwips),
+                         twips::toPixelsY(spec.listHeightTwips));
+    m_list->installEventFilter(this);
+    layout->addWidget(m_list);
+    connect(m_list, &QListWidget::itemClicked, this, &ToolPalette::listChosen);
+
+    setFixedWidth(twips::toPixelsX(spec.widthTwips));
+    setFixedHeight(layout->sizeHint().height());
+    placeBeside(this, mainWindow, spec.place);
+}
+
+bool ToolPalette::eventFilter(QObject *watched, QEvent *event)
+{
+    // The keyboard chooses as a click does; a double click is one choice, not two.
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            listChosen();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ToolPalette::listChosen()
+{
+    const QListWidgetItem *item = m_list->currentItem();
+    if (item)
+        choose(*reinterpret_cast<const PaletteEntry *>(item->data(Qt::UserRole).value<quintptr>()));
+}
+
+void ToolPalette::choose(const PaletteEntry &entry)
+{
+    Document *document = m_windows.active();
+    if (!entry.text || !document)
+        return;
+    Editor &editor = document->editor();
+    const QString text = QString::fromLatin1(entry.text);
+    if (entry.close) {
+        const QString close = QString::fromLatin1(entry.close);
+        WrapSelection(editor, text, close, int(close.size()), FocusStep::Give);
+        return;
+    }
+    ReplaceSelection(editor, text);
+    if (entry.focus == PaletteFocus::Editor)
+        editor.focus();
+}
