@@ -61,8 +61,12 @@ ToolPalette::ToolPalette(const PaletteSpec &spec, DocumentWindows &windows, QWid
     WaitCursor wait;
     setWindowTitle(tr(spec.caption));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    if (spec.topmost)
+    if (spec.topmost) {
         PlaceOnTop(this);
+        // Not owned, but it acts on the main window's documents: it goes when that goes.
+        if (mainWindow)
+            connect(mainWindow, &QObject::destroyed, this, [this] { delete this; });
+    }
     QFont small = font();
     small.setPointSizeF(8.25);
     small.setBold(spec.boldFont);
