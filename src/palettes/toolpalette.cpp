@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -24,6 +26,7 @@ constexpr Qt::WindowFlags kPaletteFlags = Qt::Tool | Qt::CustomizeWindowHint | Q
 
 constexpr int kBoxHeightTwips = 315;
 constexpr int kGapTwips = 45;
+constexpr int kWidestTwips = 1369;
 
 QComboBox *makeBox(const PaletteBox &box, bool editable)
 {
@@ -40,14 +43,20 @@ QComboBox *makeBox(const PaletteBox &box, bool editable)
     return combo;
 }
 
-// Beside the main window's right edge, each palette in its own place.
+// Beside the main window, right of it where the screen has room, else along the inside of its
+// right edge; each palette in its own place.
 void placeBeside(QWidget *palette, const QWidget *mainWindow, int place)
 {
     if (!mainWindow)
         return;
     const QRect frame = mainWindow->frameGeometry();
-    const int width = palette->frameGeometry().width();
-    palette->move(frame.right() - (width + 12) * (place + 1), frame.top() + 120);
+    // Places one widest palette apart, whatever the width of this one.
+    const int step = twips::toPixelsX(kWidestTwips) + 24;
+    const QScreen *screen = mainWindow->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const int outside = frame.right() + 12 + step * place;
+    const int x = outside + step <= room.right() ? outside : frame.right() - step * (place + 1);
+    palette->move(x, frame.top() + 120);
 }
 
 } // namespace
@@ -56,6 +65,7 @@ ToolPalette::ToolPalette(const PaletteSpec &spec, DocumentWindows &windows, QWid
     : QWidget(spec.topmost ? nullptr : mainWindow, kPaletteFlags)
     , m_spec(spec)
     , m_windows(windows)
+    , m_mainWindow(mainWindow)
     , m_list(new QListWidget)
 {
     WaitCursor wait;
@@ -116,7 +126,17 @@ ToolPalette::ToolPalette(const PaletteSpec &spec, DocumentWindows &windows, QWid
 
     setFixedWidth(twips::toPixelsX(spec.widthTwips));
     setFixedHeight(layout->sizeHint().height());
-    placeBeside(this, mainWindow, spec.place);
+}
+
+void ToolPalette::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    // A document window's load shows its palettes just before the main window itself shows:
+    // they are placed once it stands where it will be.
+    QTimer::singleShot(0, this, [this] { placeBeside(this, m_mainWindow, m_spec.place); });
 }
 
 bool ToolPalette::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <span>
@@ -66,6 +67,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void choose(const PaletteEntry &entry);
@@ -73,5 +75,7 @@ private:
 
     const PaletteSpec &m_spec;
     DocumentWindows &m_windows;
+    QPointer<QWidget> m_mainWindow;
     QListWidget *m_list;
+    bool m_placed = false;
 };
