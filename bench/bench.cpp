@@ -13,7 +13,6 @@
 #include "app/texteditfrm.h"
 #include "document/document.h"
 #include "document/documentfile.h"
-#include "editor/documentedit.h"
 #include "settings/settings.h"
 #include "search/findtext.h"
 #include "tags/insertion.h"

@@ -4,6 +4,8 @@
 
 #include "markedtext.h"
 
+#include <QAccessible>
+#include <QInputMethodQueryEvent>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -23,6 +25,12 @@ private Q_SLOTS:
     void find();
     void insertKeySwitchesOverwrite();
     void lineSeparatorStaysACharacter();
+    void utf16Positions_data();
+    void utf16Positions();
+    void positionsNearTheEndOfALargeDocument();
+    void longLineEditedAtItsEnd();
+    void inputMethodQueries();
+    void accessibleTextInUtf16();
 
 private:
     std::unique_ptr<Editor> m_editor;
@@ -118,9 +126,121 @@ void TestEditor::lineSeparatorStaysACharacter()
     // U+2028 in a file is no line break of the file: saving must write it back as it was.
     m_editor->loadText(QStringLiteral("a\u2028b\nc"));
     QCOMPARE(m_editor->text(), QStringLiteral("a\u2028b\nc"));
+    // Nor are the paragraph separator and the two noncharacters a text widget may use.
+    const QString group = QStringLiteral("x\u2028\u2029\uFDD0\uFDD1y");
+    m_editor->setText(group);
+    QCOMPARE(m_editor->text(), group);
+    QCOMPARE(m_editor->length(), 6);
+    m_editor->loadText(QStringLiteral("a\u2028b\nc"));
     QVERIFY(m_editor->select(0, 5));
     QCOMPARE(m_editor->selectedText(), QStringLiteral("a\u2028b\nc"));
 }
 
 QTEST_MAIN(TestEditor)
 #include "tst_editor.moc"
+
+// Positions count UTF-16 units: a character outside the basic plane is two of them, and a
+// position between the two belongs to the character that starts before it.
+void TestEditor::utf16Positions_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("marked"); // after select(start, length)
+    // "a😀b\nc😀d\u00E9": a 0, the emoji 1-2, b 3, the break 4, c 5, the emoji 6-7, d 8, é 9
+    QTest::newRow("the emoji whole") << 1 << 2 << "a[\U0001F600]b\nc\U0001F600d\u00E9";
+    QTest::newRow("after the emoji") << 3 << 1 << "a\U0001F600[b]\nc\U0001F600d\u00E9";
+    QTest::newRow("on the next line") << 6 << 3 << "a\U0001F600b\nc[\U0001F600d]\u00E9";
+    QTest::newRow("inside a pair rounds down") << 2 << 0 << "a|\U0001F600b\nc\U0001F600d\u00E9";
+    QTest::newRow("the last character") << 9 << 1 << "a\U0001F600b\nc\U0001F600d[\u00E9]";
+}
+
+void TestEditor::utf16Positions()
+{
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, marked);
+    m_editor->loadText(QStringLiteral("a\U0001F600b\nc\U0001F600d\u00E9"));
+    QCOMPARE(m_editor->length(), 10);
+    QVERIFY(m_editor->select(start, length));
+    QCOMPARE(Marked(*m_editor), marked);
+    QVERIFY(!m_editor->select(10, 1));
+    // A search from inside a pair starts at the next character.
+    QCOMPARE(m_editor->find(QStringLiteral("\U0001F600"), 2, {true, false, false}), 6);
+}
+
+void TestEditor::positionsNearTheEndOfALargeDocument()
+{
+    QString text;
+    for (int i = 0; i < 100000; ++i)
+        text += QStringLiteral("<P>line \u00E9\U0001F600 %1</P>\n").arg(i);
+    text += QStringLiteral("end\U0001F600x");
+    m_editor->loadText(text);
+    QCOMPARE(m_editor->length(), int(text.size()));
+    QVERIFY(m_editor->select(int(text.size()) - 3, 2));
+    QCOMPARE(m_editor->selectedText(), QStringLiteral("\U0001F600"));
+    QCOMPARE(m_editor->selectionStart(), int(text.size()) - 3);
+    m_editor->replaceSelection(QStringLiteral("<B>\U0001F600</B>"));
+    QCOMPARE(m_editor->selectionStart(), int(text.size()) - 3 + 9);
+    QCOMPARE(m_editor->find(QStringLiteral("end"), 0, {true, false, false}), int(text.size()) - 6);
+    QVERIFY(m_editor->text().endsWith(QStringLiteral("end<B>\U0001F600</B>x")));
+}
+
+void TestEditor::longLineEditedAtItsEnd()
+{
+    // A minified page: one line of a megabyte.
+    const QString line = QStringLiteral("<TD>cell</TD>").repeated(80000);
+    m_editor->loadText(line);
+    QVERIFY(m_editor->setCaret(int(line.size())));
+    m_editor->replaceSelection(QStringLiteral("<TR>"));
+    QTest::keyClicks(m_editor->widget(), QStringLiteral("x"));
+    QCOMPARE(m_editor->length(), int(line.size()) + 5);
+    QCOMPARE(m_editor->selectionStart(), int(line.size()) + 5);
+    QVERIFY(m_editor->text().endsWith(QStringLiteral("</TD><TR>x")));
+    m_editor->undo();
+    m_editor->undo();
+    QCOMPARE(m_editor->text(), line);
+}
+
+void TestEditor::inputMethodQueries()
+{
+    m_editor->loadText(QStringLiteral("first line\nab\U0001F600cd\nlast"));
+    QVERIFY(m_editor->select(15, 1)); // "c", after the emoji on the second line
+    QWidget *view = m_editor->widget();
+    QInputMethodQueryEvent query(Qt::ImSurroundingText | Qt::ImCursorPosition
+                                 | Qt::ImAnchorPosition);
+    QCoreApplication::sendEvent(view, &query);
+    QCOMPARE(query.value(Qt::ImSurroundingText).toString(), QStringLiteral("ab\U0001F600cd"));
+    QCOMPARE(query.value(Qt::ImAnchorPosition).toInt(), 4);
+    QCOMPARE(query.value(Qt::ImCursorPosition).toInt(), 5);
+}
+
+void TestEditor::accessibleTextInUtf16()
+{
+    m_editor->loadText(QStringLiteral("a\U0001F600b\nsecond line"));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(m_editor->widget());
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::EditableText);
+    QVERIFY(!face->text(QAccessible::Name).isEmpty());
+    QAccessibleTextInterface *text = face->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 16);
+    QCOMPARE(text->text(1, 4), QStringLiteral("\U0001F600b"));
+    // Set from outside: the caret and the selection in the program's characters.
+    text->setCursorPosition(3);
+    QCOMPARE(m_editor->selectionStart(), 3);
+    QCOMPARE(text->cursorPosition(), 3);
+    text->setSelection(0, 1, 3);
+    QCOMPARE(m_editor->selectedText(), QStringLiteral("\U0001F600"));
+    int start = 0;
+    int end = 0;
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 1);
+    QCOMPARE(end, 3);
+    QCOMPARE(text->textAtOffset(8, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("second line"));
+    QCOMPARE(start, 5);
+    QAccessibleEditableTextInterface *editable = face->editableTextInterface();
+    QVERIFY(editable);
+    editable->insertText(4, QStringLiteral("<BR>"));
+    QCOMPARE(m_editor->text(), QStringLiteral("a\U0001F600b<BR>\nsecond line"));
+}

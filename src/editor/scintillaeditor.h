@@ -2,18 +2,21 @@
 
 #include "editor/editor.h"
 
-#include <QPlainTextEdit>
+#include <QFont>
 #include <QPointer>
 
-// The editor contract over a QPlainTextEdit. It owns the widget (deleting it when it goes, unless
-// the widget's parent deleted it first); once the widget is gone every read gives nothing and
-// every change is skipped.
-class PlainTextEditor final : public Editor
+class DocumentView;
+
+// The editor contract over a DocumentView (Scintilla). It owns the view (deleting it when it
+// goes, unless the view's parent deleted it first); once the view is gone every read gives
+// nothing and every change is skipped. Positions are UTF-16 units, found through the view's
+// line index; a command costs in proportion to its text, not to the document.
+class ScintillaEditor final : public Editor
 {
     Q_OBJECT
 public:
-    explicit PlainTextEditor(QPlainTextEdit *edit);
-    ~PlainTextEditor() override;
+    explicit ScintillaEditor(DocumentView *view);
+    ~ScintillaEditor() override;
 
     QWidget *widget() const override;
 
@@ -42,11 +45,14 @@ public:
     void setFont(const QFont &font) override;
 
 private:
-    int findExactly(const QString &what, int from) const;
+    void textChanged();
+    void savePointChanged(bool reached);
+    void updateModified();
 
-    QPointer<QPlainTextEdit> m_edit;
+    QPointer<DocumentView> m_view;
+    QFont m_font;
+    bool m_modified = false;       // what was last told
+    bool m_markedModified = false; // set by hand, until saved or undone to the saved text
+    bool m_canUndo = false;
+    bool m_canRedo = false;
 };
-
-// Replaces the selection of edit (or inserts at its caret) as one undo step that typing does
-// not merge into, with line breaks normalised; the caret ends after the text.
-void ReplaceSelectionAsOneStep(QPlainTextEdit *edit, const QString &text);

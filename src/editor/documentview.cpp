@@ -1,0 +1,298 @@
+#include "editor/documentview.h"
+
+#include "editor/linebreaks.h"
+#include "editor/mimetext.h"
+
+#include <QAccessible>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+constexpr int kUtf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+
+// UTF-16 units in UTF-8 bytes: one for each lead byte, two for a four-byte sequence.
+qint64 utf16Units(const char *text, long length)
+{
+    qint64 units = 0;
+    const auto *p = reinterpret_cast<const unsigned char *>(text);
+    for (long i = 0; i < length; ++i) {
+        const unsigned char c = p[i];
+        if ((c & 0xC0) != 0x80)
+            units += c >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+// The byte at which units UTF-16 units of text end; inside a surrogate pair, the byte where
+// that character starts.
+long byteAfterUnits(const char *text, long length, qint64 units)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(text);
+    qint64 counted = 0;
+    long i = 0;
+    while (i < length && counted < units) {
+        const unsigned char c = p[i];
+        const int width = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        const int needed = c >= 0xF0 ? 2 : 1;
+        if (counted + needed > units)
+            break;
+        counted += needed;
+        i += width;
+    }
+    return std::min(i, length);
+}
+
+} // namespace
+
+DocumentView::DocumentView(QWidget *parent)
+    : QsciScintillaBase(parent)
+{
+    setObjectName(QStringLiteral("text1"));
+    setAccessibleName(tr("Document text"));
+    call(SCI_SETCODEPAGE, SC_CP_UTF8);
+    call(SCI_SETEOLMODE, SC_EOL_LF);
+    call(SCI_ALLOCATELINECHARACTERINDEX, kUtf16Index);
+    // No notification for each change: answering one costs in proportion to the document
+    // (QScintilla's own accessibility counts from the start). Changes are told by the
+    // update that follows them.
+    call(SCI_SETMODEVENTMASK, 0);
+    // Ctrl+A is the window's Save As; the menus have it.
+    call(SCI_CLEARCMDKEY, 'A' + (SCMOD_CTRL << 16));
+    call(SCI_SETSCROLLWIDTHTRACKING, 1);
+    call(SCI_SETSCROLLWIDTH, 1);
+    call(SCI_SETMARGINWIDTHN, 1, 0);
+    call(SCI_SETVSCROLLBAR, 1);
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &DocumentView::tellAccessibility);
+}
+
+const char *DocumentView::bytes(long start, long length) const
+{
+    return reinterpret_cast<const char *>(call(SCI_GETRANGEPOINTER, start, length));
+}
+
+qint64 DocumentView::textLength() const
+{
+    const long lines = call(SCI_GETLINECOUNT);
+    const long lastLine = lines - 1;
+    const long lastStart = call(SCI_POSITIONFROMLINE, lastLine);
+    const long length = byteLength();
+    return call(SCI_INDEXPOSITIONFROMLINE, lastLine, kUtf16Index)
+           + utf16Units(bytes(lastStart, length - lastStart), length - lastStart);
+}
+
+long DocumentView::byteAt(qint64 position) const
+{
+    if (position <= 0)
+        return 0;
+    const long line = call(SCI_LINEFROMINDEXPOSITION, long(position), kUtf16Index);
+    const long start = call(SCI_POSITIONFROMLINE, line);
+    const long lines = call(SCI_GETLINECOUNT);
+    const long end = line + 1 < lines ? call(SCI_POSITIONFROMLINE, line + 1)
+                                      : byteLength();
+    const qint64 lineStart = call(SCI_INDEXPOSITIONFROMLINE, line, kUtf16Index);
+    const qint64 within = position - lineStart;
+    const qint64 lineUnits = line + 1 < lines
+                                 ? call(SCI_INDEXPOSITIONFROMLINE, line + 1, kUtf16Index)
+                                       - lineStart
+                                 : -1;
+    // A line of single bytes: the count is the offset.
+    if (lineUnits == end - start)
+        return start + long(std::min<qint64>(within, end - start));
+    return start + byteAfterUnits(bytes(start, end - start), end - start, within);
+}
+
+long DocumentView::byteFrom(qint64 position) const
+{
+    const long byte = byteAt(position);
+    return positionAt(byte) < position ? call(SCI_POSITIONAFTER, byte) : byte;
+}
+
+qint64 DocumentView::positionAt(long byte) const
+{
+    byte = std::clamp(byte, 0L, byteLength());
+    const long line = call(SCI_LINEFROMPOSITION, byte);
+    const long start = call(SCI_POSITIONFROMLINE, line);
+    return call(SCI_INDEXPOSITIONFROMLINE, line, kUtf16Index)
+           + utf16Units(bytes(start, byte - start), byte - start);
+}
+
+QString DocumentView::textBetween(long start, long end) const
+{
+    if (end <= start)
+        return QString();
+    return QString::fromUtf8(bytes(start, end - start), end - start);
+}
+
+QString DocumentView::wholeText() const
+{
+    const long length = byteLength();
+    const auto *text = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return QString::fromUtf8(text, length);
+}
+
+long DocumentView::replaceRange(long start, long end, const QString &text)
+{
+    const QByteArray utf8 = NormaliseLineBreaks(text).toUtf8();
+    call(SCI_BEGINUNDOACTION);
+    call(SCI_SETTARGETRANGE, start, end);
+    callText(SCI_REPLACETARGET, utf8.size(), utf8.constData());
+    call(SCI_ENDUNDOACTION);
+    return start + long(utf8.size());
+}
+
+long DocumentView::findExactly(const QByteArray &what, long from) const
+{
+    const long length = byteLength();
+    if (what.isEmpty() || from < 0 || from > length)
+        return -1;
+    const auto *text = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    const std::string_view haystack(text + from, std::size_t(length - from));
+    const std::size_t at = haystack.find(std::string_view(what.constData(), what.size()));
+    return at == std::string_view::npos ? -1 : from + long(at);
+}
+
+// Screen readers hear of changes, the caret and the selection in UTF-16 offsets. Without
+// a notification for each change, what changed is read from the length and the caret: text
+// typed or inserted ends at the caret, text deleted went from there.
+void DocumentView::tellAccessibility(int updated)
+{
+    if (!QAccessible::isActive())
+        return;
+    const qint64 caret = positionAt(call(SCI_GETCURRENTPOS));
+    if (updated & SC_UPDATE_CONTENT) {
+        const qint64 length = textLength();
+        const qint64 delta = length - m_toldLength;
+        if (delta > 0) {
+            const long from = byteAt(caret - delta);
+            QAccessibleTextInsertEvent inserted(this, int(caret - delta),
+                                                textBetween(from, call(SCI_GETCURRENTPOS)));
+            QAccessible::updateAccessibility(&inserted);
+        } else if (delta < 0) {
+            QAccessibleTextRemoveEvent removed(this, int(caret), QString());
+            QAccessible::updateAccessibility(&removed);
+        }
+        m_toldLength = length;
+    }
+    if (updated & SC_UPDATE_SELECTION) {
+        QAccessibleTextCursorEvent moved(this, int(caret));
+        QAccessible::updateAccessibility(&moved);
+        const long start = call(SCI_GETSELECTIONSTART);
+        const long end = call(SCI_GETSELECTIONEND);
+        if (start != end) {
+            QAccessibleTextSelectionEvent selected(this, int(positionAt(start)),
+                                                   int(positionAt(end)));
+            QAccessible::updateAccessibility(&selected);
+        }
+    }
+}
+
+bool DocumentView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        // Ctrl+A is the window's Save As.
+        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_A)) {
+            event->ignore();
+            return true;
+        }
+        // Keys that type, edit or move without Ctrl or Alt are the text's own, Delete
+        // included, before any menu that has them as a shortcut.
+        static constexpr Qt::Key kEditing[] = {
+            Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,
+            Qt::Key_Down,   Qt::Key_Home,      Qt::Key_End,   Qt::Key_PageUp, Qt::Key_PageDown,
+            Qt::Key_Insert, Qt::Key_Return,    Qt::Key_Enter, Qt::Key_Tab,    Qt::Key_Backtab,
+        };
+        const bool editing = !key->text().isEmpty() && key->text().at(0).isPrint()
+                             || std::find(std::begin(kEditing), std::end(kEditing),
+                                          Qt::Key(key->key()))
+                                    != std::end(kEditing);
+        if (editing && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            event->accept();
+            return true;
+        }
+    }
+    return QsciScintillaBase::event(event);
+}
+
+void DocumentView::keyPressEvent(QKeyEvent *event)
+{
+    // Alt with a letter is for the menus; one that no menu answers types nothing. (AltGr
+    // arrives without the Alt modifier here, or as Ctrl+Alt, and still types.)
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier)
+        && !event->text().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QsciScintillaBase::keyPressEvent(event);
+}
+
+// Files dropped on the text go up to the frame, which opens them.
+void DocumentView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!DroppedFiles(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        QsciScintillaBase::dragEnterEvent(event);
+}
+
+void DocumentView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!DroppedFiles(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        QsciScintillaBase::dragMoveEvent(event);
+}
+
+void DocumentView::dropEvent(QDropEvent *event)
+{
+    if (!DroppedFiles(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        QsciScintillaBase::dropEvent(event);
+}
+
+bool DocumentView::canInsertFromMimeData(const QMimeData *source) const
+{
+    return CarriesPastableText(source);
+}
+
+QByteArray DocumentView::fromMimeData(const QMimeData *source, bool &rectangular) const
+{
+    rectangular = false;
+    return NormaliseLineBreaks(PastableText(source)).toUtf8();
+}
+
+QVariant DocumentView::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // Input methods count in UTF-16 units within the text around the caret: the caret's line.
+    const long caret = call(SCI_GETCURRENTPOS);
+    const long line = call(SCI_LINEFROMPOSITION, caret);
+    const long start = call(SCI_POSITIONFROMLINE, line);
+    const long end = call(SCI_GETLINEENDPOSITION, line);
+    switch (query) {
+    case Qt::ImSurroundingText:
+        return textBetween(start, end);
+    case Qt::ImCursorPosition:
+        return int(positionAt(caret) - positionAt(start));
+    case Qt::ImAnchorPosition: {
+        const long anchor = std::clamp(long(call(SCI_GETANCHOR)), start, end);
+        return int(positionAt(anchor) - positionAt(start));
+    }
+    case Qt::ImCurrentSelection: {
+        const long from = call(SCI_GETSELECTIONSTART);
+        const long to = call(SCI_GETSELECTIONEND);
+        return textBetween(from, to);
+    }
+    default:
+        return QsciScintillaBase::inputMethodQuery(query);
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "editor/qsci.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The text view of a document window (text1), over Scintilla: the text lives in one buffer of
+// UTF-8 bytes with an index of where each line starts in UTF-16 units, so that a position in
+// the program's characters (UTF-16) is found from the line it lies on and a count within that
+// line, never by counting from the start. Keys: Insert switches between inserting and
+// overwriting; Ctrl+A and Alt with a letter are left to the menus; pastes and drops take plain
+// text only, through one checked path.
+class DocumentView : public QsciScintillaBase
+{
+    Q_OBJECT
+public:
+    explicit DocumentView(QWidget *parent = nullptr);
+
+    // One Scintilla message with numbers, or with a number and a text.
+    long call(unsigned int message, unsigned long w = 0, long l = 0) const
+    {
+        return SendScintilla(message, w, l);
+    }
+    long callText(unsigned int message, unsigned long w, const char *text) const
+    {
+        return SendScintilla(message, uintptr_t(w), text);
+    }
+
+    // Positions: bytes of the buffer and UTF-16 units of the text. A UTF-16 position inside a
+    // surrogate pair (or past the end) rounds down to the character that holds it.
+    long byteAt(qint64 position) const;
+    qint64 positionAt(long byte) const;
+    // The number of UTF-16 units of the text.
+    qint64 textLength() const;
+    long byteLength() const { return call(SCI_GETLENGTH); }
+
+    // The text between two byte positions.
+    QString textBetween(long start, long end) const;
+    QString wholeText() const;
+
+    // Replaces the bytes from start to end with text (line breaks as "\n") as one undo step;
+    // returns the byte position after the new text.
+    long replaceRange(long start, long end, const QString &text);
+
+    // The byte position of the first character that starts at or after position.
+    long byteFrom(qint64 position) const;
+
+    // Where the exact bytes of what first occur from the byte position from, or -1: a plain
+    // scan of the buffer, which holds the text in one piece for it.
+    long findExactly(const QByteArray &what, long from) const;
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+private:
+    const char *bytes(long start, long length) const;
+    void tellAccessibility(int updated);
+
+    qint64 m_toldLength = 0; // the text's length as screen readers last heard it
+};

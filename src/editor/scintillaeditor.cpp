@@ -1,0 +1,277 @@
+#include "editor/scintillaeditor.h"
+
+#include "editor/documentview.h"
+
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+} // namespace
+
+ScintillaEditor::ScintillaEditor(DocumentView *view)
+    : m_view(view)
+    , m_font(view->font())
+{
+    connect(view, &Sci::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & Sci::SC_UPDATE_CONTENT)
+            textChanged();
+    });
+    connect(view, &Sci::SCN_SAVEPOINTLEFT, this, [this] { savePointChanged(false); });
+    connect(view, &Sci::SCN_SAVEPOINTREACHED, this, [this] { savePointChanged(true); });
+    setFont(m_font);
+}
+
+ScintillaEditor::~ScintillaEditor()
+{
+    delete m_view.data();
+}
+
+QWidget *ScintillaEditor::widget() const
+{
+    return m_view;
+}
+
+QString ScintillaEditor::selectedText() const
+{
+    if (!m_view)
+        return QString();
+    return m_view->textBetween(m_view->call(Sci::SCI_GETSELECTIONSTART),
+                               m_view->call(Sci::SCI_GETSELECTIONEND));
+}
+
+int ScintillaEditor::selectionStart() const
+{
+    return m_view ? int(m_view->positionAt(m_view->call(Sci::SCI_GETSELECTIONSTART))) : 0;
+}
+
+int ScintillaEditor::selectionLength() const
+{
+    if (!m_view)
+        return 0;
+    const long start = m_view->call(Sci::SCI_GETSELECTIONSTART);
+    const long end = m_view->call(Sci::SCI_GETSELECTIONEND);
+    return end == start ? 0 : int(m_view->positionAt(end) - m_view->positionAt(start));
+}
+
+bool ScintillaEditor::select(int start, int length)
+{
+    if (!m_view || start < 0 || length < 0)
+        return false;
+    const qint64 end = qint64(start) + length;
+    if (end > this->length())
+        return false;
+    const long anchor = m_view->byteAt(start);
+    const long caret = length == 0 ? anchor : m_view->byteAt(end);
+    m_view->call(Sci::SCI_SETSEL, anchor, caret);
+    return true;
+}
+
+void ScintillaEditor::replaceSelection(const QString &text)
+{
+    if (!m_view)
+        return;
+    const long start = m_view->call(Sci::SCI_GETSELECTIONSTART);
+    const long end = m_view->call(Sci::SCI_GETSELECTIONEND);
+    const long after = m_view->replaceRange(start, end, text);
+    m_view->call(Sci::SCI_SETSEL, after, after);
+    textChanged();
+}
+
+int ScintillaEditor::length() const
+{
+    return m_view ? int(m_view->textLength()) : 0;
+}
+
+QString ScintillaEditor::text() const
+{
+    return m_view ? m_view->wholeText() : QString();
+}
+
+void ScintillaEditor::setText(const QString &text)
+{
+    if (!m_view)
+        return;
+    m_view->replaceRange(0, m_view->byteLength(), text);
+    m_view->call(Sci::SCI_SETSEL, 0, 0);
+    textChanged();
+}
+
+void ScintillaEditor::loadText(const QString &text)
+{
+    if (!m_view)
+        return;
+    // Without undo recording: a loaded text is where the history starts.
+    const QByteArray utf8 = text.toUtf8();
+    m_view->call(Sci::SCI_SETUNDOCOLLECTION, 0);
+    m_view->call(Sci::SCI_CLEARALL);
+    m_view->callText(Sci::SCI_APPENDTEXT, utf8.size(), utf8.constData());
+    m_view->call(Sci::SCI_SETUNDOCOLLECTION, 1);
+    m_view->call(Sci::SCI_EMPTYUNDOBUFFER);
+    m_view->call(Sci::SCI_SETSAVEPOINT);
+    m_view->call(Sci::SCI_GOTOPOS, 0);
+    m_markedModified = false;
+    updateModified();
+    textChanged();
+}
+
+bool ScintillaEditor::isModified() const
+{
+    return m_view && (m_markedModified || m_view->call(Sci::SCI_GETMODIFY));
+}
+
+void ScintillaEditor::setModified(bool modified)
+{
+    if (!m_view)
+        return;
+    m_markedModified = modified;
+    if (!modified)
+        m_view->call(Sci::SCI_SETSAVEPOINT);
+    updateModified();
+}
+
+bool ScintillaEditor::canUndo() const
+{
+    return m_view && m_view->call(Sci::SCI_CANUNDO);
+}
+
+bool ScintillaEditor::canRedo() const
+{
+    return m_view && m_view->call(Sci::SCI_CANREDO);
+}
+
+void ScintillaEditor::undo()
+{
+    if (!m_view)
+        return;
+    m_view->call(Sci::SCI_UNDO);
+    textChanged();
+}
+
+void ScintillaEditor::redo()
+{
+    if (!m_view)
+        return;
+    m_view->call(Sci::SCI_REDO);
+    textChanged();
+}
+
+void ScintillaEditor::clearHistory()
+{
+    if (!m_view)
+        return;
+    m_view->call(Sci::SCI_EMPTYUNDOBUFFER);
+    textChanged();
+}
+
+bool ScintillaEditor::overwriteMode() const
+{
+    return m_view && m_view->call(Sci::SCI_GETOVERTYPE);
+}
+
+void ScintillaEditor::setOverwriteMode(bool overwrite)
+{
+    if (m_view)
+        m_view->call(Sci::SCI_SETOVERTYPE, long(overwrite));
+}
+
+int ScintillaEditor::find(const QString &what, int from, const FindOptions &options) const
+{
+    if (!m_view || what.isEmpty() || from < 0 || from > length())
+        return -1;
+    const QByteArray utf8 = what.toUtf8();
+    // A match starts at a character: from inside a surrogate pair, the next one.
+    const long start = options.backward ? m_view->byteAt(from) : m_view->byteFrom(from);
+    if (options.matchCase && !options.wholeWords && !options.backward) {
+        const long at = m_view->findExactly(utf8, start);
+        return at < 0 ? -1 : int(m_view->positionAt(at));
+    }
+    long flags = 0;
+    if (options.matchCase)
+        flags |= Sci::SCFIND_MATCHCASE;
+    if (options.wholeWords)
+        flags |= Sci::SCFIND_WHOLEWORD;
+    m_view->call(Sci::SCI_SETSEARCHFLAGS, flags);
+    if (options.backward)
+        m_view->call(Sci::SCI_SETTARGETRANGE, start, 0);
+    else
+        m_view->call(Sci::SCI_SETTARGETRANGE, start, m_view->byteLength());
+    const long at = m_view->callText(Sci::SCI_SEARCHINTARGET, utf8.size(), utf8.constData());
+    return at < 0 ? -1 : int(m_view->positionAt(at));
+}
+
+void ScintillaEditor::print(QPrinter *printer, bool selectionOnly) const
+{
+    if (!m_view)
+        return;
+    QTextDocument pages;
+    pages.setDefaultFont(font());
+    pages.setPlainText(selectionOnly ? selectedText() : text());
+    pages.print(printer);
+}
+
+void ScintillaEditor::focus()
+{
+    if (!m_view)
+        return;
+    if (QWidget *window = m_view->window(); !window->isActiveWindow())
+        window->activateWindow();
+    m_view->setFocus(Qt::OtherFocusReason);
+}
+
+QFont ScintillaEditor::font() const
+{
+    return m_font;
+}
+
+void ScintillaEditor::setFont(const QFont &font)
+{
+    m_font = font;
+    if (!m_view)
+        return;
+    const QByteArray family = font.family().toUtf8();
+    m_view->callText(Sci::SCI_STYLESETFONT, Sci::STYLE_DEFAULT, family.constData());
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : 10;
+    m_view->call(Sci::SCI_STYLESETSIZEFRACTIONAL, Sci::STYLE_DEFAULT,
+                          long(points * Sci::SC_FONT_SIZE_MULTIPLIER));
+    m_view->call(Sci::SCI_STYLESETBOLD, Sci::STYLE_DEFAULT, long(font.bold()));
+    m_view->call(Sci::SCI_STYLESETITALIC, Sci::STYLE_DEFAULT, long(font.italic()));
+    m_view->call(Sci::SCI_STYLECLEARALL);
+    m_view->setFont(font);
+}
+
+void ScintillaEditor::textChanged()
+{
+    if (!m_view)
+        return;
+    const bool undo = canUndo();
+    const bool redo = canRedo();
+    if (undo != m_canUndo) {
+        m_canUndo = undo;
+        Q_EMIT undoAvailable(undo);
+    }
+    if (redo != m_canRedo) {
+        m_canRedo = redo;
+        Q_EMIT redoAvailable(redo);
+    }
+}
+
+void ScintillaEditor::savePointChanged(bool reached)
+{
+    // Undoing back to the saved text clears a change marked by hand too.
+    if (reached)
+        m_markedModified = false;
+    updateModified();
+    textChanged();
+}
+
+void ScintillaEditor::updateModified()
+{
+    const bool modified = isModified();
+    if (modified != m_modified) {
+        m_modified = modified;
+        Q_EMIT modifiedChanged(modified);
+    }
+}
