@@ -13,13 +13,14 @@
 #include "app/texteditfrm.h"
 #include "document/document.h"
 #include "document/documentfile.h"
-#include "settings/settings.h"
 #include "search/findtext.h"
+#include "settings/settings.h"
 #include "tags/insertion.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
@@ -41,9 +42,14 @@ namespace {
 struct Size {
     const char *name;
     qsizetype bytes;
+    bool oneLine = false; // minified: the whole page on one line
 };
-constexpr Size kSizes[] = {
-    {"10KB", 10 * 1024}, {"1MB", 1 << 20}, {"10MB", 10 << 20}, {"50MB", 50 << 20}};
+constexpr Size kSizes[] = {{"10KB", 10 * 1024},
+                           {"1MB", 1 << 20},
+                           {"10MB", 10 << 20},
+                           {"50MB", 50 << 20},
+                           {"200MB", qsizetype(200) << 20},
+                           {"line5MB", 5 << 20, true}};
 
 struct Place {
     const char *name;
@@ -100,6 +106,43 @@ double timeRuns(int runs, const std::function<void()> &work,
     return median(times);
 }
 
+void sendKey(QWidget *widget, int key, Qt::KeyboardModifiers modifiers, const QString &text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+// Ctrl+End from the start, and a key typed at the end, each with the screen brought up to
+// date after it.
+std::pair<double, double> timeKeys(Document &document, int runs)
+{
+    Editor &editor = document.editor();
+    QWidget *view = editor.widget();
+    const double ctrlEnd = timeRuns(
+        runs,
+        [view] {
+            sendKey(view, Qt::Key_End, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+        },
+        [&editor] {
+            editor.setCaret(0);
+            QCoreApplication::processEvents();
+        });
+    const double key = timeRuns(
+        runs,
+        [view] {
+            sendKey(view, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QCoreApplication::processEvents();
+        },
+        [&editor] {
+            editor.setCaret(editor.length());
+            QCoreApplication::processEvents();
+        });
+    return {ctrlEnd, key};
+}
+
 // "Find Next" from the start for a word that occurs only at the end, and the floor: a plain
 // search of the same text held in memory.
 std::pair<double, double> timeFindNext(Document &document, int runs)
@@ -154,12 +197,12 @@ double writeFloor(const QString &path, const QByteArray &bytes, int runs)
 
 // One tag command on a selection at a place in the document, with the screen brought up to
 // date after it; the median of many commands, each undone (untimed) so all see the same text.
-double timeWrap(Document &document, double where)
+double timeWrap(Document &document, double where, int runs)
 {
     Editor &editor = document.editor();
     const int place = int((editor.length() - 20) * where);
     return timeRuns(
-        101,
+        runs,
         [&editor] {
             WrapSelection(editor, QStringLiteral("<STRONG>"), QStringLiteral("</STRONG>"), 9);
             QCoreApplication::processEvents();
@@ -187,7 +230,7 @@ void closeAll(MDIForm1 &frame)
 QString writeDocument(const QTemporaryDir &dir, const Size &size, QByteArray *bytes)
 {
     const QString path = dir.filePath(QStringLiteral("page.htm"));
-    *bytes = GenerateHtml(size.bytes);
+    *bytes = size.oneLine ? GenerateMinifiedHtml(size.bytes) : GenerateHtml(size.bytes);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size())
         qFatal("cannot write %s", qPrintable(path));
@@ -266,11 +309,15 @@ int runSize(const Size &size)
     rows.push_back({QStringLiteral("save_%1").arg(QLatin1String(size.name)), save, saveFloor});
 
     for (const Place &place : kPlaces) {
-        const double seconds = timeWrap(*document, place.where);
+        const double seconds = timeWrap(*document, place.where, size.oneLine ? 3 : 101);
         rows.push_back(
             {QStringLiteral("tag_%1_%2").arg(QLatin1String(place.name), QLatin1String(size.name)),
              seconds, 0});
     }
+
+    const auto [ctrlEnd, key] = timeKeys(*document, size.oneLine ? 3 : 11);
+    rows.push_back({QStringLiteral("ctrl_end_%1").arg(QLatin1String(size.name)), ctrlEnd, 0});
+    rows.push_back({QStringLiteral("key_end_%1").arg(QLatin1String(size.name)), key, 0});
 
     const auto [find, findFloor] = timeFindNext(*document, runs);
     rows.push_back({QStringLiteral("find_%1").arg(QLatin1String(size.name)), find, findFloor});

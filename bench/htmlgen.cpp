@@ -21,3 +21,10 @@ QByteArray GenerateHtml(qsizetype bytes)
     out += tail;
     return out;
 }
+
+QByteArray GenerateMinifiedHtml(qsizetype bytes)
+{
+    QByteArray out = GenerateHtml(bytes);
+    out.replace("\r\n", "");
+    return out;
+}

@@ -4,3 +4,6 @@
 
 // A plausible hand-written HTML page of about the given size, lines ending in CR LF.
 QByteArray GenerateHtml(qsizetype bytes);
+
+// The same page minified: all of it on one line, as pages that tools write are.
+QByteArray GenerateMinifiedHtml(qsizetype bytes);

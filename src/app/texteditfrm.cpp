@@ -104,6 +104,8 @@ void TextEditfrm::applyMenuSettings()
 void TextEditfrm::applyFontSettings()
 {
     m_editor->setFont(settings::ReadEditorFont(m_editor->font()));
+    m_editor->setHighlighting(settings::ReadFlag(settings::ShowHighlighting));
+    m_editor->setLineNumbers(settings::ReadFlag(settings::ShowLineNumbers));
 }
 
 void TextEditfrm::storePlacement()
@@ -320,6 +322,26 @@ QMenu *TextEditfrm::buildOptionsMenu()
                 [run] { run(Command::Toolbars); });
     AddSeparator(menu, "mnuMenu1_0");
     AddMenuItem(menu, "mnuback", tr("Options"), {}, this, [run] { run(Command::Options); });
+    // How this window shows its text; windows opened later follow the choice.
+    AddSeparator(menu, "mnuShowSep");
+    const std::pair<const char *, const SettingKey *> shows[] = {
+        {"mnuHighlight", &settings::ShowHighlighting},
+        {"mnuLineNumbers", &settings::ShowLineNumbers},
+    };
+    const QString captions[] = {tr("Highlight HTML"), tr("Line Numbers")};
+    for (int i = 0; i < 2; ++i) {
+        const SettingKey *setting = shows[i].second;
+        QAction *item = AddMenuItem(
+            menu, shows[i].first, captions[i], {}, this, [this, setting](bool on) {
+                WriteSetting(*setting, on ? QStringLiteral("ON") : QStringLiteral("OFF"));
+                if (setting == &settings::ShowHighlighting)
+                    m_editor->setHighlighting(on);
+                else
+                    m_editor->setLineNumbers(on);
+            });
+        item->setCheckable(true);
+        item->setChecked(settings::ReadFlag(*setting));
+    }
     return menu;
 }
 

@@ -1,5 +1,6 @@
 #include "editor/documentview.h"
 
+#include "editor/htmlstyler.h"
 #include "editor/linebreaks.h"
 #include "editor/mimetext.h"
 
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -67,9 +69,18 @@ DocumentView::DocumentView(QWidget *parent)
     call(SCI_CLEARCMDKEY, 'A' + (SCMOD_CTRL << 16));
     call(SCI_SETSCROLLWIDTHTRACKING, 1);
     call(SCI_SETSCROLLWIDTH, 1);
+    call(SCI_SETMARGINWIDTHN, 0, 0);
     call(SCI_SETMARGINWIDTHN, 1, 0);
     call(SCI_SETVSCROLLBAR, 1);
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &DocumentView::tellAccessibility);
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, [this] { styleShown(); });
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (m_highlighting && (updated & (SC_UPDATE_V_SCROLL | SC_UPDATE_H_SCROLL)))
+            styleShown();
+        if (m_lineNumbers && (updated & SC_UPDATE_CONTENT))
+            fitLineNumbers();
+    });
+    applyColours();
 }
 
 const char *DocumentView::bytes(long start, long length) const
@@ -94,8 +105,7 @@ long DocumentView::byteAt(qint64 position) const
     const long line = call(SCI_LINEFROMINDEXPOSITION, long(position), kUtf16Index);
     const long start = call(SCI_POSITIONFROMLINE, line);
     const long lines = call(SCI_GETLINECOUNT);
-    const long end = line + 1 < lines ? call(SCI_POSITIONFROMLINE, line + 1)
-                                      : byteLength();
+    const long end = line + 1 < lines ? call(SCI_POSITIONFROMLINE, line + 1) : byteLength();
     const qint64 lineStart = call(SCI_INDEXPOSITIONFROMLINE, line, kUtf16Index);
     const qint64 within = position - lineStart;
     const qint64 lineUnits = line + 1 < lines
@@ -156,6 +166,118 @@ long DocumentView::findExactly(const QByteArray &what, long from) const
     const std::string_view haystack(text + from, std::size_t(length - from));
     const std::size_t at = haystack.find(std::string_view(what.constData(), what.size()));
     return at == std::string_view::npos ? -1 : from + long(at);
+}
+
+namespace {
+
+// The colours of the HTML styles on a light and on a dark background, in style order.
+constexpr QRgb kLightColours[] = {0, 0x1a4d9c, 0x8a3b00, 0x0a7d20, 0x7a7a7a, 0x9c1a7a};
+constexpr QRgb kDarkColours[] = {0, 0x7fb8ff, 0xf0b070, 0x9fe08c, 0x9a9a9a, 0xff9ee0};
+
+// How much of a long line is coloured beyond the start of the first line shown.
+constexpr long kMostStyled = 256 * 1024;
+
+// Scintilla's colours are BGR.
+long bgr(QColor colour)
+{
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+} // namespace
+
+void DocumentView::applyColours()
+{
+    const QPalette colours = palette();
+    const QColor base = colours.color(QPalette::Base);
+    const QColor text = colours.color(QPalette::Text);
+    call(SCI_STYLESETBACK, STYLE_DEFAULT, bgr(base));
+    call(SCI_STYLESETFORE, STYLE_DEFAULT, bgr(text));
+    const bool dark = base.lightness() < 128;
+    for (int style = 0; style < htmlstyle::kStyleCount; ++style) {
+        const QColor colour = style == htmlstyle::Text || !m_highlighting
+                                  ? text
+                                  : QColor(dark ? kDarkColours[style] : kLightColours[style]);
+        call(SCI_STYLESETBACK, style, bgr(base));
+        call(SCI_STYLESETFORE, style, bgr(colour));
+        call(SCI_STYLESETITALIC, style,
+             m_highlighting && style == htmlstyle::Comment
+                 ? 1
+                 : call(SCI_STYLEGETITALIC, STYLE_DEFAULT));
+    }
+    call(SCI_SETCARETFORE, bgr(text));
+    call(SCI_SETSELBACK, 1, bgr(colours.color(QPalette::Highlight)));
+    call(SCI_SETSELFORE, 1, bgr(colours.color(QPalette::HighlightedText)));
+    call(SCI_STYLESETBACK, STYLE_LINENUMBER, bgr(colours.color(QPalette::Window)));
+    call(SCI_STYLESETFORE, STYLE_LINENUMBER, bgr(colours.color(QPalette::PlaceholderText)));
+}
+
+void DocumentView::setHighlighting(bool on)
+{
+    m_highlighting = on;
+    call(SCI_SETLEXER, on ? SCLEX_CONTAINER : SCLEX_NULL);
+    applyColours();
+    if (!on)
+        call(SCI_CLEARDOCUMENTSTYLE);
+    else
+        styleShown();
+    viewport()->update();
+}
+
+// Colours the lines shown (and no further than a stretch into a long line), from a state
+// guessed from the text just before them: never the document from its start.
+void DocumentView::styleShown()
+{
+    if (!m_highlighting)
+        return;
+    const long lines = call(SCI_GETLINECOUNT);
+    const long first = call(SCI_DOCLINEFROMVISIBLE, call(SCI_GETFIRSTVISIBLELINE));
+    const long last = std::min(first + call(SCI_LINESONSCREEN) + 1, lines - 1);
+    const long from = call(SCI_POSITIONFROMLINE, first);
+    const long end = last + 1 < lines ? call(SCI_POSITIONFROMLINE, last + 1) : byteLength();
+    const long to = std::min(end, from + kMostStyled);
+    const long back = std::min(from, 4096L);
+    const htmlstyle::State state = htmlstyle::StateAfter(bytes(from - back, back), back);
+    std::vector<std::uint8_t> styles(std::size_t(to - from));
+    htmlstyle::StyleBytes(bytes(from, to - from), to - from, state, styles.data());
+    call(SCI_STARTSTYLING, from, 0);
+    SendScintilla(SCI_SETSTYLINGEX, uintptr_t(styles.size()),
+                  reinterpret_cast<const char *>(styles.data()));
+    // Whatever Scintilla asked for beyond that stays plain.
+    const long asked = call(SCI_GETENDSTYLED);
+    if (asked < end)
+        call(SCI_SETSTYLING, end - asked, htmlstyle::Text);
+}
+
+void DocumentView::setLineNumbers(bool on)
+{
+    m_lineNumbers = on;
+    m_numberDigits = 0;
+    call(SCI_SETMARGINTYPEN, 0, SC_MARGIN_NUMBER);
+    if (on)
+        fitLineNumbers();
+    else
+        call(SCI_SETMARGINWIDTHN, 0, 0);
+}
+
+void DocumentView::fitLineNumbers()
+{
+    const int digits = std::max(4, int(QString::number(call(SCI_GETLINECOUNT)).size()));
+    if (digits == m_numberDigits)
+        return;
+    m_numberDigits = digits;
+    const QByteArray sample = "_" + QByteArray(digits, '9');
+    call(SCI_SETMARGINWIDTHN, 0, callText(SCI_TEXTWIDTH, STYLE_LINENUMBER, sample.constData()));
+}
+
+void DocumentView::restyle()
+{
+    applyColours();
+    if (m_lineNumbers) {
+        m_numberDigits = 0;
+        fitLineNumbers();
+    }
+    if (m_highlighting)
+        styleShown();
 }
 
 // Screen readers hear of changes, the caret and the selection in UTF-16 offsets. Without

@@ -46,6 +46,12 @@ public:
     // The byte position of the first character that starts at or after position.
     long byteFrom(qint64 position) const;
 
+    // HTML colours for what is shown, and the line numbers in the margin.
+    void setHighlighting(bool on);
+    void setLineNumbers(bool on);
+    // After the font changed: the colours and the margin follow it.
+    void restyle();
+
     // Where the exact bytes of what first occur from the byte position from, or -1: a plain
     // scan of the buffer, which holds the text in one piece for it.
     long findExactly(const QByteArray &what, long from) const;
@@ -63,6 +69,12 @@ protected:
 private:
     const char *bytes(long start, long length) const;
     void tellAccessibility(int updated);
+    void applyColours();
+    void styleShown();
+    void fitLineNumbers();
 
     qint64 m_toldLength = 0; // the text's length as screen readers last heard it
+    bool m_highlighting = false;
+    bool m_lineNumbers = false;
+    int m_numberDigits = 0; // the digits the line-number margin has room for
 };

@@ -76,6 +76,11 @@ public:
     virtual QFont font() const = 0;
     virtual void setFont(const QFont &font) = 0;
 
+    // How the text is shown: HTML in colours (only what is on the screen is coloured), and
+    // line numbers in a margin.
+    virtual void setHighlighting(bool on) = 0;
+    virtual void setLineNumbers(bool on) = 0;
+
 Q_SIGNALS:
     void modifiedChanged(bool modified);
     void undoAvailable(bool available);

@@ -235,11 +235,24 @@ void ScintillaEditor::setFont(const QFont &font)
     m_view->callText(Sci::SCI_STYLESETFONT, Sci::STYLE_DEFAULT, family.constData());
     const double points = font.pointSizeF() > 0 ? font.pointSizeF() : 10;
     m_view->call(Sci::SCI_STYLESETSIZEFRACTIONAL, Sci::STYLE_DEFAULT,
-                          long(points * Sci::SC_FONT_SIZE_MULTIPLIER));
+                 long(points * Sci::SC_FONT_SIZE_MULTIPLIER));
     m_view->call(Sci::SCI_STYLESETBOLD, Sci::STYLE_DEFAULT, long(font.bold()));
     m_view->call(Sci::SCI_STYLESETITALIC, Sci::STYLE_DEFAULT, long(font.italic()));
     m_view->call(Sci::SCI_STYLECLEARALL);
     m_view->setFont(font);
+    m_view->restyle();
+}
+
+void ScintillaEditor::setHighlighting(bool on)
+{
+    if (m_view)
+        m_view->setHighlighting(on);
+}
+
+void ScintillaEditor::setLineNumbers(bool on)
+{
+    if (m_view)
+        m_view->setLineNumbers(on);
 }
 
 void ScintillaEditor::textChanged()

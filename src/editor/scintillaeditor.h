@@ -43,6 +43,8 @@ public:
     void focus() override;
     QFont font() const override;
     void setFont(const QFont &font) override;
+    void setHighlighting(bool on) override;
+    void setLineNumbers(bool on) override;
 
 private:
     void textChanged();

@@ -41,6 +41,10 @@ inline constexpr SettingKey TimeFormat{"Time/Date", "Time", ""};
 inline constexpr SettingKey AuthorName{"Authorship", "Name", ""};
 inline constexpr SettingKey AuthorCompany{"Authorship", "Company Name", ""};
 
+// How document windows show their text.
+inline constexpr SettingKey ShowHighlighting{"Editor", "Highlight HTML", "ON"};
+inline constexpr SettingKey ShowLineNumbers{"Editor", "Line Numbers", "OFF"};
+
 inline constexpr SettingKey FontName{"Fonts", "Font Name", "Arial"};
 inline constexpr SettingKey FontSize{"Fonts", "Font Size", "8.5"};
 inline constexpr SettingKey FontBold{"Fonts", "Font Bold", "False"};

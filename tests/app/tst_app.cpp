@@ -449,7 +449,8 @@ void TestApp::menuLayout_data()
         << false << "mnuOptions"
         << "Options"
         << "mnutoolbar Toolbars (hidden); mnuOToolbar_3 Menu Items; mnuToolPalettes Tool "
-           "Palettes...; mnuMenu1_0 -; mnuback Options";
+           "Palettes...; mnuMenu1_0 -; mnuback Options; mnuShowSep -; mnuHighlight Highlight "
+           "HTML; mnuLineNumbers Line Numbers";
     QTest::newRow("document Window")
         << false << "mnuWindow"
         << "Window"

@@ -1,6 +1,8 @@
 // The editor contract as the document window and the commands use it, on the widget that
 // CreateDocumentEditor chooses.
 #include "editor/documenteditor.h"
+#include "editor/documentview.h"
+#include "editor/htmlstyler.h"
 
 #include "markedtext.h"
 
@@ -31,6 +33,9 @@ private Q_SLOTS:
     void longLineEditedAtItsEnd();
     void inputMethodQueries();
     void accessibleTextInUtf16();
+    void htmlStyles_data();
+    void htmlStyles();
+    void onlyWhatIsShownIsColoured();
 
 private:
     std::unique_ptr<Editor> m_editor;
@@ -243,4 +248,60 @@ void TestEditor::accessibleTextInUtf16()
     QVERIFY(editable);
     editable->insertText(4, QStringLiteral("<BR>"));
     QCOMPARE(m_editor->text(), QStringLiteral("a\U0001F600b<BR>\nsecond line"));
+}
+
+void TestEditor::htmlStyles_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("state"); // the scanner's state before the text
+    QTest::addColumn<QByteArray>("styles");
+    const int text = int(htmlstyle::State::Text);
+    // 0 text, 1 tag, 2 attribute, 3 value, 4 comment, 5 entity
+    QTest::newRow("tag, quoted value, entity")
+        << QByteArray("<A HREF=\"x\">t&amp;</A>") << text << QByteArray("1102222033310555551111");
+    QTest::newRow("bare value") << QByteArray("<TD ALIGN=RIGHT>") << text
+                                << QByteArray("1110222220333331");
+    QTest::newRow("comment") << QByteArray("a<!--x-->b") << text << QByteArray("0444444440");
+    QTest::newRow("an ampersand alone") << QByteArray("a & b") << text << QByteArray("00000");
+    QTest::newRow("starting inside a value")
+        << QByteArray("y\" B>") << int(htmlstyle::State::Quoted) << QByteArray("33021");
+}
+
+void TestEditor::htmlStyles()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, state);
+    QFETCH(QByteArray, styles);
+    std::vector<std::uint8_t> out(std::size_t(text.size()));
+    htmlstyle::StyleBytes(text.constData(), text.size(), htmlstyle::State(state), out.data());
+    QByteArray shown;
+    for (std::uint8_t style : out)
+        shown += char('0' + style);
+    QCOMPARE(shown, styles);
+    // The state a piece starts in is guessed from the text before it.
+    QCOMPARE(htmlstyle::StateAfter("<P>a <A HREF=\"x", 15), htmlstyle::State::Quoted);
+    QCOMPARE(htmlstyle::StateAfter("<P>a <!-- x <B>", 15), htmlstyle::State::Comment);
+    QCOMPARE(htmlstyle::StateAfter("<P>a</P>", 8), htmlstyle::State::Text);
+}
+
+void TestEditor::onlyWhatIsShownIsColoured()
+{
+    auto *view = static_cast<DocumentView *>(m_editor->widget());
+    view->resize(400, 300);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    m_editor->setHighlighting(true);
+    m_editor->loadText(QStringLiteral("<P CLASS=\"x\">text</P>\n").repeated(50000));
+    QCoreApplication::processEvents();
+    auto styleAt = [view](long byte) { return view->call(DocumentView::SCI_GETSTYLEAT, byte); };
+    const long end = view->byteLength();
+    QCOMPARE(styleAt(1), long(htmlstyle::Tag));
+    QCOMPARE(styleAt(view->call(DocumentView::SCI_POSITIONFROMLINE, 2) + 4),
+             long(htmlstyle::Attribute));
+    QCOMPARE(styleAt(end - 3), 0L);
+    m_editor->setCaret(m_editor->length());
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(styleAt(end - 3), long(htmlstyle::Tag));
+    // Nothing between was coloured: the "P" of a line in the middle.
+    QCOMPARE(styleAt(view->call(DocumentView::SCI_POSITIONFROMLINE, 25000) + 1), 0L);
 }

@@ -1,0 +1,163 @@
+#include "editor/htmlstyler.h"
+
+#include <cstring>
+
+namespace htmlstyle {
+
+namespace {
+
+struct Scanner {
+    State state;
+    char quote = '"';
+
+    // The style of the byte at text[i], moving the state on; may style bytes after it too and
+    // returns how many bytes it styled.
+    long step(const char *text, long i, long length, std::uint8_t *styles)
+    {
+        const char c = text[i];
+        switch (state) {
+        case State::Text:
+            if (c == '<') {
+                if (i + 3 < length && std::memcmp(text + i, "<!--", 4) == 0) {
+                    state = State::Comment;
+                    if (styles)
+                        std::memset(styles + i, Comment, 4);
+                    return 4;
+                }
+                state = State::TagName;
+                return put(styles, i, Tag);
+            }
+            if (c == '&') {
+                long j = i + 1;
+                while (j < length && j - i < 12 && (isalnum(text[j]) || text[j] == '#'))
+                    ++j;
+                if (j < length && text[j] == ';' && j > i + 1) {
+                    if (styles)
+                        std::memset(styles + i, Entity, std::size_t(j + 1 - i));
+                    return j + 1 - i;
+                }
+            }
+            return put(styles, i, Text);
+        case State::TagName:
+            if (c == '>') {
+                state = State::Text;
+                return put(styles, i, Tag);
+            }
+            if (isspace(c)) {
+                state = State::InTag;
+                return put(styles, i, Text);
+            }
+            return put(styles, i, Tag);
+        case State::InTag:
+            if (c == '>') {
+                state = State::Text;
+                return put(styles, i, Tag);
+            }
+            if (c == '=') {
+                state = State::AfterEquals;
+                return put(styles, i, Text);
+            }
+            return put(styles, i, isspace(c) ? Text : Attribute);
+        case State::AfterEquals:
+            if (c == '"' || c == '\'') {
+                state = State::Quoted;
+                quote = c;
+                return put(styles, i, Value);
+            }
+            if (isspace(c))
+                return put(styles, i, Text);
+            if (c == '>') {
+                state = State::Text;
+                return put(styles, i, Tag);
+            }
+            state = State::Bare;
+            return put(styles, i, Value);
+        case State::Quoted:
+            if (c == quote)
+                state = State::InTag;
+            return put(styles, i, Value);
+        case State::Bare:
+            if (c == '>') {
+                state = State::Text;
+                return put(styles, i, Tag);
+            }
+            if (isspace(c)) {
+                state = State::InTag;
+                return put(styles, i, Text);
+            }
+            return put(styles, i, Value);
+        case State::Comment:
+            if (c == '-' && i + 2 < length && text[i + 1] == '-' && text[i + 2] == '>') {
+                state = State::Text;
+                if (styles)
+                    std::memset(styles + i, Comment, 3);
+                return 3;
+            }
+            return put(styles, i, Comment);
+        }
+        return 1;
+    }
+
+    static long put(std::uint8_t *styles, long i, Style style)
+    {
+        if (styles)
+            styles[i] = style;
+        return 1;
+    }
+
+    static bool isspace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    static bool isalnum(char c)
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    }
+};
+
+// How far back the state is guessed from: far enough for any tag, not for a long comment.
+constexpr long kLookBack = 4096;
+
+} // namespace
+
+State StateAfter(const char *text, long length)
+{
+    // Start where the state is known: in text, after the last ">" or "-->" of the window,
+    // unless a comment opened after that.
+    const long from = length > kLookBack ? length - kLookBack : 0;
+    long start = from;
+    for (long i = length - 1; i >= from; --i) {
+        if (text[i] == '>') {
+            start = i + 1;
+            break;
+        }
+    }
+    Scanner scanner{State::Text};
+    // A comment opened before the last ">" and not closed is still open.
+    for (long i = from; i + 3 < length; ++i) {
+        if (std::memcmp(text + i, "<!--", 4) == 0) {
+            const char *close = nullptr;
+            for (long j = i + 4; j + 2 < length; ++j) {
+                if (std::memcmp(text + j, "-->", 3) == 0) {
+                    close = text + j;
+                    break;
+                }
+            }
+            if (!close) {
+                return State::Comment;
+            }
+            i = close - text + 2;
+        }
+    }
+    for (long i = start; i < length;)
+        i += scanner.step(text, i, length, nullptr);
+    return scanner.state;
+}
+
+void StyleBytes(const char *text, long length, State state, std::uint8_t *styles)
+{
+    Scanner scanner{state};
+    for (long i = 0; i < length;) {
+        const long styled = scanner.step(text, i, length, styles);
+        i += styled;
+    }
+}
+
+} // namespace htmlstyle
