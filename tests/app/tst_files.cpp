@@ -144,6 +144,11 @@ void TestFiles::openedFileSavesToSameBytes_data()
                                   << QByteArray("<P>caf\xE9 \x93q\x94</P>\r\n");
     QTest::newRow("LF lines are written with CR LF")
         << QByteArray("a\nb\n") << QStringLiteral("a\nb") << QByteArray("a\r\nb\r\n");
+    // Separators and noncharacters that text widgets like to turn into line breaks.
+    QTest::newRow("U+2028, U+2029, U+FDD0 and U+FDD1 kept")
+        << QByteArray("a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xEF\xB7\x90\xEF\xB7\x91\r\n")
+        << QStringLiteral("a\u2028b\u2029c\uFDD0\uFDD1")
+        << QByteArray("a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xEF\xB7\x90\xEF\xB7\x91\r\n");
 }
 
 void TestFiles::openedFileSavesToSameBytes()
