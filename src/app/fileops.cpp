@@ -76,7 +76,7 @@ Document &showRead(DocumentWindows &windows, const QString &path, const ReadResu
 {
     WaitCursor wait;
     Document &document = windows.newDocument();
-    document.editor().loadText(read.text);
+    LoadRead(document.editor(), read);
     document.setFile(path, read.format, read.stamp);
     document.setCaption(path);
     document.setModified(false);
@@ -147,7 +147,7 @@ Document *OpenDocumentFile(DocumentWindows &windows, const QString &path)
     ReadResult read;
     {
         WaitCursor wait;
-        read = ReadDocumentFile(path);
+        read = ReadDocumentFile(path, kMaxDocumentBytes, TextForm::Utf8WhenPossible);
     }
     if (!read.ok) {
         Tell(windows.windowOf(nullptr), cantOpen(path, read.error), QMessageBox::Warning);

@@ -40,10 +40,10 @@ void Document::setModified(bool modified)
 
 ReadResult Document::load(const QString &path)
 {
-    ReadResult read = ReadDocumentFile(path);
+    ReadResult read = ReadDocumentFile(path, kMaxDocumentBytes, TextForm::Utf8WhenPossible);
     if (!read.ok)
         return read;
-    m_editor.loadText(read.text);
+    LoadRead(m_editor, read);
     setFile(path, read.format, read.stamp);
     setCaption(path);
     setModified(false);
@@ -65,7 +65,15 @@ ReadResult Document::reload()
 
 WriteResult Document::save(const QString &path)
 {
-    const WriteResult written = WriteDocumentBytes(path, m_editor.text(), m_format);
+    // In pieces from the editor: a large document is never copied whole to be saved.
+    const Editor &editor = m_editor;
+    const WriteResult written = WriteDocumentBytes(
+        path,
+        TextSource{editor.length(),
+                   [&editor](qsizetype from, qsizetype count) {
+                       return editor.textAt(int(from), int(count));
+                   }},
+        m_format);
     if (!written.ok)
         return written;
     setFile(path, written.format, written.stamp);

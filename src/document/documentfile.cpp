@@ -1,5 +1,6 @@
 #include "document/documentfile.h"
 
+#include "editor/editor.h"
 #include "editor/linebreaks.h"
 
 #include <QStringDecoder>
@@ -90,7 +91,7 @@ bool decodeUtf16(const QByteArray &bytes, ReadResult &result)
 
 } // namespace
 
-ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes)
+ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes, TextForm form)
 {
     ReadResult result;
     diskfile::ReadBytes read = diskfile::ReadRegularFile(path, maxBytes);
@@ -98,7 +99,7 @@ ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes)
         result.error = read.error;
         return result;
     }
-    const QByteArray bytes = std::move(read.bytes);
+    QByteArray bytes = std::move(read.bytes);
     result.stamp = read.stamp;
     const QString binary = QStringLiteral("This is not a text file: it holds binary data.");
     if (bytes.startsWith(kUtf16LEBom) || bytes.startsWith(kUtf16BEBom)) {
@@ -109,9 +110,20 @@ ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes)
     } else if (bytes.contains('\0')) {
         result.error = binary;
         return result;
+    } else if (const bool bom = bytes.startsWith(kUtf8Bom);
+               form == TextForm::Utf8WhenPossible
+               && QByteArrayView(bytes).sliced(bom ? kUtf8Bom.size() : 0).isValidUtf8()) {
+        result.format.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
+        if (bom)
+            bytes.remove(0, kUtf8Bom.size());
+        result.utf8 = NormaliseLineBreaks(std::move(bytes));
+        result.format.finalLineBreak = result.utf8.endsWith('\n');
+        if (result.format.finalLineBreak)
+            result.utf8.chop(1);
+        result.ok = true;
+        return result;
     } else {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const bool bom = bytes.startsWith(kUtf8Bom);
         result.text = utf8.decode(QByteArrayView(bytes).sliced(bom ? kUtf8Bom.size() : 0));
         result.format.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
         if (utf8.hasError()) {
@@ -127,13 +139,45 @@ ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes)
     return result;
 }
 
+void LoadRead(Editor &editor, const ReadResult &read)
+{
+    if (read.utf8.isEmpty())
+        editor.loadText(read.text);
+    else
+        editor.loadUtf8(read.utf8);
+}
+
 WriteResult WriteDocumentBytes(const QString &path, const QString &text,
+                               const DocumentFormat &format)
+{
+    return WriteDocumentBytes(
+        path,
+        TextSource{text.size(),
+                   [&text](qsizetype from, qsizetype count) { return text.mid(from, count); }},
+        format);
+}
+
+WriteResult WriteDocumentBytes(const QString &path, const TextSource &text,
                                const DocumentFormat &format)
 {
     WriteResult result;
     result.format = format;
     const TextEncoding encoding = format.encoding;
-    const bool singleByte = encoding == TextEncoding::Windows1252 && fitsCp1252(text);
+    // Each piece as it comes; a piece may end a little before where it was asked to (between
+    // characters), and the next starts there.
+    auto forEachPiece = [&text](const std::function<bool(const QString &)> &take) {
+        for (qsizetype at = 0; at < text.length;) {
+            const QString piece = text.piece(at, kWriteChunk);
+            if (piece.isEmpty() || !take(piece))
+                return piece.isEmpty();
+            at += piece.size();
+        }
+        return true;
+    };
+    bool singleByte = encoding == TextEncoding::Windows1252;
+    if (singleByte)
+        forEachPiece(
+            [&singleByte](const QString &piece) { return singleByte = fitsCp1252(piece); });
     if (encoding == TextEncoding::Windows1252 && !singleByte)
         result.format.encoding = TextEncoding::Utf8;
 
@@ -153,11 +197,11 @@ WriteResult WriteDocumentBytes(const QString &path, const QString &text,
                 ok = write(kUtf16LEBom);
             else if (encoding == TextEncoding::Utf16BE)
                 ok = write(kUtf16BEBom);
-            QString piece;
-            for (qsizetype at = 0; ok && at < text.size(); at += kWriteChunk) {
-                toFileLines(piece, QStringView(text).mid(at, kWriteChunk));
-                ok = put(piece);
-            }
+            QString lines;
+            ok = ok && forEachPiece([&](const QString &piece) {
+                     toFileLines(lines, piece);
+                     return put(lines);
+                 });
             if (ok && format.finalLineBreak)
                 ok = put(u"\r\n");
             return ok;

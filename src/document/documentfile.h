@@ -2,7 +2,12 @@
 
 #include "platform/diskfile.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
+
+class Editor;
 
 // How a document's bytes were encoded, so that saving writes them back the same way.
 enum class TextEncoding { Utf8, Utf8WithBom, Windows1252, Utf16LE, Utf16BE };
@@ -16,6 +21,12 @@ struct DocumentFormat {
 struct ReadResult {
     bool ok = false;
     QString text; // line breaks as "\n"; the one that ends the last line is not part of it
+    // The same text in UTF-8, in place of text, when it was asked for and the file is UTF-8:
+    // a large file then reaches the editor without a UTF-16 copy of it.
+    QByteArray utf8;
+
+    // The text, whichever form it came in.
+    QString plainText() const { return utf8.isEmpty() ? text : QString::fromUtf8(utf8); }
     DocumentFormat format;
     diskfile::Stamp stamp; // the file as it was read
     QString error;         // why the file could not be read, for a message
@@ -36,10 +47,29 @@ inline constexpr qint64 kMaxDocumentBytes = qint64(256) << 20;
 // line is not part of the text but noted in the format, so a CR LF file read and written
 // unchanged keeps its bytes. Refuses folders, pipes and devices, binary files and files over
 // maxBytes.
-ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes = kMaxDocumentBytes);
+// The form the text of a file is wanted in.
+enum class TextForm {
+    Utf16,            // always text
+    Utf8WhenPossible, // utf8 for a UTF-8 file, text for any other
+};
+ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes = kMaxDocumentBytes,
+                            TextForm form = TextForm::Utf16);
+
+// Loads what was read into an editor as a fresh start, from whichever form it came in.
+void LoadRead(Editor &editor, const ReadResult &read);
 
 // Writes text with CR LF line breaks (and one CR LF at the end when the format asks for it), in
 // the format's encoding, so that a failure leaves the old file whole (see diskfile::WriteFile).
 // Text that Windows-1252 cannot hold is written as UTF-8 instead, so no character is lost.
 WriteResult WriteDocumentBytes(const QString &path, const QString &text,
+                               const DocumentFormat &format = {});
+
+// Text handed over in pieces, so that writing a large document needs no copy of all of it:
+// piece(from, count) is the text from from, count characters long (a piece ends between
+// characters; the next one starts where it ended).
+struct TextSource {
+    qsizetype length;
+    std::function<QString(qsizetype from, qsizetype count)> piece;
+};
+WriteResult WriteDocumentBytes(const QString &path, const TextSource &text,
                                const DocumentFormat &format = {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QObject>
 #include <QString>
@@ -35,11 +36,17 @@ public:
     // Number of characters in the document; cheap, unlike text().
     virtual int length() const = 0;
     virtual QString text() const = 0;
+    // The text from start, length characters long, clipped to the text; a piece ends between
+    // characters (a position inside a surrogate pair counts as the pair's start).
+    virtual QString textAt(int start, int length) const = 0;
     // Replaces everything as one undo step; the caret goes to the start.
     virtual void setText(const QString &text) = 0;
 
     // Replaces everything as a fresh start: no undo history, caret at the start, unchanged.
     virtual void loadText(const QString &text) = 0;
+    // The same from text in UTF-8 (line breaks as "\n"), which a large file reaches the
+    // editor in without a UTF-16 copy.
+    virtual void loadUtf8(const QByteArray &text) = 0;
 
     // Changed since loaded or marked unchanged; undoing back to that point clears it.
     virtual bool isModified() const = 0;

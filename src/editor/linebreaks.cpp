@@ -1,19 +1,24 @@
 #include "editor/linebreaks.h"
 
-QString NormaliseLineBreaks(QString text)
+namespace {
+
+template <class Text> Text normalised(Text text)
 {
-    // One pass in place: QString::replace moves the rest of the text for every batch of
-    // matches, which is quadratic on a large file.
-    const qsizetype first = text.indexOf(QLatin1Char('\r'));
+    // One pass in place: replacing moves the rest of the text for every batch of matches,
+    // which is quadratic on a large file.
+    using Char = typename Text::value_type;
+    const Char cr = Char('\r');
+    const Char lf = Char('\n');
+    const qsizetype first = text.indexOf(cr);
     if (first < 0)
         return text;
-    QChar *data = text.data();
+    Char *data = text.data();
     const qsizetype size = text.size();
     qsizetype out = first;
     for (qsizetype in = first; in < size; ++in) {
-        if (data[in] == QLatin1Char('\r')) {
-            data[out++] = QLatin1Char('\n');
-            if (in + 1 < size && data[in + 1] == QLatin1Char('\n'))
+        if (data[in] == cr) {
+            data[out++] = lf;
+            if (in + 1 < size && data[in + 1] == lf)
                 ++in;
         } else {
             data[out++] = data[in];
@@ -21,4 +26,16 @@ QString NormaliseLineBreaks(QString text)
     }
     text.truncate(out);
     return text;
+}
+
+} // namespace
+
+QByteArray NormaliseLineBreaks(QByteArray text)
+{
+    return normalised(std::move(text));
+}
+
+QString NormaliseLineBreaks(QString text)
+{
+    return normalised(std::move(text));
 }

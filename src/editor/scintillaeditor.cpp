@@ -9,6 +9,31 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
+// How much text goes into the view at a time while loading.
+constexpr qsizetype kPiece = qsizetype(1) << 20;
+
+// The length of text in UTF-8 bytes, without making the bytes.
+qsizetype utf8Length(const QString &text)
+{
+    qsizetype bytes = 0;
+    const auto *p = reinterpret_cast<const char16_t *>(text.utf16());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = p[i];
+        if (c < 0x80)
+            bytes += 1;
+        else if (c < 0x800)
+            bytes += 2;
+        else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(p[i + 1])) {
+            bytes += 4;
+            ++i;
+        } else {
+            bytes += 3;
+        }
+    }
+    return bytes;
+}
+
 } // namespace
 
 ScintillaEditor::ScintillaEditor(DocumentView *view)
@@ -90,6 +115,14 @@ QString ScintillaEditor::text() const
     return m_view ? m_view->wholeText() : QString();
 }
 
+QString ScintillaEditor::textAt(int start, int length) const
+{
+    if (!m_view || length <= 0)
+        return QString();
+    // Past the end the position rounds down to the end.
+    return m_view->textBetween(m_view->byteAt(start), m_view->byteAt(qint64(start) + length));
+}
+
 void ScintillaEditor::setText(const QString &text)
 {
     if (!m_view)
@@ -101,13 +134,36 @@ void ScintillaEditor::setText(const QString &text)
 
 void ScintillaEditor::loadText(const QString &text)
 {
+    // By pieces, so that no second copy of the whole text is ever held.
+    load(utf8Length(text), [this, &text] {
+        for (qsizetype at = 0; at < text.size();) {
+            qsizetype length = std::min(kPiece, text.size() - at);
+            // A piece ends between characters, never inside a surrogate pair.
+            if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate())
+                --length;
+            const QByteArray piece = QStringView(text).mid(at, length).toUtf8();
+            m_view->callText(Sci::SCI_APPENDTEXT, piece.size(), piece.constData());
+            at += length;
+        }
+    });
+}
+
+void ScintillaEditor::loadUtf8(const QByteArray &text)
+{
+    load(text.size(),
+         [this, &text] { m_view->callText(Sci::SCI_APPENDTEXT, text.size(), text.constData()); });
+}
+
+void ScintillaEditor::load(qsizetype bytes, const std::function<void()> &fill)
+{
     if (!m_view)
         return;
-    // Without undo recording: a loaded text is where the history starts.
-    const QByteArray utf8 = text.toUtf8();
+    // Without undo recording: a loaded text is where the history starts. Room is made for all
+    // of it at once.
     m_view->call(Sci::SCI_SETUNDOCOLLECTION, 0);
     m_view->call(Sci::SCI_CLEARALL);
-    m_view->callText(Sci::SCI_APPENDTEXT, utf8.size(), utf8.constData());
+    m_view->call(Sci::SCI_ALLOCATE, bytes + 1);
+    fill();
     m_view->call(Sci::SCI_SETUNDOCOLLECTION, 1);
     m_view->call(Sci::SCI_EMPTYUNDOBUFFER);
     m_view->call(Sci::SCI_SETSAVEPOINT);

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QPointer>
 
+#include <functional>
+
 class DocumentView;
 
 // The editor contract over a DocumentView (Scintilla). It owns the view (deleting it when it
@@ -27,8 +29,10 @@ public:
     void replaceSelection(const QString &text) override;
     int length() const override;
     QString text() const override;
+    QString textAt(int start, int length) const override;
     void setText(const QString &text) override;
     void loadText(const QString &text) override;
+    void loadUtf8(const QByteArray &text) override;
     bool isModified() const override;
     void setModified(bool modified) override;
     bool canUndo() const override;
@@ -47,6 +51,8 @@ public:
     void setLineNumbers(bool on) override;
 
 private:
+    // Starts a fresh text of bytes bytes, filled by fill with APPENDTEXT calls.
+    void load(qsizetype bytes, const std::function<void()> &fill);
     void textChanged();
     void savePointChanged(bool reached);
     void updateModified();
