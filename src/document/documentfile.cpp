@@ -69,8 +69,9 @@ void toFileLines(QString &out, QStringView text)
 }
 
 // Characters converted and written at a time, so that a save needs little memory beside the
-// document.
-constexpr qsizetype kWriteChunk = qsizetype(1) << 16;
+// document; large enough that a page on one long line is taken in few pieces (finding where
+// a piece starts in a line costs in proportion to how far into the line it is).
+constexpr qsizetype kWriteChunk = qsizetype(1) << 21;
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 const QByteArray kUtf16LEBom("\xFF\xFE");

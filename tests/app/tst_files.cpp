@@ -145,9 +145,10 @@ void TestFiles::openedFileSavesToSameBytes_data()
     QTest::newRow("LF lines are written with CR LF")
         << QByteArray("a\nb\n") << QStringLiteral("a\nb") << QByteArray("a\r\nb\r\n");
     // Saving hands the text over in pieces: a character split between two stays whole.
-    const QByteArray straddling = QByteArray(65535, 'a') + "\xF0\x9F\x98\x80" + "b\r\n";
+    constexpr int kPiece = 1 << 21;
+    const QByteArray straddling = QByteArray(kPiece - 1, 'a') + "\xF0\x9F\x98\x80" + "b\r\n";
     QTest::newRow("an emoji across two pieces")
-        << straddling << QString(65535, u'a') + QStringLiteral("\U0001F600b") << straddling;
+        << straddling << QString(kPiece - 1, u'a') + QStringLiteral("\U0001F600b") << straddling;
     // Separators and noncharacters that text widgets like to turn into line breaks.
     QTest::newRow("U+2028, U+2029, U+FDD0 and U+FDD1 kept")
         << QByteArray("a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xEF\xB7\x90\xEF\xB7\x91\r\n")
