@@ -12,6 +12,7 @@
 #include "settings/settings.h"
 
 #include "apptest.h"
+#include "named.h"
 
 #include <QFile>
 #include <QLabel>
@@ -44,13 +45,6 @@ private:
     {
         trigger("mnuback");
         return qobject_cast<OptionsFrm *>(singlewindow::find(QStringLiteral("OptionsFrm")));
-    }
-    template <class W> static W *widget(QWidget *parent, const char *name)
-    {
-        W *found = parent->findChild<W *>(QString::fromLatin1(name));
-        if (!found)
-            qWarning("no %s", name);
-        return found;
     }
     static void click(QWidget *dialog, const char *name)
     {

@@ -9,6 +9,7 @@
 
 #include "apptest.h"
 #include "markedtext.h"
+#include "named.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,13 +35,6 @@ private:
     {
         trigger("mnuSearch");
         return qobject_cast<frmFind *>(singlewindow::find(QStringLiteral("frmFind")));
-    }
-    template <class W> static W *widget(QWidget *parent, const char *name)
-    {
-        W *found = parent->findChild<W *>(QString::fromLatin1(name));
-        if (!found)
-            qWarning("no %s", name);
-        return found;
     }
     static void click(QWidget *dialog, const char *name)
     {

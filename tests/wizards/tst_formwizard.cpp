@@ -10,6 +10,7 @@
 
 #include "apptest.h"
 #include "markedtext.h"
+#include "named.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -67,13 +68,6 @@ private:
                 return open;
         }
         return nullptr;
-    }
-    template <class W> static W *widget(QObject *parent, const char *name)
-    {
-        W *found = parent->findChild<W *>(QString::fromLatin1(name));
-        if (!found)
-            qWarning("no %s", name);
-        return found;
     }
     // Presses each button (by signal: the route may pass hidden pages).
     void press(const QStringList &buttons);
