@@ -332,7 +332,7 @@ bool DocumentView::event(QEvent *event)
             Qt::Key_Down,   Qt::Key_Home,      Qt::Key_End,   Qt::Key_PageUp, Qt::Key_PageDown,
             Qt::Key_Insert, Qt::Key_Return,    Qt::Key_Enter, Qt::Key_Tab,    Qt::Key_Backtab,
         };
-        const bool editing = !key->text().isEmpty() && key->text().at(0).isPrint()
+        const bool editing = (!key->text().isEmpty() && key->text().at(0).isPrint())
                              || std::find(std::begin(kEditing), std::end(kEditing),
                                           Qt::Key(key->key()))
                                     != std::end(kEditing);

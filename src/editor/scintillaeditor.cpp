@@ -291,7 +291,7 @@ void ScintillaEditor::setFont(const QFont &font)
     m_view->callText(Sci::SCI_STYLESETFONT, Sci::STYLE_DEFAULT, family.constData());
     const double points = font.pointSizeF() > 0 ? font.pointSizeF() : 10;
     m_view->call(Sci::SCI_STYLESETSIZEFRACTIONAL, Sci::STYLE_DEFAULT,
-                 long(points * Sci::SC_FONT_SIZE_MULTIPLIER));
+                 long(points * int(Sci::SC_FONT_SIZE_MULTIPLIER)));
     m_view->call(Sci::SCI_STYLESETBOLD, Sci::STYLE_DEFAULT, long(font.bold()));
     m_view->call(Sci::SCI_STYLESETITALIC, Sci::STYLE_DEFAULT, long(font.italic()));
     m_view->call(Sci::SCI_STYLECLEARALL);

@@ -337,15 +337,15 @@ void frmAction::confirm()
         action = TrimBlanks(m_other->text()) + url;
     else
         return; // no type yet: the dialog stays
-    m_written = true;
+    m_finished = true;
     InsertViaClipboard(QStringLiteral("ACTION=") + quoted(action) + QLatin1Char('>'), m_target,
                        this);
 }
 
 void frmAction::reject()
 {
-    if (!m_written && m_wizard.backToStart)
+    if (!m_finished && m_wizard.backToStart)
         m_wizard.backToStart();
-    m_written = true; // closing runs this again
+    m_finished = true; // closing the dialog comes back here
     QDialog::reject();
 }

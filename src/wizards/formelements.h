@@ -91,5 +91,5 @@ private:
     QLabel *m_otherCaption;
     QLineEdit *m_other;
     QList<QCheckBox *> m_types; // Mailto, Http, Other
-    bool m_written = false;
+    bool m_finished = false;    // written, or cancelled: closing does nothing more
 };
