@@ -290,7 +290,8 @@ void DocumentView::tellAccessibility(int updated)
     const qint64 caret = positionAt(call(SCI_GETCURRENTPOS));
     if (updated & SC_UPDATE_CONTENT) {
         const qint64 length = textLength();
-        const qint64 delta = length - m_toldLength;
+        // A screen reader that came later starts from the text as it is now.
+        const qint64 delta = m_toldLength < 0 ? 0 : length - m_toldLength;
         if (delta > 0) {
             const long from = byteAt(caret - delta);
             QAccessibleTextInsertEvent inserted(this, int(caret - delta),

@@ -73,7 +73,7 @@ private:
     void styleShown();
     void fitLineNumbers();
 
-    qint64 m_toldLength = 0; // the text's length as screen readers last heard it
+    qint64 m_toldLength = -1; // the text's length as screen readers last heard it; -1: never
     bool m_highlighting = false;
     bool m_lineNumbers = false;
     int m_numberDigits = 0; // the digits the line-number margin has room for
