@@ -16,3 +16,10 @@ void CenterForm(QWidget *window)
     window->move(area.x() + (area.width() - size.width()) / 2,
                  area.y() + (area.height() - size.height()) / 2);
 }
+
+void UseBoldFont(QWidget *window)
+{
+    QFont bold = window->font();
+    bold.setBold(true);
+    window->setFont(bold);
+}

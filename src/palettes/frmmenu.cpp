@@ -35,9 +35,7 @@ frmMenu::frmMenu(DocumentWindows &windows, QWidget *parent)
 {
     setWindowTitle(tr("Menu Items"));
     setModal(false);
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
+    UseBoldFont(this);
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     // Wide enough for its title.

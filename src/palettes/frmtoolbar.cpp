@@ -39,9 +39,7 @@ frmtoolbar::frmtoolbar(DocumentWindows &windows, QWidget *parent)
 {
     setWindowTitle(tr("Toolbars"));
     setModal(false);
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
+    UseBoldFont(this);
     auto *rows = new QGridLayout;
     int at = 0;
     for (const ToolbarRow &row : kRows) {

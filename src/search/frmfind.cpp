@@ -38,9 +38,7 @@ frmFind::frmFind(std::function<Editor *()> editor, QWidget *parent)
     setWindowTitle(tr("Find"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/find.svg")));
     setModal(false);
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
+    UseBoldFont(this);
     PlaceOnTop(this);
 
     m_what->setObjectName(QStringLiteral("Text1"));

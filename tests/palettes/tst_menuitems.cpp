@@ -8,6 +8,7 @@
 #include "settings/settings.h"
 
 #include "apptest.h"
+#include "named.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -43,10 +44,6 @@ private:
         return ReadSetting(QStringLiteral("File Menu"), QString::fromLatin1(key),
                            QStringLiteral("missing"));
     }
-    static void click(QCheckBox *box)
-    {
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-    }
 };
 
 void TestMenuItems::firstOpeningTicksAndStoresEveryBox()
@@ -74,7 +71,7 @@ void TestMenuItems::clearingFiqures()
     TextEditfrm *before = active();
     TextEditfrm *window = m_frame->NewDocument();
     frmMenu *dialog = open();
-    click(box(dialog, 11));
+    clickButton(box(dialog, 11));
     QVERIFY(!box(dialog, 11)->isChecked());
     QVERIFY(!shows(window, "mnuFig"));
     QCOMPARE(stored("Fig"), QStringLiteral("OFF"));
@@ -84,7 +81,7 @@ void TestMenuItems::clearingFiqures()
     QVERIFY(!shows(later, "mnuFig"));
 
     // Ticking it again shows it in the window active now.
-    click(box(dialog, 11));
+    clickButton(box(dialog, 11));
     QVERIFY(shows(later, "mnuFig"));
     QCOMPARE(stored("Fig"), QStringLiteral("ON"));
 }
@@ -114,7 +111,7 @@ void TestMenuItems::withoutDocumentOnlyTheSettingChanges()
 {
     frmMenu *dialog = open();
     closeAllDocuments();
-    click(box(dialog, 1));
+    clickButton(box(dialog, 1));
     QCOMPARE(stored("Head"), QStringLiteral("OFF"));
     TextEditfrm *later = m_frame->NewDocument();
     QVERIFY(!shows(later, "mnuHead"));

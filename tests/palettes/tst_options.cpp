@@ -46,10 +46,6 @@ private:
         trigger("mnuback");
         return qobject_cast<OptionsFrm *>(singlewindow::find(QStringLiteral("OptionsFrm")));
     }
-    static void click(QWidget *dialog, const char *name)
-    {
-        QTest::mouseClick(widget<QAbstractButton>(dialog, name), Qt::LeftButton);
-    }
     void closeDialog()
     {
         singlewindow::find(QStringLiteral("OptionsFrm"))->close();

@@ -36,10 +36,6 @@ private:
         trigger("mnuSearch");
         return qobject_cast<frmFind *>(singlewindow::find(QStringLiteral("frmFind")));
     }
-    static void click(QWidget *dialog, const char *name)
-    {
-        QTest::mouseClick(widget<QPushButton>(dialog, name), Qt::LeftButton);
-    }
 };
 
 void TestFind::opensOnTopAndOnce()

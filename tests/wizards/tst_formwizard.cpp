@@ -71,14 +71,6 @@ private:
     }
     // Presses each button (by signal: the route may pass hidden pages).
     void press(const QStringList &buttons);
-    // A mouse click; on a check box, on its box.
-    void click(QObject *parent, const char *name)
-    {
-        auto *button = widget<QAbstractButton>(parent, name);
-        const QPoint at = qobject_cast<QCheckBox *>(button) ? QPoint(6, button->height() / 2)
-                                                            : button->rect().center();
-        QTest::mouseClick(button, Qt::LeftButton, {}, at);
-    }
     // Fills an element dialog and confirms it, as a user would by typing.
     void fill(QDialog *dialog, const QStringList &typed);
     QString outputWithCaret() const;
