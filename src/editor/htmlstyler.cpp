@@ -38,7 +38,8 @@ struct Scanner {
                 }
             }
             return put(styles, i, Text);
-        case State::TagName:
+        case State::TagName: // a word ends at a blank or the end of the tag
+        case State::Bare:
             if (c == '>') {
                 state = State::Text;
                 return put(styles, i, Tag);
@@ -47,7 +48,7 @@ struct Scanner {
                 state = State::InTag;
                 return put(styles, i, Text);
             }
-            return put(styles, i, Tag);
+            return put(styles, i, state == State::TagName ? Tag : Value);
         case State::InTag:
             if (c == '>') {
                 state = State::Text;
@@ -75,16 +76,6 @@ struct Scanner {
         case State::Quoted:
             if (c == quote)
                 state = State::InTag;
-            return put(styles, i, Value);
-        case State::Bare:
-            if (c == '>') {
-                state = State::Text;
-                return put(styles, i, Tag);
-            }
-            if (isspace(c)) {
-                state = State::InTag;
-                return put(styles, i, Text);
-            }
             return put(styles, i, Value);
         case State::Comment:
             if (c == '-' && i + 2 < length && text[i + 1] == '-' && text[i + 2] == '>') {
