@@ -1,14 +1,16 @@
 #include "htmlgen.h"
 
-QByteArray GenerateHtml(qsizetype bytes)
+namespace {
+
+QByteArray Generate(qsizetype bytes, bool numbered)
 {
     static const char *const body[] = {
-        "<H2>Section heading for the page</H2>\r\n",
+        "<H2>Section heading# for the page</H2>\r\n",
         "<P>Some running text with <STRONG>strong words</STRONG> and <EM>emphasis</EM>, "
-        "a <A HREF=\"http://example.org/page.htm\">link</A> and more text.</P>\r\n",
+        "a <A HREF=\"http://example.org/page#.htm\">link</A> and more text.</P>\r\n",
         "<UL>\r\n<LI>First item of a list\r\n<LI>Second item of a list\r\n</UL>\r\n",
         "<TABLE BORDER>\r\n<TR><TD>cell</TD><TD ALIGN=RIGHT>42</TD></TR>\r\n</TABLE>\r\n",
-        "<IMG SRC=\"file:///home/author/pictures/photo.gif\" ALT=\"A photo\" ALIGN=LEFT>\r\n",
+        "<IMG SRC=\"file:///home/author/pictures/photo#.gif\" ALT=\"A photo\" ALIGN=LEFT>\r\n",
         "<PRE>  preformatted   text\r\n  with   blanks</PRE>\r\n",
     };
     QByteArray out;
@@ -16,15 +18,24 @@ QByteArray GenerateHtml(qsizetype bytes)
     out += "<!--DOCTYPE HTML Public \"-//W30//DTD W3 HTML 3.0//EN\" -->\r\n<HTML>\r\n<HEAD>\r\n"
            "<TITLE>Benchmark page</TITLE>\r\n</HEAD>\r\n<BODY>\r\n";
     const QByteArray tail = "</BODY>\r\n</HTML>\r\n";
-    for (int i = 0; out.size() + tail.size() < bytes; ++i)
-        out += body[i % std::size(body)];
+    for (int i = 0; out.size() + tail.size() < bytes; ++i) {
+        QByteArray piece = body[i % std::size(body)];
+        out += piece.replace("#", numbered ? QByteArray::number(i) : QByteArray());
+    }
     out += tail;
     return out;
 }
 
+} // namespace
+
+QByteArray GenerateHtml(qsizetype bytes)
+{
+    return Generate(bytes, false);
+}
+
 QByteArray GenerateMinifiedHtml(qsizetype bytes)
 {
-    QByteArray out = GenerateHtml(bytes);
+    QByteArray out = Generate(bytes, true);
     out.replace("\r\n", "");
     return out;
 }

@@ -5,5 +5,6 @@
 // A plausible hand-written HTML page of about the given size, lines ending in CR LF.
 QByteArray GenerateHtml(qsizetype bytes);
 
-// The same page minified: all of it on one line, as pages that tools write are.
+// The same page minified: all of it on one line, as pages that tools write are, its headings,
+// links and pictures numbered so that few runs of it are alike.
 QByteArray GenerateMinifiedHtml(qsizetype bytes);

@@ -11,6 +11,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,9 @@ DocumentView::DocumentView(QWidget *parent)
     // (QScintilla's own accessibility counts from the start). Changes are told by the
     // update that follows them.
     call(SCI_SETMODEVENTMASK, 0);
+    // The view colours its text itself (with highlighting off, in one colour): its short runs
+    // are what keeps a long line quick to lay out (see styleShown).
+    call(SCI_SETLEXER, SCLEX_CONTAINER);
     // Ctrl+A is the window's Save As; the menus have it.
     call(SCI_CLEARCMDKEY, 'A' + (SCMOD_CTRL << 16));
     call(SCI_SETSCROLLWIDTHTRACKING, 1);
@@ -75,7 +79,7 @@ DocumentView::DocumentView(QWidget *parent)
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &DocumentView::tellAccessibility);
     connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, [this] { styleShown(); });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-        if (m_highlighting && (updated & (SC_UPDATE_V_SCROLL | SC_UPDATE_H_SCROLL)))
+        if (updated & (SC_UPDATE_V_SCROLL | SC_UPDATE_H_SCROLL))
             styleShown();
         if (m_lineNumbers && (updated & SC_UPDATE_CONTENT))
             fitLineNumbers();
@@ -174,8 +178,15 @@ namespace {
 constexpr QRgb kLightColours[] = {0, 0x1a4d9c, 0x8a3b00, 0x0a7d20, 0x7a7a7a, 0x9c1a7a};
 constexpr QRgb kDarkColours[] = {0, 0x7fb8ff, 0xf0b070, 0x9fe08c, 0x9a9a9a, 0xff9ee0};
 
-// How much of a long line is coloured beyond the start of the first line shown.
-constexpr long kMostStyled = 256 * 1024;
+// Scintilla measures a line in runs of one style and keeps the measures of short runs in a
+// cache (runs of fewer than 30 bytes). Once the runs of a long line are all short and all in
+// the cache, laying the line out again after a change costs little: the view grows the cache
+// to a run for every few bytes of the longest line it has shown. Its size is a power of two,
+// which its hashing needs: at other sizes lookups collide (a key in a 5 MB line took 60%
+// longer).
+constexpr long kBytesPerRun = 8;
+constexpr long kSmallestCache = 1024; // Scintilla's own size
+constexpr long kLargestCache = 1L << 21;
 
 // Scintilla's colours are BGR.
 long bgr(QColor colour)
@@ -197,12 +208,14 @@ void DocumentView::applyColours()
         const QColor colour = style == htmlstyle::Text || !m_highlighting
                                   ? text
                                   : QColor(dark ? kDarkColours[style] : kLightColours[style]);
-        call(SCI_STYLESETBACK, style, bgr(base));
-        call(SCI_STYLESETFORE, style, bgr(colour));
-        call(SCI_STYLESETITALIC, style,
-             m_highlighting && style == htmlstyle::Comment
-                 ? 1
-                 : call(SCI_STYLEGETITALIC, STYLE_DEFAULT));
+        const long italic = m_highlighting && style == htmlstyle::Comment
+                                ? 1
+                                : call(SCI_STYLEGETITALIC, STYLE_DEFAULT);
+        for (const int twin : {style, style + htmlstyle::kTwin}) {
+            call(SCI_STYLESETBACK, twin, bgr(base));
+            call(SCI_STYLESETFORE, twin, bgr(colour));
+            call(SCI_STYLESETITALIC, twin, italic);
+        }
     }
     call(SCI_SETCARETFORE, bgr(text));
     call(SCI_SETSELBACK, 1, bgr(colours.color(QPalette::Highlight)));
@@ -214,38 +227,46 @@ void DocumentView::applyColours()
 void DocumentView::setHighlighting(bool on)
 {
     m_highlighting = on;
-    call(SCI_SETLEXER, on ? SCLEX_CONTAINER : SCLEX_NULL);
+    m_styledFrom = -1;
     applyColours();
-    if (!on)
-        call(SCI_CLEARDOCUMENTSTYLE);
-    else
-        styleShown();
+    styleShown();
     viewport()->update();
 }
 
-// Colours the lines shown (and no further than a stretch into a long line), from a state
-// guessed from the text just before them: never the document from its start.
+// Styles the lines shown, from a state guessed from the text just before them: never the
+// document from its start. With highlighting off every byte is text, still in short runs.
 void DocumentView::styleShown()
 {
-    if (!m_highlighting)
-        return;
     const long lines = call(SCI_GETLINECOUNT);
     const long first = call(SCI_DOCLINEFROMVISIBLE, call(SCI_GETFIRSTVISIBLELINE));
     const long last = std::min(first + call(SCI_LINESONSCREEN) + 1, lines - 1);
     const long from = call(SCI_POSITIONFROMLINE, first);
-    const long end = last + 1 < lines ? call(SCI_POSITIONFROMLINE, last + 1) : byteLength();
-    const long to = std::min(end, from + kMostStyled);
-    const long back = std::min(from, 4096L);
-    const htmlstyle::State state = htmlstyle::StateAfter(bytes(from - back, back), back);
-    std::vector<std::uint8_t> styles(std::size_t(to - from));
-    htmlstyle::StyleBytes(bytes(from, to - from), to - from, state, styles.data());
-    call(SCI_STARTSTYLING, from, 0);
+    const long to = last + 1 < lines ? call(SCI_POSITIONFROMLINE, last + 1) : byteLength();
+    const long wanted = long(std::bit_ceil(
+        std::uint64_t(std::clamp((to - from) / kBytesPerRun, kSmallestCache, kLargestCache))));
+    if (wanted > m_positionCache) {
+        m_positionCache = wanted;
+        call(SCI_SETPOSITIONCACHE, wanted);
+    }
+    // Styles from the line's start stay good up to where Scintilla says they end: it moves
+    // that back to the first change. An edit before these lines moves it before them.
+    long start = from;
+    if (m_styledFrom == from)
+        start = std::clamp(call(SCI_GETENDSTYLED), from, to);
+    m_styledFrom = from;
+    if (start == to)
+        return;
+    const char *text = bytes(start, to - start);
+    std::vector<std::uint8_t> styles(std::size_t(to - start), htmlstyle::Text);
+    if (m_highlighting) {
+        const long back = std::min(start, 4096L);
+        const htmlstyle::State state = htmlstyle::StateAfter(bytes(start - back, back), back);
+        htmlstyle::StyleBytes(text, to - start, state, styles.data());
+    }
+    htmlstyle::ShortRuns(text, to - start, styles.data());
+    call(SCI_STARTSTYLING, start, 0);
     SendScintilla(SCI_SETSTYLINGEX, uintptr_t(styles.size()),
                   reinterpret_cast<const char *>(styles.data()));
-    // Whatever Scintilla asked for beyond that stays plain.
-    const long asked = call(SCI_GETENDSTYLED);
-    if (asked < end)
-        call(SCI_SETSTYLING, end - asked, htmlstyle::Text);
 }
 
 void DocumentView::setLineNumbers(bool on)
@@ -276,8 +297,7 @@ void DocumentView::restyle()
         m_numberDigits = 0;
         fitLineNumbers();
     }
-    if (m_highlighting)
-        styleShown();
+    styleShown();
 }
 
 // Screen readers hear of changes, the caret and the selection in UTF-16 offsets. Without

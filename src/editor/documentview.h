@@ -51,6 +51,9 @@ public:
     void setLineNumbers(bool on);
     // After the font changed: the colours and the margin follow it.
     void restyle();
+    // Styles the lines shown; a new text is styled before anything lays it out, or a long
+    // line would be measured twice.
+    void styleShown();
 
     // Where the exact bytes of what first occur from the byte position from, or -1: a plain
     // scan of the buffer, which holds the text in one piece for it.
@@ -70,11 +73,12 @@ private:
     const char *bytes(long start, long length) const;
     void tellAccessibility(int updated);
     void applyColours();
-    void styleShown();
     void fitLineNumbers();
 
     qint64 m_toldLength = -1; // the text's length as screen readers last heard it; -1: never
     bool m_highlighting = false;
     bool m_lineNumbers = false;
-    int m_numberDigits = 0; // the digits the line-number margin has room for
+    int m_numberDigits = 0;   // the digits the line-number margin has room for
+    long m_styledFrom = -1;   // where the lines styled last began
+    long m_positionCache = 0; // the entries of Scintilla's cache of measured runs
 };

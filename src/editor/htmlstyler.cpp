@@ -151,4 +151,22 @@ void StyleBytes(const char *text, long length, State state, std::uint8_t *styles
     }
 }
 
+void ShortRuns(const char *text, long length, std::uint8_t *styles)
+{
+    int run = 1; // bytes in the run so far
+    int twin = 0;
+    for (long i = 1; i < length; ++i) {
+        const bool newStyle = styles[i] != styles[i - 1] % kTwin;
+        const bool cut = !newStyle
+                         && (run >= kLongestRun || (run >= kBlankCut && text[i - 1] == ' '))
+                         && (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (newStyle)
+            twin = 0;
+        else if (cut)
+            twin ^= kTwin;
+        run = newStyle || cut ? 1 : run + 1;
+        styles[i] = std::uint8_t(styles[i] + twin);
+    }
+}
+
 } // namespace htmlstyle

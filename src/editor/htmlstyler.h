@@ -21,6 +21,10 @@ enum Style : std::uint8_t {
 };
 inline constexpr int kStyleCount = 6;
 
+// Each style has a twin that looks the same, this much higher: ShortRuns alternates between
+// them to cut a long run into short ones.
+inline constexpr int kTwin = 8;
+
 // Where the scanner stands between two bytes.
 enum class State : std::uint8_t { Text, TagName, InTag, AfterEquals, Quoted, Bare, Comment };
 
@@ -29,5 +33,13 @@ State StateAfter(const char *text, long length);
 
 // Styles bytes of text scanned from state; styles has room for length bytes.
 void StyleBytes(const char *text, long length, State state, std::uint8_t *styles);
+
+// Cuts every run of one style into runs of at most kLongestRun bytes (a character more at
+// most) by moving bytes to the style's twin: after a blank once a run has kBlankCut bytes,
+// else where it grows too long, never inside a character. The cuts depend only on the text
+// since the run began, so the same words come out as the same runs wherever they stand.
+inline constexpr int kLongestRun = 24;
+inline constexpr int kBlankCut = 12;
+void ShortRuns(const char *text, long length, std::uint8_t *styles);
 
 } // namespace htmlstyle

@@ -167,6 +167,7 @@ void ScintillaEditor::load(qsizetype bytes, const std::function<void()> &fill)
     m_view->call(Sci::SCI_SETUNDOCOLLECTION, 1);
     m_view->call(Sci::SCI_EMPTYUNDOBUFFER);
     m_view->call(Sci::SCI_SETSAVEPOINT);
+    m_view->styleShown();
     m_view->call(Sci::SCI_GOTOPOS, 0);
     m_markedModified = false;
     updateModified();

@@ -36,6 +36,9 @@ private Q_SLOTS:
     void htmlStyles_data();
     void htmlStyles();
     void onlyWhatIsShownIsColoured();
+    void shortRuns_data();
+    void shortRuns();
+    void longLineKeepsItsColoursThroughEdits();
 
 private:
     std::unique_ptr<Editor> m_editor;
@@ -140,9 +143,6 @@ void TestEditor::lineSeparatorStaysACharacter()
     QVERIFY(m_editor->select(0, 5));
     QCOMPARE(m_editor->selectedText(), QStringLiteral("a\u2028b\nc"));
 }
-
-QTEST_MAIN(TestEditor)
-#include "tst_editor.moc"
 
 // Positions count UTF-16 units: a character outside the basic plane is two of them, and a
 // position between the two belongs to the character that starts before it.
@@ -305,3 +305,86 @@ void TestEditor::onlyWhatIsShownIsColoured()
     // Nothing between was coloured: the "P" of a line in the middle.
     QCOMPARE(styleAt(view->call(DocumentView::SCI_POSITIONFROMLINE, 25000) + 1), 0L);
 }
+
+// Styles as digits, a twin as the letter of its style ('a' for text, 'b' for a tag...).
+static QByteArray ShownStyles(const std::vector<std::uint8_t> &styles)
+{
+    QByteArray shown;
+    for (std::uint8_t style : styles)
+        shown += style >= htmlstyle::kTwin ? char('a' + style - htmlstyle::kTwin)
+                                           : char('0' + style);
+    return shown;
+}
+
+void TestEditor::shortRuns_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("styles");
+    QTest::addColumn<QByteArray>("cut");
+    QTest::newRow("a long run, cut where it is full")
+        << QByteArray(30, 'x') << QByteArray(30, '0') << QByteArray(24, '0') + QByteArray(6, 'a');
+    QTest::newRow("cut after a blank once a run is long enough")
+        << QByteArray("abcdefghijkl mnop") << QByteArray(17, '0')
+        << QByteArray(13, '0') + QByteArray(4, 'a');
+    QTest::newRow("an early blank does not cut")
+        << QByteArray("ab cd") << QByteArray("00000") << QByteArray("00000");
+    QTest::newRow("a new style starts a new run")
+        << QByteArray("<B>") + QByteArray(26, 'y') << QByteArray("111") + QByteArray(26, '0')
+        << QByteArray("111") + QByteArray(24, '0') + "aa";
+    QTest::newRow("never inside a character") << QByteArray(23, 'x') + "\xc3\xa9" + "zz"
+                                              << QByteArray(27, '0') << QByteArray(25, '0') + "aa";
+    QTest::newRow("runs alternate") << QByteArray(50, 'x') << QByteArray(50, '0')
+                                    << QByteArray(24, '0') + QByteArray(24, 'a') + "00";
+}
+
+void TestEditor::shortRuns()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, styles);
+    QFETCH(QByteArray, cut);
+    std::vector<std::uint8_t> out;
+    for (char style : styles)
+        out.push_back(std::uint8_t(style - '0'));
+    htmlstyle::ShortRuns(text.constData(), text.size(), out.data());
+    QCOMPARE(ShownStyles(out), cut);
+}
+
+// A long line is styled again only from where it changed: an edit before it, or in it, must
+// still leave every byte with the colour of its own text.
+void TestEditor::longLineKeepsItsColoursThroughEdits()
+{
+    auto *view = static_cast<DocumentView *>(m_editor->widget());
+    view->resize(400, 300);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    m_editor->setHighlighting(true);
+    m_editor->loadText(QStringLiteral("<B>bold</B> ").repeated(20000));
+    auto styleAt = [view](long byte) {
+        return view->call(DocumentView::SCI_GETSTYLEAT, byte) % htmlstyle::kTwin;
+    };
+    QCoreApplication::processEvents();
+    QCOMPARE(styleAt(1), long(htmlstyle::Tag));
+    m_editor->setCaret(m_editor->length());
+    QTest::keyClicks(view, QStringLiteral("<I"));
+    QCoreApplication::processEvents();
+    const long end = view->byteLength();
+    QTRY_COMPARE(styleAt(end - 1), long(htmlstyle::Tag));
+    QCOMPARE(styleAt(end - 12), long(htmlstyle::Tag)); // the "<" of the last "<B>"
+    QCOMPARE(styleAt(1), long(htmlstyle::Tag));
+    // Three bytes of text before the line: everything after them moves on.
+    m_editor->setCaret(0);
+    m_editor->replaceSelection(QStringLiteral("ab "));
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(styleAt(4), long(htmlstyle::Tag));
+    QCOMPARE(styleAt(0), long(htmlstyle::Text));
+    QCOMPARE(styleAt(7), long(htmlstyle::Text)); // "bold" now starts at 6
+    QCOMPARE(styleAt(end + 3 - 1), long(htmlstyle::Tag));
+    // Switched off, every byte is text.
+    m_editor->setHighlighting(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(styleAt(4), long(htmlstyle::Text));
+    QCOMPARE(styleAt(end + 3 - 1), long(htmlstyle::Text));
+}
+
+QTEST_MAIN(TestEditor)
+#include "tst_editor.moc"
