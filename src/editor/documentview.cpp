@@ -52,6 +52,9 @@ long byteAfterUnits(const char *text, long length, qint64 units)
     return std::min(i, length);
 }
 
+// How far around the caret input methods see the text of a long line, in bytes.
+constexpr long kAroundCaret = 4096;
+
 } // namespace
 
 DocumentView::DocumentView(QWidget *parent)
@@ -94,12 +97,15 @@ const char *DocumentView::bytes(long start, long length) const
 
 qint64 DocumentView::textLength() const
 {
-    const long lines = call(SCI_GETLINECOUNT);
-    const long lastLine = lines - 1;
-    const long lastStart = call(SCI_POSITIONFROMLINE, lastLine);
-    const long length = byteLength();
-    return call(SCI_INDEXPOSITIONFROMLINE, lastLine, kUtf16Index)
-           + utf16Units(bytes(lastStart, length - lastStart), length - lastStart);
+    // The index has an entry for the end of the last line too.
+    return call(SCI_INDEXPOSITIONFROMLINE, call(SCI_GETLINECOUNT), kUtf16Index);
+}
+
+bool DocumentView::singleBytes(long line) const
+{
+    return call(SCI_INDEXPOSITIONFROMLINE, line + 1, kUtf16Index)
+               - call(SCI_INDEXPOSITIONFROMLINE, line, kUtf16Index)
+           == call(SCI_POSITIONFROMLINE, line + 1) - call(SCI_POSITIONFROMLINE, line);
 }
 
 long DocumentView::byteAt(qint64 position) const
@@ -108,16 +114,10 @@ long DocumentView::byteAt(qint64 position) const
         return 0;
     const long line = call(SCI_LINEFROMINDEXPOSITION, long(position), kUtf16Index);
     const long start = call(SCI_POSITIONFROMLINE, line);
-    const long lines = call(SCI_GETLINECOUNT);
-    const long end = line + 1 < lines ? call(SCI_POSITIONFROMLINE, line + 1) : byteLength();
-    const qint64 lineStart = call(SCI_INDEXPOSITIONFROMLINE, line, kUtf16Index);
-    const qint64 within = position - lineStart;
-    const qint64 lineUnits = line + 1 < lines
-                                 ? call(SCI_INDEXPOSITIONFROMLINE, line + 1, kUtf16Index)
-                                       - lineStart
-                                 : -1;
+    const long end = call(SCI_POSITIONFROMLINE, line + 1);
+    const qint64 within = position - call(SCI_INDEXPOSITIONFROMLINE, line, kUtf16Index);
     // A line of single bytes: the count is the offset.
-    if (lineUnits == end - start)
+    if (singleBytes(line))
         return start + long(std::min<qint64>(within, end - start));
     return start + byteAfterUnits(bytes(start, end - start), end - start, within);
 }
@@ -128,13 +128,25 @@ long DocumentView::byteFrom(qint64 position) const
     return positionAt(byte) < position ? call(SCI_POSITIONAFTER, byte) : byte;
 }
 
+long DocumentView::characterStart(long byte) const
+{
+    // Back over the continuation bytes of a character.
+    const long length = byteLength();
+    for (int i = 0; i < 3 && byte > 0 && byte < length
+                    && (static_cast<unsigned char>(*bytes(byte, 1)) & 0xC0) == 0x80;
+         ++i)
+        --byte;
+    return byte;
+}
+
 qint64 DocumentView::positionAt(long byte) const
 {
     byte = std::clamp(byte, 0L, byteLength());
     const long line = call(SCI_LINEFROMPOSITION, byte);
     const long start = call(SCI_POSITIONFROMLINE, line);
     return call(SCI_INDEXPOSITIONFROMLINE, line, kUtf16Index)
-           + utf16Units(bytes(start, byte - start), byte - start);
+           + (singleBytes(line) ? byte - start
+                                : utf16Units(bytes(start, byte - start), byte - start));
 }
 
 QString DocumentView::textBetween(long start, long end) const
@@ -158,6 +170,9 @@ long DocumentView::replaceRange(long start, long end, const QString &text)
     call(SCI_SETTARGETRANGE, start, end);
     callText(SCI_REPLACETARGET, utf8.size(), utf8.constData());
     call(SCI_ENDUNDOACTION);
+    // Styled before the caret moves: placing the caret lays its line out, and styling it
+    // afterwards would lay out a long line a second time.
+    styleShown();
     return start + long(utf8.size());
 }
 
@@ -416,11 +431,14 @@ QByteArray DocumentView::fromMimeData(const QMimeData *source, bool &rectangular
 
 QVariant DocumentView::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    // Input methods count in UTF-16 units within the text around the caret: the caret's line.
+    // Input methods count in UTF-16 units within the text around the caret: the caret's line,
+    // or of a long line the stretch of it around the caret.
     const long caret = call(SCI_GETCURRENTPOS);
     const long line = call(SCI_LINEFROMPOSITION, caret);
-    const long start = call(SCI_POSITIONFROMLINE, line);
-    const long end = call(SCI_GETLINEENDPOSITION, line);
+    const long start = characterStart(
+        std::max<long>(call(SCI_POSITIONFROMLINE, line), caret - kAroundCaret));
+    const long end = characterStart(
+        std::min<long>(call(SCI_GETLINEENDPOSITION, line), caret + kAroundCaret));
     switch (query) {
     case Qt::ImSurroundingText:
         return textBetween(start, end);
@@ -431,8 +449,8 @@ QVariant DocumentView::inputMethodQuery(Qt::InputMethodQuery query) const
         return int(positionAt(anchor) - positionAt(start));
     }
     case Qt::ImCurrentSelection: {
-        const long from = call(SCI_GETSELECTIONSTART);
-        const long to = call(SCI_GETSELECTIONEND);
+        const long from = std::clamp(long(call(SCI_GETSELECTIONSTART)), start, end);
+        const long to = std::clamp(long(call(SCI_GETSELECTIONEND)), start, end);
         return textBetween(from, to);
     }
     default:

@@ -71,6 +71,8 @@ protected:
 
 private:
     const char *bytes(long start, long length) const;
+    long characterStart(long byte) const; // the first byte of the character holding byte
+    bool singleBytes(long line) const;    // whether every character of line is one byte
     void tellAccessibility(int updated);
     void applyColours();
     void fitLineNumbers();

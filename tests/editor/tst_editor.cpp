@@ -217,6 +217,17 @@ void TestEditor::inputMethodQueries()
     QCOMPARE(query.value(Qt::ImSurroundingText).toString(), QStringLiteral("ab\U0001F600cd"));
     QCOMPARE(query.value(Qt::ImAnchorPosition).toInt(), 4);
     QCOMPARE(query.value(Qt::ImCursorPosition).toInt(), 5);
+    // Of a long line they see a stretch around the caret, cut between characters.
+    const QString line = QStringLiteral("\u00e9x").repeated(100000);
+    m_editor->loadText(line);
+    QVERIFY(m_editor->setCaret(150001));
+    QInputMethodQueryEvent around(Qt::ImSurroundingText | Qt::ImCursorPosition);
+    QCoreApplication::sendEvent(view, &around);
+    const QString seen = around.value(Qt::ImSurroundingText).toString();
+    const int cursor = around.value(Qt::ImCursorPosition).toInt();
+    QVERIFY(seen.size() < 10000);
+    QVERIFY(line.left(150001).endsWith(seen.left(cursor)));
+    QVERIFY(line.mid(150001).startsWith(seen.mid(cursor)));
 }
 
 void TestEditor::accessibleTextInUtf16()
