@@ -226,10 +226,11 @@ void DocumentView::applyColours()
         const long italic = m_highlighting && style == htmlstyle::Comment
                                 ? 1
                                 : call(SCI_STYLEGETITALIC, STYLE_DEFAULT);
-        for (const int twin : {style, style + htmlstyle::kTwin}) {
-            call(SCI_STYLESETBACK, twin, bgr(base));
-            call(SCI_STYLESETFORE, twin, bgr(colour));
-            call(SCI_STYLESETITALIC, twin, italic);
+        for (int alike = style; alike < htmlstyle::kTwin * htmlstyle::kLookAlikes;
+             alike += htmlstyle::kTwin) {
+            call(SCI_STYLESETBACK, alike, bgr(base));
+            call(SCI_STYLESETFORE, alike, bgr(colour));
+            call(SCI_STYLESETITALIC, alike, italic);
         }
     }
     call(SCI_SETCARETFORE, bgr(text));

@@ -151,21 +151,43 @@ void StyleBytes(const char *text, long length, State state, std::uint8_t *styles
     }
 }
 
+namespace {
+
+// A mark of the four bytes before text[i]: a number that depends on them alone.
+std::uint32_t Mark(const char *text, long i)
+{
+    std::uint32_t hash = 0;
+    for (long j = i - 4; j < i; ++j)
+        hash = hash * 0x9E3779B1u + static_cast<unsigned char>(text[j]);
+    return hash;
+}
+
+} // namespace
+
 void ShortRuns(const char *text, long length, std::uint8_t *styles)
 {
-    int run = 1; // bytes in the run so far
-    int twin = 0;
+    int run = 1;     // bytes in the run so far
+    int variant = 0; // which look-alike of its style the run has
     for (long i = 1; i < length; ++i) {
-        const bool newStyle = styles[i] != styles[i - 1] % kTwin;
-        const bool cut = !newStyle
-                         && (run >= kLongestRun || (run >= kBlankCut && text[i - 1] == ' '))
-                         && (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (newStyle)
-            twin = 0;
-        else if (cut)
-            twin ^= kTwin;
-        run = newStyle || cut ? 1 : run + 1;
-        styles[i] = std::uint8_t(styles[i] + twin);
+        const int style = styles[i];
+        if (style != styles[i - 1] % kTwin) {
+            variant = 0;
+            run = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && run >= kShortestCut) {
+            // A run ends after a blank, where the bytes before it are marked, or when full;
+            // the next one takes the look-alike the mark names, if the last one had another.
+            const std::uint32_t mark = Mark(text, i);
+            if (text[i - 1] == ' ' || mark >> 29 == 0 || run >= kLongestRun) {
+                const int named = int(mark % kLookAlikes);
+                variant = named != variant ? named : (named + 1) % kLookAlikes;
+                run = 1;
+            } else {
+                ++run;
+            }
+        } else {
+            ++run;
+        }
+        styles[i] = std::uint8_t(style + variant * kTwin);
     }
 }
 

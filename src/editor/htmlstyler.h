@@ -21,9 +21,10 @@ enum Style : std::uint8_t {
 };
 inline constexpr int kStyleCount = 6;
 
-// Each style has a twin that looks the same, this much higher: ShortRuns alternates between
-// them to cut a long run into short ones.
+// Each style has look-alikes, kTwin and twice kTwin higher: ShortRuns moves bytes to them to
+// cut a long run into short ones.
 inline constexpr int kTwin = 8;
+inline constexpr int kLookAlikes = 3;
 
 // Where the scanner stands between two bytes.
 enum class State : std::uint8_t { Text, TagName, InTag, AfterEquals, Quoted, Bare, Comment };
@@ -35,11 +36,14 @@ State StateAfter(const char *text, long length);
 void StyleBytes(const char *text, long length, State state, std::uint8_t *styles);
 
 // Cuts every run of one style into runs of at most kLongestRun bytes (a character more at
-// most) by moving bytes to the style's twin: after a blank once a run has kBlankCut bytes,
-// else where it grows too long, never inside a character. The cuts depend only on the text
-// since the run began, so the same words come out as the same runs wherever they stand.
+// most) by moving bytes to the style's look-alikes. Once a run has kShortestCut bytes it ends
+// after a blank or where the four bytes before make a mark (one place in eight), failing that
+// where it is full; never inside a character. Where the runs are cut and which look-alike
+// each takes depend on the text near the cut alone: the same words come out as the same runs
+// wherever they stand, and after an edit the runs are again those of before within a few
+// runs. Scintilla keeps the measures of runs this short, so a long line is measured once.
 inline constexpr int kLongestRun = 24;
-inline constexpr int kBlankCut = 12;
+inline constexpr int kShortestCut = 12;
 void ShortRuns(const char *text, long length, std::uint8_t *styles);
 
 } // namespace htmlstyle

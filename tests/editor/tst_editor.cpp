@@ -317,47 +317,65 @@ void TestEditor::onlyWhatIsShownIsColoured()
     QCOMPARE(styleAt(view->call(DocumentView::SCI_POSITIONFROMLINE, 25000) + 1), 0L);
 }
 
-// Styles as digits, a twin as the letter of its style ('a' for text, 'b' for a tag...).
-static QByteArray ShownStyles(const std::vector<std::uint8_t> &styles)
+// Runs of equal styles: where each begins.
+static std::vector<long> RunStarts(const std::vector<std::uint8_t> &styles)
 {
-    QByteArray shown;
-    for (std::uint8_t style : styles)
-        shown += style >= htmlstyle::kTwin ? char('a' + style - htmlstyle::kTwin)
-                                           : char('0' + style);
-    return shown;
+    std::vector<long> starts;
+    for (long i = 0; i < long(styles.size()); ++i)
+        if (i == 0 || styles[std::size_t(i)] != styles[std::size_t(i - 1)])
+            starts.push_back(i);
+    return starts;
 }
 
 void TestEditor::shortRuns_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QByteArray>("styles");
-    QTest::addColumn<QByteArray>("cut");
-    QTest::newRow("a long run, cut where it is full")
-        << QByteArray(30, 'x') << QByteArray(30, '0') << QByteArray(24, '0') + QByteArray(6, 'a');
-    QTest::newRow("cut after a blank once a run is long enough")
-        << QByteArray("abcdefghijkl mnop") << QByteArray(17, '0')
-        << QByteArray(13, '0') + QByteArray(4, 'a');
-    QTest::newRow("an early blank does not cut")
-        << QByteArray("ab cd") << QByteArray("00000") << QByteArray("00000");
-    QTest::newRow("a new style starts a new run")
-        << QByteArray("<B>") + QByteArray(26, 'y') << QByteArray("111") + QByteArray(26, '0')
-        << QByteArray("111") + QByteArray(24, '0') + "aa";
-    QTest::newRow("never inside a character") << QByteArray(23, 'x') + "\xc3\xa9" + "zz"
-                                              << QByteArray(27, '0') << QByteArray(25, '0') + "aa";
-    QTest::newRow("runs alternate") << QByteArray(50, 'x') << QByteArray(50, '0')
-                                    << QByteArray(24, '0') + QByteArray(24, 'a') + "00";
+    QTest::addColumn<QByteArray>("before"); // put before the text: the runs after it realign
+    QByteArray data(6000, 0);
+    quint32 x = 7;
+    for (char &c : data) {
+        x = x * 1103515245u + 12345u;
+        c = char(x >> 16);
+    }
+    QTest::newRow("a picture's data in a value")
+        << "<IMG SRC=\"data:image/png;base64," + data.toBase64() + "\">" << QByteArray("<P>");
+    QTest::newRow("words") << QByteArray("Some running text with a few words in it. ").repeated(200)
+                           << QByteArray("More ");
+    QTest::newRow("letters of two bytes")
+        << QStringLiteral("\u00e9t\u00e9 \u00e0 la plage, ").repeated(300).toUtf8()
+        << QByteArray("x");
 }
 
 void TestEditor::shortRuns()
 {
     QFETCH(QByteArray, text);
-    QFETCH(QByteArray, styles);
-    QFETCH(QByteArray, cut);
-    std::vector<std::uint8_t> out;
-    for (char style : styles)
-        out.push_back(std::uint8_t(style - '0'));
-    htmlstyle::ShortRuns(text.constData(), text.size(), out.data());
-    QCOMPARE(ShownStyles(out), cut);
+    QFETCH(QByteArray, before);
+    auto styled = [](const QByteArray &bytes) {
+        std::vector<std::uint8_t> styles(std::size_t(bytes.size()));
+        htmlstyle::StyleBytes(bytes.constData(), bytes.size(), htmlstyle::State::Text,
+                              styles.data());
+        const std::vector<std::uint8_t> plain = styles;
+        htmlstyle::ShortRuns(bytes.constData(), bytes.size(), styles.data());
+        for (std::size_t i = 0; i < styles.size(); ++i)
+            if (styles[i] % htmlstyle::kTwin != plain[i])
+                qFatal("a byte changed its look");
+        return styles;
+    };
+    const std::vector<std::uint8_t> styles = styled(text);
+    const std::vector<long> starts = RunStarts(styles);
+    for (std::size_t r = 0; r < starts.size(); ++r) {
+        const long end = r + 1 < starts.size() ? starts[r + 1] : text.size();
+        QVERIFY2(end - starts[r] < 30, "a run too long for Scintilla to keep its measures");
+        QVERIFY2((static_cast<unsigned char>(text.at(qsizetype(starts[r]))) & 0xC0) != 0x80,
+                 "a run starts inside a character");
+    }
+    // Long stretches come out in short runs: many more of them than the styles alone make.
+    QVERIFY(starts.size() > std::size_t(text.size() / 30));
+    // The same text after something else: past the first few runs, the same runs.
+    const std::vector<std::uint8_t> moved = styled(before + text);
+    const std::size_t shift = std::size_t(before.size());
+    const std::size_t from = 200;
+    QVERIFY(std::equal(styles.begin() + from, styles.end(), moved.begin() + from + shift));
 }
 
 // A long line is styled again only from where it changed: an edit before it, or in it, must
@@ -390,6 +408,16 @@ void TestEditor::longLineKeepsItsColoursThroughEdits()
     QCOMPARE(styleAt(0), long(htmlstyle::Text));
     QCOMPARE(styleAt(7), long(htmlstyle::Text)); // "bold" now starts at 6
     QCOMPARE(styleAt(end + 3 - 1), long(htmlstyle::Tag));
+    // Look-alikes look alike.
+    for (int style = 0; style < htmlstyle::kStyleCount; ++style) {
+        for (int alike = style; alike < htmlstyle::kTwin * htmlstyle::kLookAlikes;
+             alike += htmlstyle::kTwin) {
+            QCOMPARE(view->call(DocumentView::SCI_STYLEGETFORE, alike),
+                     view->call(DocumentView::SCI_STYLEGETFORE, style));
+            QCOMPARE(view->call(DocumentView::SCI_STYLEGETITALIC, alike),
+                     view->call(DocumentView::SCI_STYLEGETITALIC, style));
+        }
+    }
     // Switched off, every byte is text.
     m_editor->setHighlighting(false);
     QCoreApplication::processEvents();
