@@ -39,17 +39,25 @@
 
 namespace {
 
+enum class Page {
+    Lines,    // a hand-written page
+    Minified, // the whole page on one line
+    Picture,  // one line that is mostly a picture's data in base64
+};
+
 struct Size {
     const char *name;
     qsizetype bytes;
-    bool oneLine = false; // minified: the whole page on one line
+    Page page = Page::Lines;
+    bool oneLine() const { return page != Page::Lines; }
 };
 constexpr Size kSizes[] = {{"10KB", 10 * 1024},
                            {"1MB", 1 << 20},
                            {"10MB", 10 << 20},
                            {"50MB", 50 << 20},
                            {"200MB", qsizetype(200) << 20},
-                           {"line5MB", 5 << 20, true}};
+                           {"line5MB", 5 << 20, Page::Minified},
+                           {"data5MB", 5 << 20, Page::Picture}};
 
 struct Place {
     const char *name;
@@ -230,7 +238,9 @@ void closeAll(MDIForm1 &frame)
 QString writeDocument(const QTemporaryDir &dir, const Size &size, QByteArray *bytes)
 {
     const QString path = dir.filePath(QStringLiteral("page.htm"));
-    *bytes = size.oneLine ? GenerateMinifiedHtml(size.bytes) : GenerateHtml(size.bytes);
+    *bytes = size.page == Page::Minified  ? GenerateMinifiedHtml(size.bytes)
+             : size.page == Page::Picture ? GeneratePictureLine(size.bytes)
+                                          : GenerateHtml(size.bytes);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size())
         qFatal("cannot write %s", qPrintable(path));
@@ -309,13 +319,13 @@ int runSize(const Size &size)
     rows.push_back({QStringLiteral("save_%1").arg(QLatin1String(size.name)), save, saveFloor});
 
     for (const Place &place : kPlaces) {
-        const double seconds = timeWrap(*document, place.where, size.oneLine ? 3 : 101);
+        const double seconds = timeWrap(*document, place.where, size.oneLine() ? 3 : 101);
         rows.push_back(
             {QStringLiteral("tag_%1_%2").arg(QLatin1String(place.name), QLatin1String(size.name)),
              seconds, 0});
     }
 
-    const auto [ctrlEnd, key] = timeKeys(*document, size.oneLine ? 3 : 11);
+    const auto [ctrlEnd, key] = timeKeys(*document, size.oneLine() ? 3 : 11);
     rows.push_back({QStringLiteral("ctrl_end_%1").arg(QLatin1String(size.name)), ctrlEnd, 0});
     rows.push_back({QStringLiteral("key_end_%1").arg(QLatin1String(size.name)), key, 0});
 

@@ -1,5 +1,7 @@
 #include "htmlgen.h"
 
+#include <algorithm>
+
 namespace {
 
 QByteArray Generate(qsizetype bytes, bool numbered)
@@ -38,4 +40,17 @@ QByteArray GenerateMinifiedHtml(qsizetype bytes)
     QByteArray out = Generate(bytes, true);
     out.replace("\r\n", "");
     return out;
+}
+
+QByteArray GeneratePictureLine(qsizetype bytes)
+{
+    const QByteArray head = "<HTML><BODY><P>A picture: <IMG SRC=\"data:image/gif;base64,";
+    const QByteArray tail = "\" ALT=\"A photo\"></P></BODY></HTML>";
+    QByteArray data(std::max<qsizetype>(0, (bytes - head.size() - tail.size()) / 4 * 3), 0);
+    quint32 seed = 12345;
+    for (char &c : data) {
+        seed = seed * 1103515245u + 12345u;
+        c = char(seed >> 16);
+    }
+    return head + data.toBase64() + tail;
 }

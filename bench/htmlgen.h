@@ -8,3 +8,7 @@ QByteArray GenerateHtml(qsizetype bytes);
 // The same page minified: all of it on one line, as pages that tools write are, its headings,
 // links and pictures numbered so that few runs of it are alike.
 QByteArray GenerateMinifiedHtml(qsizetype bytes);
+
+// A page on one line that is mostly a picture's data: an image in base64, whose runs of text
+// hardly ever repeat.
+QByteArray GeneratePictureLine(qsizetype bytes);

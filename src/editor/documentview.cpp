@@ -52,6 +52,10 @@ long byteAfterUnits(const char *text, long length, qint64 units)
     return std::min(i, length);
 }
 
+// How far back the styling looks for the state the text before it leaves: the start of the
+// tag that holds a picture's data some megabytes long.
+constexpr long kStateLookBack = 8L << 20;
+
 // How far around the caret input methods see the text of a long line, in bytes.
 constexpr long kAroundCaret = 4096;
 
@@ -275,7 +279,7 @@ void DocumentView::styleShown()
     const char *text = bytes(start, to - start);
     std::vector<std::uint8_t> styles(std::size_t(to - start), htmlstyle::Text);
     if (m_highlighting) {
-        const long back = std::min(start, 4096L);
+        const long back = std::min(start, kStateLookBack);
         const htmlstyle::State state = htmlstyle::StateAfter(bytes(start - back, back), back);
         htmlstyle::StyleBytes(text, to - start, state, styles.data());
     }

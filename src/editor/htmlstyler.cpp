@@ -1,6 +1,8 @@
 #include "editor/htmlstyler.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace htmlstyle {
 
@@ -103,42 +105,36 @@ struct Scanner {
     }
 };
 
-// How far back the state is guessed from: far enough for any tag, not for a long comment.
-constexpr long kLookBack = 4096;
+// How far back an open comment is looked for.
+constexpr long kCommentLookBack = 64 * 1024;
 
 } // namespace
 
 State StateAfter(const char *text, long length)
 {
-    // Start where the state is known: in text, after the last ">" or "-->" of the window,
-    // unless a comment opened after that.
-    const long from = length > kLookBack ? length - kLookBack : 0;
-    long start = from;
-    for (long i = length - 1; i >= from; --i) {
-        if (text[i] == '>') {
-            start = i + 1;
+    // A comment is open if the last "<!--" before has no "-->" after it.
+    for (long i = length - 4; i >= std::max(0L, length - kCommentLookBack); --i) {
+        if (text[i] == '<' && std::memcmp(text + i, "<!--", 4) == 0) {
+            const std::string_view after(text + i + 4, std::size_t(length - i - 4));
+            if (after.find("-->") == std::string_view::npos)
+                return State::Comment;
             break;
         }
     }
+    // Elsewhere the state is known after the last ">": text. From there the scanner finds it,
+    // skipping text and quoted values (a picture's data may be megabytes) in one stride.
+    const std::size_t close = std::string_view(text, std::size_t(length)).rfind('>');
     Scanner scanner{State::Text};
-    // A comment opened before the last ">" and not closed is still open.
-    for (long i = from; i + 3 < length; ++i) {
-        if (std::memcmp(text + i, "<!--", 4) == 0) {
-            const char *close = nullptr;
-            for (long j = i + 4; j + 2 < length; ++j) {
-                if (std::memcmp(text + j, "-->", 3) == 0) {
-                    close = text + j;
-                    break;
-                }
-            }
-            if (!close) {
-                return State::Comment;
-            }
-            i = close - text + 2;
+    for (long i = close == std::string_view::npos ? 0 : long(close) + 1; i < length;) {
+        if (scanner.state == State::Text || scanner.state == State::Quoted) {
+            const char wanted = scanner.state == State::Text ? '<' : scanner.quote;
+            const void *next = std::memchr(text + i, wanted, std::size_t(length - i));
+            if (!next)
+                break;
+            i = static_cast<const char *>(next) - text;
         }
-    }
-    for (long i = start; i < length;)
         i += scanner.step(text, i, length, nullptr);
+    }
     return scanner.state;
 }
 

@@ -29,7 +29,8 @@ inline constexpr int kLookAlikes = 3;
 // Where the scanner stands between two bytes.
 enum class State : std::uint8_t { Text, TagName, InTag, AfterEquals, Quoted, Bare, Comment };
 
-// The state after the text before a piece, from at most the last bytes of that text.
+// The state after the text before a piece, found from the last ">" of that text (the caller
+// gives as much of it as is worth a look) and, for an open comment, from its last 64 KB.
 State StateAfter(const char *text, long length);
 
 // Styles bytes of text scanned from state; styles has room for length bytes.
@@ -40,10 +41,10 @@ void StyleBytes(const char *text, long length, State state, std::uint8_t *styles
 // after a blank or where the four bytes before make a mark (one place in eight), failing that
 // where it is full; never inside a character. Where the runs are cut and which look-alike
 // each takes depend on the text near the cut alone: the same words come out as the same runs
-// wherever they stand, and after an edit the runs are again those of before within a few
-// runs. Scintilla keeps the measures of runs this short, so a long line is measured once.
-inline constexpr int kLongestRun = 24;
-inline constexpr int kShortestCut = 12;
+// wherever they stand, and after an edit the runs are again those of before within a
+// kilobyte or so. Scintilla keeps the measures of runs this short, so a long line is measured once.
+inline constexpr int kLongestRun = 26;
+inline constexpr int kShortestCut = 20;
 void ShortRuns(const char *text, long length, std::uint8_t *styles);
 
 } // namespace htmlstyle
