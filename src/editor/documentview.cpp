@@ -69,10 +69,10 @@ DocumentView::DocumentView(QWidget *parent)
     call(SCI_SETCODEPAGE, SC_CP_UTF8);
     call(SCI_SETEOLMODE, SC_EOL_LF);
     call(SCI_ALLOCATELINECHARACTERINDEX, kUtf16Index);
-    // No notification for each change: answering one costs in proportion to the document
-    // (QScintilla's own accessibility counts from the start). Changes are told by the
-    // update that follows them.
-    call(SCI_SETMODEVENTMASK, 0);
+    // Of the notifications for each change only those before one: QScintilla answers those
+    // after one for screen readers, counting from the start of the document (170 ms a key at
+    // 50 MB). Changes are told to screen readers by the update that follows them.
+    call(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
     // The view colours its text itself (with highlighting off, in one colour): its short runs
     // are what keeps a long line quick to lay out (see styleShown).
     call(SCI_SETLEXER, SCLEX_CONTAINER);

@@ -48,6 +48,10 @@ public:
     // editor in without a UTF-16 copy.
     virtual void loadUtf8(const QByteArray &text) = 0;
 
+    // A number that grows with every change of the text (typed, by command, by undo), read
+    // at any time: equal numbers mean the same text.
+    virtual quint64 changeCount() const = 0;
+
     // Changed since loaded or marked unchanged; undoing back to that point clears it.
     virtual bool isModified() const = 0;
     virtual void setModified(bool modified) = 0;
@@ -89,6 +93,8 @@ public:
     virtual void setLineNumbers(bool on) = 0;
 
 Q_SIGNALS:
+    // The text changed: told once the change is done, one signal for a burst of changes.
+    void contentsChanged();
     void modifiedChanged(bool modified);
     void undoAvailable(bool available);
     void redoAvailable(bool available);

@@ -44,6 +44,21 @@ ScintillaEditor::ScintillaEditor(DocumentView *view)
         if (updated & Sci::SC_UPDATE_CONTENT)
             textChanged();
     });
+    // Scintilla says as each change begins (the only notifications the view asks for); the
+    // signal goes out once it is done.
+    connect(view, &Sci::SCN_MODIFIED, this, [this] {
+        ++m_changes;
+        if (!m_changeTold)
+            return;
+        m_changeTold = false;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_changeTold = true;
+                Q_EMIT contentsChanged();
+            },
+            Qt::QueuedConnection);
+    });
     connect(view, &Sci::SCN_SAVEPOINTLEFT, this, [this] { savePointChanged(false); });
     connect(view, &Sci::SCN_SAVEPOINTREACHED, this, [this] { savePointChanged(true); });
     setFont(m_font);

@@ -33,6 +33,7 @@ public:
     void setText(const QString &text) override;
     void loadText(const QString &text) override;
     void loadUtf8(const QByteArray &text) override;
+    quint64 changeCount() const override { return m_changes; }
     bool isModified() const override;
     void setModified(bool modified) override;
     bool canUndo() const override;
@@ -63,4 +64,6 @@ private:
     bool m_markedModified = false; // set by hand, until saved or undone to the saved text
     bool m_canUndo = false;
     bool m_canRedo = false;
+    quint64 m_changes = 0;
+    bool m_changeTold = true; // contentsChanged went out for the last change
 };

@@ -23,6 +23,7 @@ private Q_SLOTS:
 
     void loadedTextIsFreshStart();
     void modifiedFollowsUndo();
+    void changesAreCountedAndTold();
     void find_data();
     void find();
     void insertKeySwitchesOverwrite();
@@ -427,6 +428,38 @@ void TestEditor::longLineKeepsItsColoursThroughEdits()
     QCoreApplication::processEvents();
     QCOMPARE(styleAt(4), long(htmlstyle::Text));
     QCOMPARE(styleAt(end + 3 - 1), long(htmlstyle::Text));
+}
+
+// Every change of the text counts, told once the change is done; colouring is no change.
+void TestEditor::changesAreCountedAndTold()
+{
+    m_editor->setHighlighting(true);
+    m_editor->loadText(QStringLiteral("<P>abc</P>\n").repeated(2000));
+    QCoreApplication::processEvents();
+    QSignalSpy told(m_editor.get(), &Editor::contentsChanged);
+    quint64 count = m_editor->changeCount();
+    QTest::keyClicks(m_editor->widget(), QStringLiteral("xy"));
+    QVERIFY(m_editor->changeCount() > count);
+    QCOMPARE(told.size(), 0); // not while the keys are handled
+    QCoreApplication::processEvents();
+    QCOMPARE(told.size(), 1);
+    count = m_editor->changeCount();
+    m_editor->undo();
+    QVERIFY(m_editor->changeCount() > count);
+    count = m_editor->changeCount();
+    m_editor->replaceSelection(QStringLiteral("<B>"));
+    QVERIFY(m_editor->changeCount() > count);
+    QCoreApplication::processEvents();
+    told.clear();
+    count = m_editor->changeCount();
+    auto *view = static_cast<DocumentView *>(m_editor->widget());
+    view->resize(300, 200);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    m_editor->setCaret(m_editor->length());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_editor->changeCount(), count);
+    QCOMPARE(told.size(), 0);
 }
 
 QTEST_MAIN(TestEditor)
