@@ -1,8 +1,11 @@
 #include "app/application.h"
 #include "app/fileops.h"
+#include "app/frmrecover.h"
 #include "app/frmsplash.h"
 #include "app/mdiform1.h"
+#include "document/recovery.h"
 #include "palettes/palettes.h"
+#include "platform/statefolder.h"
 #include "search/search.h"
 #include "wizards/wizards.h"
 
@@ -94,17 +97,21 @@ int main(int argc, char *argv[])
     ProvidePalettes();
     ProvideSearch();
 
+    RecoveryKeeper recovery(QDir(StateFolder()).filePath(QStringLiteral("recovery")));
     std::unique_ptr<MDIForm1> frame;
-    // The start-up document comes first, then the files named on the command line.
-    auto showFrame = [&frame, &options] {
+    // The start-up document comes first, then the files named on the command line; what a
+    // program that ended without closing its documents left is offered over them.
+    auto showFrame = [&frame, &options, &recovery] {
         frame = std::make_unique<MDIForm1>();
+        frame->setRecovery(&recovery);
         QObject::connect(frame.get(), &MDIForm1::unloaded, qApp, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         frame->show();
         CloseOnTermination(*frame);
         // Once the frame is on the screen, so that many files do not keep it blank.
-        QTimer::singleShot(0, frame.get(), [&frame, &options] {
+        QTimer::singleShot(0, frame.get(), [&frame, &options, &recovery] {
             OpenStartupFiles(*frame, options.files, QDir::currentPath());
+            OfferRecovery(*frame, recovery, frame.get());
         });
     };
 

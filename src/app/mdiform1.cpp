@@ -2,12 +2,14 @@
 
 #include "app/captions.h"
 #include "app/commands.h"
+#include "app/conversation.h"
 #include "app/fileops.h"
 #include "app/framestatusbar.h"
 #include "app/menuitems.h"
 #include "app/sharedmenus.h"
 #include "app/texteditfrm.h"
 #include "app/toolbar.h"
+#include "document/recovery.h"
 #include "editor/mimetext.h"
 #include "platform/singlewindow.h"
 #include "platform/twips.h"
@@ -140,6 +142,8 @@ TextEditfrm *MDIForm1::createDocumentWindow(int slot)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(sub, &QObject::destroyed, this, &MDIForm1::updateMenus, Qt::QueuedConnection);
     window->load();
+    if (m_recovery)
+        m_recovery->watch(window->document());
     window->showRecentFiles(m_recentEntries);
     sub->show();
     m_mdi->setActiveSubWindow(sub);
@@ -186,6 +190,21 @@ void MDIForm1::InsertPageSkeleton()
 {
     if (TextEditfrm *doc = activeDocument())
         ::InsertPageSkeleton(doc->document());
+}
+
+void MDIForm1::setRecovery(RecoveryKeeper *keeper)
+{
+    m_recovery = keeper;
+    if (!keeper)
+        return;
+    for (Document *document : all())
+        keeper->watch(*document);
+    connect(keeper, &RecoveryKeeper::unavailable, this, [this](const QString &why) {
+        const QString text = tr("Copies of your changes for recovery after a crash cannot be kept.")
+                             + QLatin1Char('\n') + why + QStringLiteral("\n\n")
+                             + tr("quelm works on without them.");
+        UserConversation().message(this, {text, QStringLiteral("quelm"), QMessageBox::Warning});
+    });
 }
 
 Document &MDIForm1::newDocument()

@@ -13,6 +13,7 @@ class QDropEvent;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBar;
+class RecoveryKeeper;
 class TextEditfrm;
 
 // The main frame: owns the document slots and the area the document windows live in, shows
@@ -54,6 +55,10 @@ public:
     QWidget *windowOf(const Document *document) const override;
     void showRecentFiles(const QStringList &entries) override;
 
+    // Keeps recovery copies of the documents through keeper (which outlives the frame), from
+    // those open now on; a folder it cannot write is told once.
+    void setRecovery(RecoveryKeeper *keeper);
+
     // Entry n (1 to 4) of the recent-file list in the frame's own File menu.
     QAction *recentFileAction(int n) const;
 
@@ -93,7 +98,8 @@ private:
     FrameStatusBar *m_statusBar;
     QList<QAction *> m_ownMenuBar;
     QList<QAction *> m_recentFiles; // entries 1 to 4
-    QStringList m_recentEntries;    // as last shown, for the windows still to come
+    RecoveryKeeper *m_recovery = nullptr;
+    QStringList m_recentEntries; // as last shown, for the windows still to come
     bool m_unloading = false;
     bool m_diskCheckDue = false;
     bool m_closing = false;

@@ -1,0 +1,150 @@
+#include "app/frmrecover.h"
+
+#include "app/conversation.h"
+#include "app/documentwindows.h"
+#include "document/document.h"
+#include "editor/editor.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString DocumentName(const RecoveryCopy &copy)
+{
+    return copy.path.isEmpty() ? frmRecover::tr("Untitled") : QDir::toNativeSeparators(copy.path);
+}
+
+QString Note(const RecoveryCopy &copy)
+{
+    if (!copy.problem.isEmpty())
+        return frmRecover::tr("Damaged, kept aside: %1").arg(copy.problem);
+    if (copy.fileChangedSince())
+        return frmRecover::tr("The file changed on disk since");
+    return QString();
+}
+
+} // namespace
+
+frmRecover::frmRecover(DocumentWindows &windows, RecoveryKeeper &keeper,
+                       std::unique_ptr<OrphanedCopies> copies, QWidget *parent)
+    : QDialog(parent)
+    , m_windows(windows)
+    , m_keeper(keeper)
+    , m_copies(std::move(copies))
+{
+    setObjectName(QStringLiteral("frmRecover"));
+    setWindowTitle(tr("Recover Documents"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::WindowModal);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *label = new QLabel(
+        tr("quelm ended without closing these documents. Their last changes were kept:"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setWordWrap(true);
+    layout->addWidget(label);
+
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("lstCopies"));
+    m_list->setAccessibleName(tr("Documents to recover"));
+    m_list->setRootIsDecorated(false);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setHeaderLabels({tr("Document"), tr("Last change"), tr("Size"), tr("Note")});
+    const QLocale locale;
+    for (const RecoveryCopy &copy : m_copies->copies()) {
+        auto *item = new QTreeWidgetItem(m_list);
+        item->setText(0, DocumentName(copy));
+        if (copy.problem.isEmpty()) {
+            item->setText(1, locale.toString(copy.changed.toLocalTime(), QLocale::ShortFormat));
+            item->setText(2, locale.formattedDataSize(copy.bytes));
+        }
+        item->setText(3, Note(copy));
+    }
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(m_list);
+
+    auto *buttons = new QDialogButtonBox(this);
+    auto *recover = buttons->addButton(tr("&Recover"), QDialogButtonBox::AcceptRole);
+    recover->setObjectName(QStringLiteral("cmdRecover"));
+    recover->setDefault(true);
+    auto *discard = buttons->addButton(tr("&Discard"), QDialogButtonBox::DestructiveRole);
+    discard->setObjectName(QStringLiteral("cmdDiscard"));
+    auto *later = buttons->addButton(tr("&Later"), QDialogButtonBox::RejectRole);
+    later->setObjectName(QStringLiteral("cmdLater"));
+    layout->addWidget(buttons);
+    connect(recover, &QPushButton::clicked, this, &frmRecover::recover);
+    connect(discard, &QPushButton::clicked, this, &frmRecover::discard);
+    connect(later, &QPushButton::clicked, this, &QDialog::reject);
+    resize(620, 300);
+
+    // A damaged copy is kept aside at once, whatever the answer.
+    for (const RecoveryCopy &copy : m_copies->copies())
+        if (!copy.problem.isEmpty())
+            OrphanedCopies::setAside(copy);
+}
+
+frmRecover::~frmRecover() = default;
+
+void frmRecover::recover()
+{
+    QStringList failed;
+    for (const RecoveryCopy &copy : m_copies->copies()) {
+        if (!copy.problem.isEmpty())
+            continue;
+        QByteArray text;
+        QString problem;
+        if (!ReadRecoveredText(copy, &text, &problem)) {
+            OrphanedCopies::setAside(copy);
+            failed << DocumentName(copy) + QStringLiteral(": ") + problem;
+            continue;
+        }
+        // A changed document of its own file (or an untitled one); nothing is written to the
+        // file until the user saves.
+        Document &document = m_windows.newDocument();
+        document.editor().loadUtf8(text);
+        if (copy.path.isEmpty()) {
+            document.setCaption(tr("Untitled"));
+        } else {
+            document.setFile(copy.path, copy.format, copy.stamp);
+            document.setCaption(copy.path);
+        }
+        document.setModified(true);
+        document.editor().setCaret(std::min(copy.caret, document.editor().length()));
+        m_keeper.adopt(document, copy);
+    }
+    accept();
+    if (!failed.isEmpty()) {
+        UserConversation().message(
+            parentWidget(),
+            {tr("These copies could not be recovered; they are kept in %1:\n\n%2")
+                 .arg(QDir::toNativeSeparators(m_keeper.folder() + QStringLiteral("/damaged")),
+                      failed.join(QLatin1Char('\n'))),
+             tr("Recover Documents"), QMessageBox::Warning});
+    }
+}
+
+void frmRecover::discard()
+{
+    for (const RecoveryCopy &copy : m_copies->copies())
+        if (copy.problem.isEmpty())
+            OrphanedCopies::discard(copy);
+    accept();
+}
+
+frmRecover *OfferRecovery(DocumentWindows &windows, RecoveryKeeper &keeper, QWidget *parent)
+{
+    auto copies = std::make_unique<OrphanedCopies>(keeper.folder(), keeper.instance());
+    if (copies->copies().empty())
+        return nullptr;
+    auto *dialog = new frmRecover(windows, keeper, std::move(copies), parent);
+    dialog->show();
+    return dialog;
+}
