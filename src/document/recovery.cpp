@@ -261,6 +261,7 @@ struct RecoveryKeeper::Watched {
     bool reading = false;
     quint64 startCount = 0;
     int position = 0;
+    int interrupted = 0; // copies begun and given up since the last one written
     std::shared_ptr<std::vector<QString>> pieces;
 };
 
@@ -367,11 +368,15 @@ void RecoveryKeeper::snapshotStep(Document *document)
     Editor &editor = document->editor();
     if (editor.changeCount() != w.startCount) {
         w.reading = false;
+        ++w.interrupted;
         schedule(w);
         return;
     }
+    // Typing that goes on faster than a large text is read in pieces would keep the copy
+    // from ever being written: after two tries the rest is read at once.
     const int length = editor.length();
-    QString piece = editor.textAt(w.position, std::min(kPiece, length - w.position));
+    const int most = w.interrupted >= 2 ? length - w.position : kPiece;
+    QString piece = editor.textAt(w.position, std::min(most, length - w.position));
     if (w.position + piece.size() < length && !piece.isEmpty() && piece.back().isHighSurrogate())
         piece.chop(1);
     w.position += int(piece.size());
@@ -390,6 +395,7 @@ void RecoveryKeeper::snapshotStep(Document *document)
     const QString replaces = w.adopted.file;
     w.adopted = RecoveryCopy();
     w.reading = false;
+    w.interrupted = 0;
     w.firstPending = -1;
     w.hasCopy = true;
     ++m_pending;
@@ -422,6 +428,8 @@ bool RecoveryKeeper::waitUntilWritten(int milliseconds)
 {
     const QDeadlineTimer deadline(milliseconds);
     for (;;) {
+        // Changes told but not yet seen come first.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         bool busy = m_pending > 0;
         for (const auto &[document, watched] : m_watched)
             busy = busy || watched->timer.isActive() || watched->reading;
@@ -429,7 +437,6 @@ bool RecoveryKeeper::waitUntilWritten(int milliseconds)
             return true;
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(5);
     }
 }

@@ -1,0 +1,335 @@
+#include "document/document.h"
+#include "document/recovery.h"
+#include "editor/documenteditor.h"
+#include "editor/editor.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+QStringList CopiesIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.recovery")}, QDir::Files);
+}
+
+// A document as a session printed it: path, caption, changed, text.
+struct Printed {
+    QString path;
+    QString caption;
+    bool modified = false;
+    QString text;
+};
+
+QList<Printed> Documents(const QByteArray &output)
+{
+    QList<Printed> documents;
+    for (const QByteArray &line : output.split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 5 && words[0] == "doc")
+            documents.push_back({QUrl::fromPercentEncoding(words[1]),
+                                 QUrl::fromPercentEncoding(words[2]), words[3] == "1",
+                                 QUrl::fromPercentEncoding(words[4])});
+    }
+    return documents;
+}
+
+} // namespace
+
+class TestRecovery : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void copyKeepsEverything();
+    void damagedCopies_data();
+    void damagedCopies();
+    void onlyCopiesOfProgramsGoneAreOffered();
+    void copyFollowsTheDocument();
+    void aChangeWhileCopyingIsNotLost();
+    void unwritableFolderIsToldOnce();
+    void killedSessionIsRecovered_data();
+    void killedSessionIsRecovered();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString folder() const { return m_dir->filePath(QStringLiteral("recovery")); }
+};
+
+void TestRecovery::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QDir().mkpath(folder());
+}
+
+void TestRecovery::copyKeepsEverything()
+{
+    RecoveryCopy copy;
+    copy.file = QDir(folder()).filePath(QStringLiteral("gone-1.recovery"));
+    copy.path = QStringLiteral("/a folder/odd %20 name\nwith a break.htm");
+    copy.format = {TextEncoding::Utf16LE, false};
+    copy.stamp = {true, 7, 99, 1234, 1700000000123456789};
+    copy.caret = 5;
+    copy.changed = QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC);
+    const QByteArray text = QStringLiteral("a\U0001F600b\u2028c\nd\r\n").toUtf8();
+    QString error;
+    QVERIFY(WriteRecoveryCopy(copy, {text.left(3), text.mid(3)}, &error));
+    const RecoveryCopy read = ReadRecoveryCopy(copy.file);
+    QCOMPARE(read.problem, QString());
+    QCOMPARE(read.path, copy.path);
+    QCOMPARE(read.format.encoding, TextEncoding::Utf16LE);
+    QCOMPARE(read.format.finalLineBreak, false);
+    QVERIFY(read.stamp == copy.stamp);
+    QCOMPARE(read.caret, 5);
+    QCOMPARE(read.changed, copy.changed);
+    QCOMPARE(read.bytes, text.size());
+    QByteArray back;
+    QVERIFY(ReadRecoveredText(read, &back, &error));
+    QCOMPARE(back, text);
+}
+
+void TestRecovery::damagedCopies_data()
+{
+    QTest::addColumn<int>("cut");            // bytes cut off the end; -1: none
+    QTest::addColumn<int>("flip");           // a byte of the text changed; -1: none
+    QTest::addColumn<QByteArray>("replace"); // the whole file, when not empty
+    QTest::newRow("cut short") << 3 << -1 << QByteArray();
+    QTest::newRow("a byte of the text changed") << -1 << 2 << QByteArray();
+    QTest::newRow("empty") << -1 << -1 << QByteArray(" ");
+    QTest::newRow("no header") << -1 << -1 << QByteArray("<HTML>\n\n</HTML>");
+    QTest::newRow("absurd numbers")
+        << -1 << -1
+        << QByteArray("quelm recovery 1\npath x\nencoding 99\nfinal-line-break 1\nstamp 1 2 3 4 5\n"
+                      "caret -7\nchanged x\nbytes 99999999999999\nsha256 00\n\nabc");
+}
+
+// A damaged copy is told and kept aside, never opened.
+void TestRecovery::damagedCopies()
+{
+    QFETCH(int, cut);
+    QFETCH(int, flip);
+    QFETCH(QByteArray, replace);
+    RecoveryCopy copy;
+    copy.file = QDir(folder()).filePath(QStringLiteral("gone-1.recovery"));
+    QString error;
+    QVERIFY(WriteRecoveryCopy(copy, {"<P>some text</P>"}, &error));
+    QFile file(copy.file);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    if (cut > 0)
+        bytes.chop(cut);
+    if (flip >= 0)
+        bytes[bytes.size() - 1 - flip] = 'X';
+    if (!replace.isEmpty())
+        bytes = replace.trimmed();
+    file.resize(0);
+    file.write(bytes);
+    file.close();
+
+    const OrphanedCopies orphans(folder(), QStringLiteral("us"));
+    QCOMPARE(orphans.copies().size(), std::size_t(1));
+    const RecoveryCopy &read = orphans.copies().front();
+    QByteArray text;
+    QString problem = read.problem;
+    if (problem.isEmpty())
+        QVERIFY(!ReadRecoveredText(read, &text, &problem));
+    QVERIFY(!problem.isEmpty());
+    QVERIFY(text.isEmpty());
+    OrphanedCopies::setAside(read);
+    QVERIFY(CopiesIn(folder()).isEmpty());
+    QCOMPARE(CopiesIn(folder() + QStringLiteral("/damaged")).size(), 1);
+}
+
+void TestRecovery::onlyCopiesOfProgramsGoneAreOffered()
+{
+    QString error;
+    for (const char *name : {"alive-1", "gone-1", "gone-2", "us-1"}) {
+        RecoveryCopy copy;
+        copy.file = QDir(folder()).filePath(QLatin1String(name) + QStringLiteral(".recovery"));
+        QVERIFY(WriteRecoveryCopy(copy, {name}, &error));
+    }
+    // A program still running holds its lock, as this one does.
+    QLockFile alive(QDir(folder()).filePath(QStringLiteral("alive.lock")));
+    QVERIFY(alive.tryLock(0));
+    QLockFile us(QDir(folder()).filePath(QStringLiteral("us.lock")));
+    QVERIFY(us.tryLock(0));
+    {
+        const OrphanedCopies orphans(folder(), QStringLiteral("us"));
+        QCOMPARE(orphans.copies().size(), std::size_t(2));
+        // While they are offered, no one else takes them.
+        const OrphanedCopies second(folder(), QStringLiteral("other"));
+        QVERIFY(second.copies().empty());
+    }
+    // Kept for later: offered again.
+    QCOMPARE(OrphanedCopies(folder(), QStringLiteral("us")).copies().size(), std::size_t(2));
+    // Once this program is gone too, its copy is offered as well.
+    us.unlock();
+    QCOMPARE(OrphanedCopies(folder(), QStringLiteral("other")).copies().size(), std::size_t(3));
+}
+
+// A copy comes a moment after a change, and goes with a save, or when the document goes.
+void TestRecovery::copyFollowsTheDocument()
+{
+    RecoveryKeeper keeper(folder());
+    std::unique_ptr<Editor> editor = CreateDocumentEditor();
+    auto document = std::make_unique<Document>(*editor);
+    keeper.watch(*document);
+    editor->loadText(QStringLiteral("<P>text</P>"));
+    QVERIFY(keeper.waitUntilWritten(5000));
+    QVERIFY(CopiesIn(folder()).isEmpty()); // nothing changed
+    QTest::keyClicks(editor->widget(), QStringLiteral("new "));
+    QVERIFY(keeper.waitUntilWritten(10000));
+    QCOMPARE(CopiesIn(folder()).size(), 1);
+    const RecoveryCopy copy = ReadRecoveryCopy(QDir(folder()).filePath(CopiesIn(folder()).first()));
+    QByteArray text;
+    QString problem;
+    QVERIFY(ReadRecoveredText(copy, &text, &problem));
+    QCOMPARE(QString::fromUtf8(text), QStringLiteral("new <P>text</P>"));
+    QCOMPARE(copy.caret, 4);
+
+    // Saved: gone.
+    document->setModified(false);
+    QVERIFY(keeper.waitUntilWritten(5000));
+    QVERIFY(CopiesIn(folder()).isEmpty());
+
+    // Changed again and closed without saving: gone.
+    QTest::keyClicks(editor->widget(), QStringLiteral("x"));
+    QVERIFY(keeper.waitUntilWritten(10000));
+    QCOMPARE(CopiesIn(folder()).size(), 1);
+    document.reset();
+    QVERIFY(keeper.waitUntilWritten(5000));
+    QVERIFY(CopiesIn(folder()).isEmpty());
+}
+
+// The text is read from the editor in pieces between events. Typing that goes on meanwhile
+// starts the copy again, yet a copy comes within seconds, and the one written last is the
+// text as it is.
+void TestRecovery::aChangeWhileCopyingIsNotLost()
+{
+    RecoveryKeeper keeper(folder());
+    std::unique_ptr<Editor> editor = CreateDocumentEditor();
+    Document document(*editor);
+    keeper.watch(document);
+    editor->loadText(QStringLiteral("<P>some text</P>\n").repeated(1200000)); // 20 MB
+    editor->setCaret(0);
+    QElapsedTimer typing;
+    typing.start();
+    while (CopiesIn(folder()).isEmpty()) {
+        QVERIFY(typing.elapsed() < 15000);
+        QTest::keyClicks(editor->widget(), QStringLiteral("b"));
+        QCoreApplication::processEvents();
+    }
+    QTest::keyClicks(editor->widget(), QStringLiteral("end"));
+    QVERIFY(keeper.waitUntilWritten(20000));
+    const QStringList copies = CopiesIn(folder());
+    QCOMPARE(copies.size(), 1);
+    QByteArray text;
+    QString problem;
+    QVERIFY(ReadRecoveredText(ReadRecoveryCopy(QDir(folder()).filePath(copies.first())), &text,
+                              &problem));
+    QVERIFY(QString::fromUtf8(text) == editor->text());
+}
+
+void TestRecovery::unwritableFolderIsToldOnce()
+{
+    QFile blocker(m_dir->filePath(QStringLiteral("a file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    RecoveryKeeper keeper(blocker.fileName() + QStringLiteral("/recovery"));
+    QSignalSpy told(&keeper, &RecoveryKeeper::unavailable);
+    std::unique_ptr<Editor> editor = CreateDocumentEditor();
+    Document document(*editor);
+    keeper.watch(document);
+    QTest::keyClicks(editor->widget(), QStringLiteral("a"));
+    QVERIFY(keeper.waitUntilWritten(10000));
+    QTest::keyClicks(editor->widget(), QStringLiteral("b"));
+    QVERIFY(keeper.waitUntilWritten(10000));
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(editor->text(), QStringLiteral("ab"));
+}
+
+void TestRecovery::killedSessionIsRecovered_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("recover") << QStringLiteral("cmdRecover");
+    QTest::newRow("discard") << QStringLiteral("cmdDiscard");
+    QTest::newRow("later") << QStringLiteral("cmdLater");
+}
+
+// The whole program, killed without warning after typing into a file and into an untitled
+// document, and started again.
+void TestRecovery::killedSessionIsRecovered()
+{
+    QFETCH(QString, button);
+    const QString page = m_dir->filePath(QStringLiteral("page.htm"));
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<HTML>\r\n<P>On disk</P>\r\n</HTML>\r\n");
+    file.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), m_dir->filePath(QStringLiteral("state")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       m_dir->filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString session = QCoreApplication::applicationDirPath()
+                            + QStringLiteral("/recoverysession");
+    const QString copies = m_dir->filePath(QStringLiteral("state/quelm/recovery"));
+
+    QProcess typing;
+    typing.setProcessEnvironment(environment);
+    typing.start(session, {QStringLiteral("type"), page});
+    QByteArray output;
+    while (!output.contains("ready\n")) {
+        QVERIFY2(typing.waitForReadyRead(30000), typing.readAllStandardError().constData());
+        output += typing.readAllStandardOutput();
+    }
+    const QList<Printed> typed = Documents(output);
+    QCOMPARE(typed.size(), 3); // the start-up document, the file, the untitled one
+    typing.kill();
+    QVERIFY(typing.waitForFinished(10000));
+    QCOMPARE(typing.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(CopiesIn(copies).size(), 2);
+
+    QProcess answering;
+    answering.setProcessEnvironment(environment);
+    answering.start(session, {QStringLiteral("answer"), button});
+    QVERIFY(answering.waitForFinished(30000));
+    QCOMPARE(answering.exitCode(), 0);
+    const QByteArray answered = answering.readAllStandardOutput();
+    QVERIFY(answered.startsWith("offered 1\n"));
+    const QList<Printed> documents = Documents(answered);
+    if (button == QLatin1String("cmdRecover")) {
+        QCOMPARE(documents.size(), 3);
+        QCOMPARE(documents[1].path, page);
+        QCOMPARE(documents[1].text, typed[1].text);
+        QVERIFY(documents[1].modified);
+        QCOMPARE(documents[2].path, QString());
+        QCOMPARE(documents[2].caption, QStringLiteral("Untitled"));
+        QCOMPARE(documents[2].text, typed[2].text);
+        QVERIFY(documents[2].modified);
+        // Nothing was written to the file; the session that ended normally left no copy.
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("<HTML>\r\n<P>On disk</P>\r\n</HTML>\r\n"));
+        QVERIFY(CopiesIn(copies).isEmpty());
+    } else if (button == QLatin1String("cmdDiscard")) {
+        QCOMPARE(documents.size(), 1);
+        QVERIFY(CopiesIn(copies).isEmpty());
+    } else {
+        QCOMPARE(documents.size(), 1);
+        QCOMPARE(CopiesIn(copies).size(), 2);
+    }
+}
+
+QTEST_MAIN(TestRecovery)
+#include "tst_recovery.moc"

@@ -1,0 +1,108 @@
+// A quelm session for the recovery tests, started by them as a program of its own: the main
+// frame with recovery copies in $XDG_STATE_HOME as the editor keeps them, driven from here.
+//
+//   recoverysession type FILE      opens FILE and types into it and into a new untitled
+//                                  document, waits for their copies, prints each document's
+//                                  text, then "ready", and runs on until it is killed
+//   recoverysession answer BUTTON  offers what a session that is gone left and presses BUTTON
+//                                  (cmdRecover, cmdDiscard or cmdLater), then prints each
+//                                  document and ends
+//
+// A document is printed as one line: "doc", its path, its caption, 1 if changed, its text
+// (each percent-encoded).
+#include "app/fileops.h"
+#include "app/frmrecover.h"
+#include "app/mdiform1.h"
+#include "app/texteditfrm.h"
+#include "document/document.h"
+#include "document/recovery.h"
+#include "editor/editor.h"
+#include "palettes/palettes.h"
+#include "platform/statefolder.h"
+#include "search/search.h"
+#include "wizards/wizards.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+// Types text as keys, letters outside ASCII too.
+void Type(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+void PrintDocuments(const MDIForm1 &frame)
+{
+    for (Document *document : frame.all()) {
+        std::printf("doc %s %s %d %s\n", QUrl::toPercentEncoding(document->path()).constData(),
+                    QUrl::toPercentEncoding(document->caption()).constData(),
+                    int(document->isModified()),
+                    QUrl::toPercentEncoding(document->editor().text()).constData());
+    }
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3)
+        return 2;
+    ProvideWizards();
+    ProvidePalettes();
+    ProvideSearch();
+    RecoveryKeeper keeper(QDir(StateFolder()).filePath(QStringLiteral("recovery")));
+    MDIForm1 frame;
+    frame.setRecovery(&keeper);
+    frame.show();
+    QCoreApplication::processEvents();
+
+    if (args[1] == QLatin1String("type")) {
+        Document *opened = OpenDocumentFile(frame, args[2]);
+        if (!opened)
+            return 3;
+        Type(opened->editor().widget(), QStringLiteral("Typed <B>\u00e9t\u00e9</B> "));
+        Document &untitled = frame.newDocument();
+        untitled.setCaption(QStringLiteral("Untitled"));
+        QTest::keyClicks(untitled.editor().widget(), QStringLiteral("Never saved"));
+        QTest::keyClick(untitled.editor().widget(), Qt::Key_Return);
+        QTest::keyClicks(untitled.editor().widget(), QStringLiteral("second line"));
+        if (!keeper.waitUntilWritten(20000))
+            return 4;
+        PrintDocuments(frame);
+        std::printf("ready\n");
+        std::fflush(stdout);
+        return app.exec();
+    }
+
+    if (args[1] == QLatin1String("answer")) {
+        frmRecover *offer = OfferRecovery(frame, keeper, &frame);
+        std::printf("offered %d\n", offer ? 1 : 0);
+        if (offer) {
+            auto *button = offer->findChild<QPushButton *>(args[2]);
+            if (!button)
+                return 5;
+            button->click();
+        }
+        if (!keeper.waitUntilWritten(20000))
+            return 4;
+        PrintDocuments(frame);
+        return 0;
+    }
+    return 2;
+}
