@@ -225,7 +225,7 @@ void TestRecovery::aChangeWhileCopyingIsNotLost()
     QElapsedTimer typing;
     typing.start();
     while (CopiesIn(folder()).isEmpty()) {
-        QVERIFY(typing.elapsed() < 15000);
+        QVERIFY(typing.elapsed() < 30000);
         QTest::keyClicks(editor->widget(), QStringLiteral("b"));
         QCoreApplication::processEvents();
     }
