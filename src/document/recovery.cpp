@@ -26,8 +26,8 @@ const QString kSuffix = QStringLiteral(".recovery");
 // How long after the last change a copy is written, and how long typing may put it off.
 constexpr int kQuietMs = 1000;
 constexpr int kLongestMs = 4000;
-// How much text is read from the editor between two events.
-constexpr int kPiece = 1 << 20;
+// How much text is read from the editor between two events, in bytes.
+constexpr qint64 kPiece = 4 << 20;
 // More than any header: a longer one is damage.
 constexpr qint64 kMostHeader = 64 * 1024;
 
@@ -220,13 +220,9 @@ class RecoveryWriter : public QObject
 public:
     using QObject::QObject;
 
-    void write(const RecoveryCopy &copy, const std::vector<QString> &pieces,
+    void write(const RecoveryCopy &copy, const std::vector<QByteArray> &text,
                const QString &replaces)
     {
-        std::vector<QByteArray> text;
-        text.reserve(pieces.size());
-        for (const QString &piece : pieces)
-            text.push_back(piece.toUtf8());
         QString error;
         if (WriteRecoveryCopy(copy, text, &error)) {
             if (!replaces.isEmpty())
@@ -260,9 +256,9 @@ struct RecoveryKeeper::Watched {
     // A copy being read from the editor.
     bool reading = false;
     quint64 startCount = 0;
-    int position = 0;
+    qint64 position = 0; // in bytes
     int interrupted = 0; // copies begun and given up since the last one written
-    std::shared_ptr<std::vector<QString>> pieces;
+    std::shared_ptr<std::vector<QByteArray>> pieces;
 };
 
 RecoveryKeeper::RecoveryKeeper(const QString &folder, QObject *parent)
@@ -322,7 +318,7 @@ void RecoveryKeeper::watch(Document &document)
         w->reading = true;
         w->startCount = w->document->editor().changeCount();
         w->position = 0;
-        w->pieces = std::make_shared<std::vector<QString>>();
+        w->pieces = std::make_shared<std::vector<QByteArray>>();
         snapshotStep(w->document);
     });
     m_watched[&document] = std::move(watched);
@@ -374,12 +370,10 @@ void RecoveryKeeper::snapshotStep(Document *document)
     }
     // Typing that goes on faster than a large text is read in pieces would keep the copy
     // from ever being written: after two tries the rest is read at once.
-    const int length = editor.length();
-    const int most = w.interrupted >= 2 ? length - w.position : kPiece;
-    QString piece = editor.textAt(w.position, std::min(most, length - w.position));
-    if (w.position + piece.size() < length && !piece.isEmpty() && piece.back().isHighSurrogate())
-        piece.chop(1);
-    w.position += int(piece.size());
+    const qint64 length = editor.utf8Length();
+    const qint64 most = w.interrupted >= 2 ? length - w.position : kPiece;
+    QByteArray piece = editor.utf8At(w.position, std::min(most, length - w.position));
+    w.position += piece.size();
     w.pieces->push_back(std::move(piece));
     if (w.position < length) {
         QTimer::singleShot(0, this, [this, document] { snapshotStep(document); });

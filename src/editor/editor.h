@@ -39,6 +39,11 @@ public:
     // The text from start, length characters long, clipped to the text; a piece ends between
     // characters (a position inside a surrogate pair counts as the pair's start).
     virtual QString textAt(int start, int length) const = 0;
+    // The text in UTF-8 (line breaks "\n"), for copies that keep it byte for byte: its length
+    // in bytes, and length bytes of it from byte start, clipped to the text (a piece may end
+    // inside a character; pieces put together are the text).
+    virtual qint64 utf8Length() const = 0;
+    virtual QByteArray utf8At(qint64 start, qint64 length) const = 0;
     // Replaces everything as one undo step; the caret goes to the start.
     virtual void setText(const QString &text) = 0;
 

@@ -13,7 +13,7 @@ using Sci = QsciScintillaBase;
 constexpr qsizetype kPiece = qsizetype(1) << 20;
 
 // The length of text in UTF-8 bytes, without making the bytes.
-qsizetype utf8Length(const QString &text)
+qsizetype Utf8LengthOf(const QString &text)
 {
     qsizetype bytes = 0;
     const auto *p = reinterpret_cast<const char16_t *>(text.utf16());
@@ -150,7 +150,7 @@ void ScintillaEditor::setText(const QString &text)
 void ScintillaEditor::loadText(const QString &text)
 {
     // By pieces, so that no second copy of the whole text is ever held.
-    load(utf8Length(text), [this, &text] {
+    load(Utf8LengthOf(text), [this, &text] {
         for (qsizetype at = 0; at < text.size();) {
             qsizetype length = std::min(kPiece, text.size() - at);
             // A piece ends between characters, never inside a surrogate pair.
@@ -187,6 +187,23 @@ void ScintillaEditor::load(qsizetype bytes, const std::function<void()> &fill)
     m_markedModified = false;
     updateModified();
     textChanged();
+}
+
+qint64 ScintillaEditor::utf8Length() const
+{
+    return m_view ? m_view->byteLength() : 0;
+}
+
+QByteArray ScintillaEditor::utf8At(qint64 start, qint64 length) const
+{
+    const qint64 total = utf8Length();
+    start = std::clamp<qint64>(start, 0, total);
+    length = std::clamp<qint64>(length, 0, total - start);
+    if (length == 0)
+        return QByteArray();
+    const auto *bytes = reinterpret_cast<const char *>(
+        m_view->call(Sci::SCI_GETRANGEPOINTER, long(start), long(length)));
+    return QByteArray(bytes, length);
 }
 
 bool ScintillaEditor::isModified() const

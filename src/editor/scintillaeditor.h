@@ -34,6 +34,8 @@ public:
     void loadText(const QString &text) override;
     void loadUtf8(const QByteArray &text) override;
     quint64 changeCount() const override { return m_changes; }
+    qint64 utf8Length() const override;
+    QByteArray utf8At(qint64 start, qint64 length) const override;
     bool isModified() const override;
     void setModified(bool modified) override;
     bool canUndo() const override;

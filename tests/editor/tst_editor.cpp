@@ -24,6 +24,7 @@ private Q_SLOTS:
     void loadedTextIsFreshStart();
     void modifiedFollowsUndo();
     void changesAreCountedAndTold();
+    void utf8PiecesMakeTheText();
     void find_data();
     void find();
     void insertKeySwitchesOverwrite();
@@ -460,6 +461,19 @@ void TestEditor::changesAreCountedAndTold()
     QCoreApplication::processEvents();
     QCOMPARE(m_editor->changeCount(), count);
     QCOMPARE(told.size(), 0);
+}
+
+void TestEditor::utf8PiecesMakeTheText()
+{
+    const QString text = QStringLiteral("a\U0001F600b\u00e9\u2028c\nd");
+    m_editor->loadText(text);
+    QCOMPARE(m_editor->utf8Length(), text.toUtf8().size());
+    QByteArray joined;
+    for (qint64 at = 0; at < m_editor->utf8Length(); at += 3)
+        joined += m_editor->utf8At(at, 3);
+    QCOMPARE(joined, text.toUtf8());
+    QCOMPARE(m_editor->utf8At(m_editor->utf8Length() - 1, 10), QByteArray("d"));
+    QCOMPARE(m_editor->utf8At(-5, 2), QByteArray("a\xf0"));
 }
 
 QTEST_MAIN(TestEditor)
