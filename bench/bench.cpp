@@ -13,13 +13,16 @@
 #include "app/texteditfrm.h"
 #include "document/document.h"
 #include "document/documentfile.h"
+#include "document/recovery.h"
 #include "search/findtext.h"
 #include "settings/settings.h"
 #include "tags/insertion.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -362,6 +365,67 @@ int runNewDocuments()
     return 0;
 }
 
+// Keys typed into the middle of a 50 MB document, one every 30 ms for 8 s: how long after its
+// moment each one has been handled and shown (what the user waits for), first with no
+// recovery copy kept, then with copies being written. Prints the median and the longest wait
+// of each run, and how many copies were written.
+int runRecovery()
+{
+    constexpr int kEveryMs = 30;
+    constexpr int kRunMs = 8000;
+    QTemporaryDir dir;
+    UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
+    const Size size{"50MB", 50 << 20};
+    QByteArray bytes;
+    const QString path = writeDocument(dir, size, &bytes);
+    bytes.clear();
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    RecoveryKeeper keeper(folder);
+    MDIForm1 frame;
+    frame.resize(1000, 700);
+    frame.show();
+    closeAll(frame);
+    Document *document = OpenDocumentFile(frame, path);
+    if (!document)
+        qFatal("cannot open %s", qPrintable(path));
+    Editor &editor = document->editor();
+    editor.setCaret(editor.length() / 2);
+    QCoreApplication::processEvents();
+
+    int copiesWritten = 0;
+    auto type = [&editor, &folder, &copiesWritten] {
+        std::vector<double> waits;
+        QElapsedTimer clock;
+        clock.start();
+        QDateTime lastCopy;
+        for (qint64 due = 0; due < kRunMs; due += kEveryMs) {
+            while (clock.elapsed() < due)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, int(due - clock.elapsed()));
+            sendKey(editor.widget(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QCoreApplication::processEvents();
+            waits.push_back(double(clock.nsecsElapsed()) / 1e9 - double(due) / 1000);
+            const QFileInfo copy(QDir(folder).filePath(
+                QDir(folder).entryList({QStringLiteral("*.recovery")}).value(0)));
+            if (copy.isFile() && copy.lastModified() != lastCopy) {
+                lastCopy = copy.lastModified();
+                ++copiesWritten;
+            }
+        }
+        std::sort(waits.begin(), waits.end());
+        return std::pair{waits[waits.size() / 2], waits.back()};
+    };
+    const auto [plainMedian, plainLongest] = type();
+    keeper.watch(*document);
+    const auto [keptMedian, keptLongest] = type();
+    keeper.waitUntilWritten(60000);
+    std::printf("recovery_key_median_50MB\t%.6f\t%.6f\n", keptMedian, plainMedian);
+    std::printf("recovery_key_longest_50MB\t%.6f\t%.6f\n", keptLongest, plainLongest);
+    std::printf("recovery_copies_50MB\t%d\n", copiesWritten);
+    document->setModified(false);
+    closeAll(frame);
+    return 0;
+}
+
 // Runs this program for one size and returns its output lines split at tabs.
 QList<QList<QByteArray>> runChild(const QStringList &arguments)
 {
@@ -392,6 +456,8 @@ int main(int argc, char *argv[])
 
     if (args.contains(QStringLiteral("--windows")))
         return runNewDocuments();
+    if (args.contains(QStringLiteral("--recovery")))
+        return runRecovery();
     const qsizetype sizeArg = args.indexOf(QStringLiteral("--size"));
     if (sizeArg > 0 && sizeArg + 1 < args.size()) {
         for (const Size &size : kSizes) {
@@ -425,6 +491,15 @@ int main(int argc, char *argv[])
         if (cells.size() == 3)
             rows.push_back(
                 {QString::fromUtf8(cells[0]), cells[1].toDouble(), 0, cells[2].toDouble()});
+    }
+
+    // Typing while recovery copies are written, beside typing without them.
+    for (const QList<QByteArray> &cells : runChild({QStringLiteral("--recovery")})) {
+        if (cells.size() == 3)
+            rows.push_back(
+                {QString::fromUtf8(cells[0]), cells[1].toDouble(), cells[2].toDouble(), 0});
+        else if (cells.size() == 2)
+            std::fprintf(stderr, "%s: %s\n", cells[0].constData(), cells[1].constData());
     }
 
     // A tag command is held to its cost at the same place in the smallest document.
