@@ -96,6 +96,20 @@ void TestRecovery::copyKeepsEverything()
     QByteArray back;
     QVERIFY(ReadRecoveredText(read, &back, &error));
     QCOMPARE(back, text);
+
+    // Whether the document's file changed on disk since the document read it.
+    const QString page = m_dir->filePath(QStringLiteral("page.htm"));
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<P>");
+    file.close();
+    copy.path = page;
+    copy.stamp = diskfile::StampOf(page);
+    QVERIFY(!copy.fileChangedSince());
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("more");
+    file.close();
+    QVERIFY(copy.fileChangedSince());
 }
 
 void TestRecovery::damagedCopies_data()
