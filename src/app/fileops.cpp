@@ -192,16 +192,27 @@ void CheckDiskChange(DocumentWindows &windows, Document &document)
 
 bool SaveDocument(DocumentWindows &windows, Document &document)
 {
-    if (document.path().isEmpty())
+    if (MustSaveAs(document))
         return SaveDocumentAs(windows, document);
     return WriteDocumentFile(windows, document, document.path());
 }
 
+bool MustSaveAs(const Document &document)
+{
+    return document.path().isEmpty() || document.isRichText();
+}
+
 bool SaveDocumentAs(DocumentWindows &windows, Document &document)
 {
+    // A document read from rich-text source is offered the same name as an HTML page.
+    QString proposed = document.path();
+    if (document.isRichText()) {
+        const QFileInfo file(proposed);
+        proposed = file.dir().filePath(file.completeBaseName() + QStringLiteral(".htm"));
+    }
     const QString path = UserConversation().fileName(
-        windows.windowOf(&document), {FileDialogMode::Save, QString::fromLatin1(kOpenSaveFilter),
-                                      tr("Save As"), document.path()});
+        windows.windowOf(&document),
+        {FileDialogMode::Save, QString::fromLatin1(kOpenSaveFilter), tr("Save As"), proposed});
     if (path.isEmpty())
         return false;
     if (!WriteDocumentFile(windows, document, path))

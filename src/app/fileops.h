@@ -43,8 +43,11 @@ bool ReloadDocument(DocumentWindows &windows, Document &document);
 // it, asks (once for each change) whether to reload it; a kept text counts as changed.
 void CheckDiskChange(DocumentWindows &windows, Document &document);
 
-// Saves the document to its own file, or asks for a name when it has none. False when it
-// was not saved (cancelled or failed).
+// Whether a save must ask for a name: a document without a file, or one read from rich-text
+// source, whose file a plain-text save would take its formatting from.
+bool MustSaveAs(const Document &document);
+// Saves the document to its own file, or asks for a name when MustSaveAs. False when it was
+// not saved (cancelled or failed).
 bool SaveDocument(DocumentWindows &windows, Document &document);
 // Asks for a name and saves the document there; once saved, the name joins the recent-file
 // list.

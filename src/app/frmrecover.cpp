@@ -115,6 +115,7 @@ void frmRecover::recover()
         } else {
             document.setFile(copy.path, copy.format, copy.stamp);
             document.setCaption(copy.path);
+            document.setRichText(copy.richText); // its file is still not to be written over
         }
         document.setModified(true);
         document.editor().setCaret(std::min(copy.caret, document.editor().length()));

@@ -51,8 +51,9 @@ void RunViewer(DocumentWindows &windows, Document &document)
         Tell(window, tr("Please Define the Viewer in the Option Menu"), QMessageBox::NoIcon);
         return;
     }
-    if (document.path().isEmpty()) {
-        // A new document is only saved: the viewer starts on the next command.
+    if (MustSaveAs(document)) {
+        // A new document (or one read from rich-text source) is only saved: the viewer starts
+        // on the next command.
         SaveDocumentAs(windows, document);
         return;
     }

@@ -207,8 +207,8 @@ bool TextEditfrm::queryClose()
         return true;
     case QMessageBox::Yes:
         // Only a document that really reached its file may go.
-        return path().isEmpty() ? SaveDocumentAs(m_frame, *m_document)
-                                : WriteDocumentFile(m_frame, *m_document, path());
+        return MustSaveAs(*m_document) ? SaveDocumentAs(m_frame, *m_document)
+                                       : WriteDocumentFile(m_frame, *m_document, path());
     default:
         return false;
     }

@@ -45,6 +45,7 @@ ReadResult Document::load(const QString &path)
         return read;
     LoadRead(m_editor, read);
     setFile(path, read.format, read.stamp);
+    m_richText = read.richText;
     setCaption(path);
     setModified(false);
     return read;
@@ -59,6 +60,7 @@ ReadResult Document::reload()
     m_editor.setText(read.text);
     m_editor.setCaret(std::min(caret, m_editor.length()));
     setFile(m_path, read.format, read.stamp);
+    m_richText = read.richText;
     setModified(false);
     return read;
 }
@@ -77,6 +79,7 @@ WriteResult Document::save(const QString &path)
     if (!written.ok)
         return written;
     setFile(path, written.format, written.stamp);
+    m_richText = false;
     setCaption(path.toUpper());
     setModified(false);
     return written;

@@ -30,6 +30,11 @@ public:
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
 
+    // Read from rich-text source: shown formatted, and never written over that file (a save
+    // goes to a new name); cleared by a save.
+    bool isRichText() const { return m_richText; }
+    void setRichText(bool richText) { m_richText = richText; }
+
     // Changed since created, loaded or saved (the editor's own flag).
     bool isModified() const;
     void setModified(bool modified);
@@ -62,6 +67,7 @@ private:
     diskfile::Stamp m_stamp;
     diskfile::Stamp m_seenChange;
     QString m_caption;
+    bool m_richText = false;
 };
 
 // True for the captions of a document that has no file yet: "Untitled" and the empty caption.

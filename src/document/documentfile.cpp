@@ -1,5 +1,7 @@
 #include "document/documentfile.h"
 
+#include "document/rtfreader.h"
+
 #include "editor/editor.h"
 #include "editor/linebreaks.h"
 
@@ -102,6 +104,14 @@ ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes, TextForm form)
     }
     QByteArray bytes = std::move(read.bytes);
     result.stamp = read.stamp;
+    if (rtf::IsRichText(bytes)) {
+        rtf::Document document = rtf::Read(bytes);
+        result.text = std::move(document.text);
+        result.runs = std::move(document.runs);
+        result.richText = true;
+        result.ok = true;
+        return result;
+    }
     const QString binary = QStringLiteral("This is not a text file: it holds binary data.");
     if (bytes.startsWith(kUtf16LEBom) || bytes.startsWith(kUtf16BEBom)) {
         if (!decodeUtf16(bytes, result) || result.text.contains(QChar(0))) {
@@ -142,7 +152,9 @@ ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes, TextForm form)
 
 void LoadRead(Editor &editor, const ReadResult &read)
 {
-    if (read.utf8.isEmpty())
+    if (read.richText)
+        editor.loadFormatted(read.text, read.runs);
+    else if (read.utf8.isEmpty())
         editor.loadText(read.text);
     else
         editor.loadUtf8(read.utf8);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "editor/editor.h"
 #include "platform/diskfile.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class Editor;
 
@@ -29,7 +31,10 @@ struct ReadResult {
     QString plainText() const { return utf8.isEmpty() ? text : QString::fromUtf8(utf8); }
     DocumentFormat format;
     diskfile::Stamp stamp; // the file as it was read
-    QString error;         // why the file could not be read, for a message
+    // The file held rich-text source: text is the plain text it shows, runs its formats.
+    bool richText = false;
+    std::vector<FormattedRun> runs;
+    QString error; // why the file could not be read, for a message
 };
 
 struct WriteResult {

@@ -45,6 +45,7 @@ QByteArray Header(const RecoveryCopy &copy, const QByteArray &sum)
     header += "path " + QUrl::toPercentEncoding(copy.path) + '\n';
     header += "encoding " + QByteArray::number(int(copy.format.encoding)) + '\n';
     header += "final-line-break " + QByteArray::number(int(copy.format.finalLineBreak)) + '\n';
+    header += "rich-text " + QByteArray::number(int(copy.richText)) + '\n';
     header += "stamp " + QByteArray::number(int(copy.stamp.exists)) + ' '
               + QByteArray::number(copy.stamp.device) + ' ' + QByteArray::number(copy.stamp.inode)
               + ' ' + QByteArray::number(copy.stamp.size) + ' '
@@ -106,6 +107,7 @@ RecoveryCopy ReadRecoveryCopy(const QString &file)
         ok = ok && encoding >= 0 && encoding <= int(TextEncoding::Utf16BE);
         copy.format.encoding = TextEncoding(encoding);
         copy.format.finalLineBreak = number("final-line-break") != 0;
+        copy.richText = fields["rich-text"].value(0) == "1";
         copy.stamp.exists = number("stamp", 0) != 0;
         copy.stamp.device = quint64(number("stamp", 1));
         copy.stamp.inode = quint64(number("stamp", 2));
@@ -383,6 +385,7 @@ void RecoveryKeeper::snapshotStep(Document *document)
     copy.file = w.file;
     copy.path = document->path();
     copy.format = document->format();
+    copy.richText = document->isRichText();
     copy.stamp = document->stamp();
     copy.caret = editor.selectionStart();
     copy.changed = w.changed.isValid() ? w.changed : QDateTime::currentDateTimeUtc();

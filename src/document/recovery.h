@@ -21,6 +21,7 @@ struct RecoveryCopy {
     QString file;          // the copy's own file
     QString path;          // the document's file; empty for an untitled document
     DocumentFormat format; // how that file is written
+    bool richText = false; // the document was read from rich-text source
     diskfile::Stamp stamp; // the file as the document last read or wrote it
     int caret = 0;
     QDateTime changed; // when the text was last changed

@@ -52,6 +52,13 @@ long byteAfterUnits(const char *text, long length, qint64 units)
     return std::min(i, length);
 }
 
+// The styles a document read from rich-text source has for its formats (those below are the
+// HTML styles and their look-alikes, 32 to 39 Scintilla's own), and the indicator that strikes
+// text through.
+constexpr int kFirstFormatStyle = 40;
+constexpr int kLastFormatStyle = 255;
+constexpr int kStrikeIndicator = 8;
+
 // How far back the styling looks for the state the text before it leaves: the start of the
 // tag that holds a picture's data some megabytes long.
 constexpr long kStateLookBack = 8L << 20;
@@ -242,10 +249,68 @@ void DocumentView::applyColours()
     call(SCI_SETSELFORE, 1, bgr(colours.color(QPalette::HighlightedText)));
     call(SCI_STYLESETBACK, STYLE_LINENUMBER, bgr(colours.color(QPalette::Window)));
     call(SCI_STYLESETFORE, STYLE_LINENUMBER, bgr(colours.color(QPalette::PlaceholderText)));
+    for (std::size_t i = 0; i < m_formats.size(); ++i) {
+        const TextFormat &format = m_formats[i];
+        const int style = kFirstFormatStyle + int(i);
+        if (!format.font.isEmpty())
+            callText(SCI_STYLESETFONT, style, format.font.toUtf8().constData());
+        if (format.points > 0)
+            call(SCI_STYLESETSIZEFRACTIONAL, style, long(format.points * SC_FONT_SIZE_MULTIPLIER));
+        call(SCI_STYLESETBOLD, style, format.bold);
+        call(SCI_STYLESETITALIC, style, format.italic);
+        call(SCI_STYLESETUNDERLINE, style, format.underline);
+        call(SCI_STYLESETBACK, style, bgr(base));
+        call(SCI_STYLESETFORE, style, bgr(format.coloured ? QColor(format.colour) : text));
+    }
+    call(SCI_INDICSETSTYLE, kStrikeIndicator, INDIC_STRIKE);
+    call(SCI_INDICSETFORE, kStrikeIndicator, bgr(text));
+}
+
+void DocumentView::setFormatted(bool formatted)
+{
+    m_formatted = formatted;
+    m_styledFrom = -1;
+    if (!formatted) {
+        m_formats.clear();
+        call(SCI_SETINDICATORCURRENT, kStrikeIndicator);
+        call(SCI_INDICATORCLEARRANGE, 0, byteLength());
+        call(SCI_STARTSTYLING, 0, 0);
+    }
+}
+
+void DocumentView::applyFormats(const std::vector<FormattedRun> &runs)
+{
+    m_formats.clear();
+    std::vector<int> styles;
+    for (const FormattedRun &run : runs) {
+        auto found = std::find(m_formats.begin(), m_formats.end(), run.format);
+        if (found == m_formats.end()
+            && kFirstFormatStyle + int(m_formats.size()) <= kLastFormatStyle)
+            found = m_formats.insert(m_formats.end(), run.format);
+        styles.push_back(found == m_formats.end()
+                             ? htmlstyle::Text
+                             : kFirstFormatStyle + int(found - m_formats.begin()));
+    }
+    applyColours();
+    call(SCI_SETINDICATORCURRENT, kStrikeIndicator);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const long from = byteAt(runs[i].start);
+        const long to = byteAt(qint64(runs[i].start) + runs[i].length);
+        call(SCI_STARTSTYLING, from, 0);
+        call(SCI_SETSTYLING, to - from, styles[i]);
+        if (runs[i].format.strike)
+            call(SCI_INDICATORFILLRANGE, from, to - from);
+    }
+    call(SCI_STARTSTYLING, byteLength(), 0);
+    viewport()->update();
 }
 
 void DocumentView::setHighlighting(bool on)
 {
+    if (m_formatted) {
+        m_highlighting = on; // for after the formats
+        return;
+    }
     m_highlighting = on;
     m_styledFrom = -1;
     applyColours();
@@ -257,6 +322,11 @@ void DocumentView::setHighlighting(bool on)
 // document from its start. With highlighting off every byte is text, still in short runs.
 void DocumentView::styleShown()
 {
+    if (m_formatted) {
+        // The formats stay as given; new text is plain. Nothing is left to style.
+        call(SCI_STARTSTYLING, byteLength(), 0);
+        return;
+    }
     const long lines = call(SCI_GETLINECOUNT);
     const long first = call(SCI_DOCLINEFROMVISIBLE, call(SCI_GETFIRSTVISIBLELINE));
     const long last = std::min(first + call(SCI_LINESONSCREEN) + 1, lines - 1);

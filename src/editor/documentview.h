@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/editor.h"
 #include "editor/qsci.h"
 
 #include <QByteArray>
@@ -55,6 +56,13 @@ public:
     // line would be measured twice.
     void styleShown();
 
+    // The text's look from formats given to stretches of it (a document read from rich-text
+    // source) instead of HTML colours, until setFormats with formatted false. Runs are in the
+    // editor's characters; a stretch in none looks plain.
+    void setFormatted(bool formatted);
+    bool isFormatted() const { return m_formatted; }
+    void applyFormats(const std::vector<FormattedRun> &runs);
+
     // Where the exact bytes of what first occur from the byte position from, or -1: a plain
     // scan of the buffer, which holds the text in one piece for it.
     long findExactly(const QByteArray &what, long from) const;
@@ -79,6 +87,8 @@ private:
 
     qint64 m_toldLength = -1; // the text's length as screen readers last heard it; -1: never
     bool m_highlighting = false;
+    bool m_formatted = false;
+    std::vector<TextFormat> m_formats; // of the styles from kFirstFormatStyle on
     bool m_lineNumbers = false;
     int m_numberDigits = 0;   // the digits the line-number margin has room for
     long m_styledFrom = -1;   // where the lines styled last began

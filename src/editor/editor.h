@@ -1,12 +1,36 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QFont>
 #include <QObject>
 #include <QString>
 
+#include <vector>
+
 class QPrinter;
 class QWidget;
+
+// How a stretch of a document read from rich-text source looks.
+struct TextFormat {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    QString font;      // empty: the editor's
+    double points = 0; // 0: the editor's size
+    bool coloured = false;
+    QRgb colour = 0;
+
+    friend bool operator==(const TextFormat &, const TextFormat &) = default;
+};
+
+// A stretch of text in one format, in the editor's characters.
+struct FormattedRun {
+    int start = 0;
+    int length = 0;
+    TextFormat format;
+};
 
 // The contract every document command works through: the editor of the active document, over
 // a text widget that only the adapter knows. Positions are character offsets from 0 (UTF-16
@@ -56,6 +80,11 @@ public:
     // A number that grows with every change of the text (typed, by command, by undo), read
     // at any time: equal numbers mean the same text.
     virtual quint64 changeCount() const = 0;
+
+    // loadText for a document read from rich-text source: the text shown in the formats of
+    // runs (a stretch in no run looks plain) in place of HTML colours, for as long as the
+    // document is open.
+    virtual void loadFormatted(const QString &text, const std::vector<FormattedRun> &runs) = 0;
 
     // Changed since loaded or marked unchanged; undoing back to that point clears it.
     virtual bool isModified() const = 0;

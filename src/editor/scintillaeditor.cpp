@@ -169,10 +169,25 @@ void ScintillaEditor::loadUtf8(const QByteArray &text)
          [this, &text] { m_view->callText(Sci::SCI_APPENDTEXT, text.size(), text.constData()); });
 }
 
+void ScintillaEditor::loadFormatted(const QString &text, const std::vector<FormattedRun> &runs)
+{
+    if (!m_view)
+        return;
+    m_loadingFormatted = true;
+    loadText(text);
+    m_loadingFormatted = false;
+    m_view->applyFormats(runs);
+}
+
 void ScintillaEditor::load(qsizetype bytes, const std::function<void()> &fill)
 {
     if (!m_view)
         return;
+    if (m_view->isFormatted() != m_loadingFormatted) {
+        m_view->setFormatted(m_loadingFormatted);
+        if (!m_loadingFormatted)
+            m_view->restyle();
+    }
     // Without undo recording: a loaded text is where the history starts. Room is made for all
     // of it at once.
     m_view->call(Sci::SCI_SETUNDOCOLLECTION, 0);

@@ -33,6 +33,7 @@ public:
     void setText(const QString &text) override;
     void loadText(const QString &text) override;
     void loadUtf8(const QByteArray &text) override;
+    void loadFormatted(const QString &text, const std::vector<FormattedRun> &runs) override;
     quint64 changeCount() const override { return m_changes; }
     qint64 utf8Length() const override;
     QByteArray utf8At(qint64 start, qint64 length) const override;
@@ -67,5 +68,6 @@ private:
     bool m_canUndo = false;
     bool m_canRedo = false;
     quint64 m_changes = 0;
-    bool m_changeTold = true; // contentsChanged went out for the last change
+    bool m_loadingFormatted = false; // a load for loadFormatted
+    bool m_changeTold = true;        // contentsChanged went out for the last change
 };
