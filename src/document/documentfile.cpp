@@ -96,14 +96,20 @@ bool decodeUtf16(const QByteArray &bytes, ReadResult &result)
 
 ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes, TextForm form)
 {
-    ReadResult result;
     diskfile::ReadBytes read = diskfile::ReadRegularFile(path, maxBytes);
     if (!read.ok) {
+        ReadResult result;
         result.error = read.error;
         return result;
     }
-    QByteArray bytes = std::move(read.bytes);
+    ReadResult result = DecodeDocument(std::move(read.bytes), form);
     result.stamp = read.stamp;
+    return result;
+}
+
+ReadResult DecodeDocument(QByteArray bytes, TextForm form)
+{
+    ReadResult result;
     if (rtf::IsRichText(bytes)) {
         rtf::Document document = rtf::Read(bytes);
         result.text = std::move(document.text);

@@ -59,6 +59,8 @@ enum class TextForm {
 };
 ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes = kMaxDocumentBytes,
                             TextForm form = TextForm::Utf16);
+// The same for bytes already read (the result has no stamp).
+ReadResult DecodeDocument(QByteArray bytes, TextForm form = TextForm::Utf16);
 
 // Loads what was read into an editor as a fresh start, from whichever form it came in.
 void LoadRead(Editor &editor, const ReadResult &read);
