@@ -78,6 +78,7 @@ Document &showRead(DocumentWindows &windows, const QString &path, const ReadResu
     Document &document = windows.newDocument();
     LoadRead(document.editor(), read);
     document.setFile(path, read.format, read.stamp);
+    document.setRichText(read.richText);
     document.setCaption(path);
     document.setModified(false);
     return document;

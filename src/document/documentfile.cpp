@@ -115,6 +115,17 @@ ReadResult DecodeDocument(QByteArray bytes, TextForm form)
         result.text = std::move(document.text);
         result.runs = std::move(document.runs);
         result.richText = true;
+        // As in a plain file, the break that ends the last line is not part of the text.
+        result.format.finalLineBreak = result.text.endsWith(QLatin1Char('\n'));
+        if (result.format.finalLineBreak) {
+            result.text.chop(1);
+            if (!result.runs.empty()) {
+                FormattedRun &last = result.runs.back();
+                last.length = std::min<int>(last.length, int(result.text.size()) - last.start);
+                if (last.length <= 0)
+                    result.runs.pop_back();
+            }
+        }
         result.ok = true;
         return result;
     }
