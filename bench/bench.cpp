@@ -250,6 +250,18 @@ QString writeDocument(const QTemporaryDir &dir, const Size &size, QByteArray *by
     return path;
 }
 
+// The frame on the screen with path open as its only document.
+Document &openAlone(MDIForm1 &frame, const QString &path)
+{
+    frame.resize(1000, 700);
+    frame.show();
+    closeAll(frame);
+    Document *document = OpenDocumentFile(frame, path);
+    if (!document)
+        qFatal("cannot open %s", qPrintable(path));
+    return *document;
+}
+
 // Open, save and a tag command at each place, once each; prints the peak memory.
 int measureMemory(const Size &size)
 {
@@ -261,12 +273,7 @@ int measureMemory(const Size &size)
         path = writeDocument(dir, size, &bytes);
     }
     MDIForm1 frame;
-    frame.resize(1000, 700);
-    frame.show();
-    closeAll(frame);
-    Document *document = OpenDocumentFile(frame, path);
-    if (!document)
-        qFatal("cannot open %s", qPrintable(path));
+    Document *document = &openAlone(frame, path);
     QCoreApplication::processEvents();
     if (!WriteDocumentFile(frame, *document, dir.filePath(QStringLiteral("saved.htm"))))
         qFatal("cannot save");
@@ -382,12 +389,7 @@ int runRecovery()
     const QString folder = dir.filePath(QStringLiteral("recovery"));
     RecoveryKeeper keeper(folder);
     MDIForm1 frame;
-    frame.resize(1000, 700);
-    frame.show();
-    closeAll(frame);
-    Document *document = OpenDocumentFile(frame, path);
-    if (!document)
-        qFatal("cannot open %s", qPrintable(path));
+    Document *document = &openAlone(frame, path);
     Editor &editor = document->editor();
     editor.setCaret(editor.length() / 2);
     QCoreApplication::processEvents();

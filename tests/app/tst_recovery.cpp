@@ -17,6 +17,12 @@
 
 namespace {
 
+bool WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 QStringList CopiesIn(const QString &folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.recovery")}, QDir::Files);
@@ -101,16 +107,11 @@ void TestRecovery::copyKeepsEverything()
 
     // Whether the document's file changed on disk since the document read it.
     const QString page = m_dir->filePath(QStringLiteral("page.htm"));
-    QFile file(page);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<P>");
-    file.close();
+    QVERIFY(WriteFile(page, "<P>"));
     copy.path = page;
     copy.stamp = diskfile::StampOf(page);
     QVERIFY(!copy.fileChangedSince());
-    QVERIFY(file.open(QIODevice::Append));
-    file.write("more");
-    file.close();
+    QVERIFY(WriteFile(page, "<P>more"));
     QVERIFY(copy.fileChangedSince());
 }
 
@@ -288,10 +289,8 @@ void TestRecovery::killedSessionIsRecovered()
 {
     QFETCH(QString, button);
     const QString page = m_dir->filePath(QStringLiteral("page.htm"));
+    QVERIFY(WriteFile(page, "<HTML>\r\n<P>On disk</P>\r\n</HTML>\r\n"));
     QFile file(page);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<HTML>\r\n<P>On disk</P>\r\n</HTML>\r\n");
-    file.close();
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_STATE_HOME"), m_dir->filePath(QStringLiteral("state")));

@@ -33,6 +33,17 @@ const FormattedRun *RunOf(const rtf::Document &document, const QString &word)
     return nullptr;
 }
 
+// A copy of the formatted fixture as the user's file, opened: the document, and in source
+// and original the file and its bytes.
+Document *OpenCopy(AppFixture &app, QString *source, QByteArray *original)
+{
+    *source = app.path(QStringLiteral("letter.rtf"));
+    if (!QFile::copy(Fixture("formats.rtf"), *source))
+        return nullptr;
+    *original = Bytes(*source);
+    return OpenDocumentFile(*app.frame, *source);
+}
+
 const QString kFormatsText = QStringLiteral(
     "A bold word, an italic one and a red one.\nCaf\u00e9 at 5 \u20ac, done.\n");
 
@@ -184,10 +195,9 @@ void TestRtf::opensFormatted()
 void TestRtf::neverWrittenOver()
 {
     AppFixture app;
-    const QString source = app.path(QStringLiteral("letter.rtf"));
-    QVERIFY(QFile::copy(Fixture("formats.rtf"), source));
-    const QByteArray original = Bytes(source);
-    Document *document = OpenDocumentFile(*app.frame, source);
+    QString source;
+    QByteArray original;
+    Document *document = OpenCopy(app, &source, &original);
     QVERIFY(document);
     document->editor().setCaret(0);
     document->editor().replaceSelection(QStringLiteral("<P>"));
@@ -223,10 +233,9 @@ void TestRtf::neverWrittenOver()
 void TestRtf::closingQuestionSavesUnderANewName()
 {
     AppFixture app;
-    const QString source = app.path(QStringLiteral("letter.rtf"));
-    QVERIFY(QFile::copy(Fixture("formats.rtf"), source));
-    const QByteArray original = Bytes(source);
-    Document *document = OpenDocumentFile(*app.frame, source);
+    QString source;
+    QByteArray original;
+    Document *document = OpenCopy(app, &source, &original);
     QVERIFY(document);
     document->editor().replaceSelection(QStringLiteral("changed "));
     app.talk.answer(QMessageBox::Yes);
