@@ -4,13 +4,18 @@
 
 namespace {
 
-// Backslash, line breaks and the characters that would end a name are written escaped.
-QString escape(const QString &text, QLatin1String special)
+// Backslash, line breaks and the characters that would end a name are written escaped; so are
+// blanks at either end of a key, which reading would trim.
+QString escape(const QString &text, QLatin1String special, bool key = false)
 {
     QString out;
     out.reserve(text.size());
-    for (QChar c : text) {
-        if (c == QLatin1Char('\\'))
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (key && c.isSpace() && (i == 0 || i + 1 == text.size()) && c != QLatin1Char('\n')
+            && c != QLatin1Char('\r'))
+            out += QLatin1Char('\\') + c;
+        else if (c == QLatin1Char('\\'))
             out += QLatin1String("\\\\");
         else if (c == QLatin1Char('\n'))
             out += QLatin1String("\\n");
@@ -40,6 +45,22 @@ QString unescape(QStringView text)
                                           : next;
     }
     return out;
+}
+
+// Without the blanks at either end, but for one a backslash escapes.
+QStringView trimUnescaped(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start].isSpace())
+        ++start;
+    qsizetype end = start;
+    for (qsizetype i = start; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\\') && i + 1 < text.size())
+            end = ++i + 1;
+        else if (!text[i].isSpace())
+            end = i + 1;
+    }
+    return text.sliced(start, end - start);
 }
 
 // The first '=' that no backslash escapes.
@@ -101,7 +122,7 @@ std::optional<IniData> IniData::parse(const QByteArray &bytes, int *skipped)
             continue;
         }
         // Values keep their blanks: " on " is not "ON".
-        const QString key = unescape(line.first(eq).trimmed());
+        const QString key = unescape(trimUnescaped(line.first(eq)));
         const QString value = unescape(line.sliced(eq + 1));
         auto it = std::find_if(current->entries.begin(), current->entries.end(),
                                [&](const Entry &e) { return sameName(e.key, key); });
@@ -121,7 +142,7 @@ QByteArray IniData::serialize() const
             out += QLatin1Char('\n');
         out += QLatin1Char('[') + escape(section.name, QLatin1String("[]")) + QLatin1String("]\n");
         for (const Entry &entry : section.entries) {
-            out += escape(entry.key, QLatin1String("=[]")) + QLatin1Char('=')
+            out += escape(entry.key, QLatin1String("=[]"), true) + QLatin1Char('=')
                    + escape(entry.value, QLatin1String()) + QLatin1Char('\n');
         }
     }

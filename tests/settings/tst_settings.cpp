@@ -1,4 +1,5 @@
 #include "settings/catalogue.h"
+#include "settings/inifile.h"
 #include "settings/settings.h"
 #include "settings/store.h"
 #include "settings/typed.h"
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void namesMatchWithoutCase();
     void emptyValueIsStored();
     void valuesKeepBlanksAndLineBreaks();
+    void keysKeepEscapedBlanks();
     void writeReachesFileHoldingAnotherValue();
     void twoInstancesKeepEachOthersChanges();
     void editsApplyToWhatTheFileHolds();
@@ -139,6 +141,20 @@ void TestSettings::valuesKeepBlanksAndLineBreaks()
     InitSettings();
     QCOMPARE(ReadSetting(QStringLiteral("Odd"), QStringLiteral("key"), QString()), odd);
     QCOMPARE(ReadSetting(settings::FormsTop), QStringLiteral(" 300"));
+}
+
+// What the file holds, written back, reads the same: a key the file gave blanks at its ends
+// by escaping them keeps them (found by the fuzzer).
+void TestSettings::keysKeepEscapedBlanks()
+{
+    const std::optional<IniData> read = IniData::parse("[A]\n\\\t[=tab\n \\ x\\ = blanks \n");
+    QVERIFY(read);
+    QCOMPARE(read->value(QStringLiteral("A"), QStringLiteral("\t[")), QStringLiteral("tab"));
+    QCOMPARE(read->value(QStringLiteral("A"), QStringLiteral(" x ")), QStringLiteral(" blanks "));
+    const std::optional<IniData> again = IniData::parse(read->serialize());
+    QVERIFY(again);
+    QCOMPARE(again->value(QStringLiteral("A"), QStringLiteral("\t[")), QStringLiteral("tab"));
+    QCOMPARE(again->value(QStringLiteral("A"), QStringLiteral(" x ")), QStringLiteral(" blanks "));
 }
 
 void TestSettings::writeReachesFileHoldingAnotherValue()
