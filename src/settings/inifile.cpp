@@ -5,15 +5,18 @@
 namespace {
 
 // Backslash, line breaks and the characters that would end a name are written escaped; so are
-// blanks at either end of a key, which reading would trim.
+// blanks at either end of a key, which reading would trim, and a ";" or "#" that begins one,
+// which would make its line a comment.
 QString escape(const QString &text, QLatin1String special, bool key = false)
 {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (key && c.isSpace() && (i == 0 || i + 1 == text.size()) && c != QLatin1Char('\n')
-            && c != QLatin1Char('\r'))
+        const bool end = i == 0 || i + 1 == text.size();
+        if (key
+            && ((end && c.isSpace() && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+                || (i == 0 && (c == QLatin1Char(';') || c == QLatin1Char('#')))))
             out += QLatin1Char('\\') + c;
         else if (c == QLatin1Char('\\'))
             out += QLatin1String("\\\\");

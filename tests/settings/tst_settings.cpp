@@ -144,10 +144,11 @@ void TestSettings::valuesKeepBlanksAndLineBreaks()
 }
 
 // What the file holds, written back, reads the same: a key the file gave blanks at its ends
-// by escaping them keeps them (found by the fuzzer).
+// or a leading "#" by escaping them keeps them (found by the fuzzer).
 void TestSettings::keysKeepEscapedBlanks()
 {
-    const std::optional<IniData> read = IniData::parse("[A]\n\\\t[=tab\n \\ x\\ = blanks \n");
+    const std::optional<IniData> read = IniData::parse(
+        "[A]\n\\\t[=tab\n \\ x\\ = blanks \n\\#k=hash\n");
     QVERIFY(read);
     QCOMPARE(read->value(QStringLiteral("A"), QStringLiteral("\t[")), QStringLiteral("tab"));
     QCOMPARE(read->value(QStringLiteral("A"), QStringLiteral(" x ")), QStringLiteral(" blanks "));
@@ -155,6 +156,7 @@ void TestSettings::keysKeepEscapedBlanks()
     QVERIFY(again);
     QCOMPARE(again->value(QStringLiteral("A"), QStringLiteral("\t[")), QStringLiteral("tab"));
     QCOMPARE(again->value(QStringLiteral("A"), QStringLiteral(" x ")), QStringLiteral(" blanks "));
+    QCOMPARE(again->value(QStringLiteral("A"), QStringLiteral("#k")), QStringLiteral("hash"));
 }
 
 void TestSettings::writeReachesFileHoldingAnotherValue()
