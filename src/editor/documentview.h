@@ -57,7 +57,7 @@ public:
     void styleShown();
 
     // The text's look from formats given to stretches of it (a document read from rich-text
-    // source) instead of HTML colours, until setFormats with formatted false. Runs are in the
+    // source) instead of HTML colours, until setFormatted(false). Runs are in the
     // editor's characters; a stretch in none looks plain.
     void setFormatted(bool formatted);
     bool isFormatted() const { return m_formatted; }
