@@ -1,5 +1,6 @@
 #include "document/documentfile.h"
 
+#include "document/cp1252.h"
 #include "document/rtfreader.h"
 
 #include "editor/editor.h"
@@ -13,21 +14,13 @@
 
 namespace {
 
-// Windows-1252 bytes 0x80 to 0x9F; the five bytes it leaves undefined map to the C1 controls
-// of the same number, so every byte reads and writes back unchanged.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 QString decodeCp1252(const QByteArray &bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
     for (const char byte : bytes) {
         const auto b = static_cast<unsigned char>(byte);
-        *out++ = (b >= 0x80 && b <= 0x9F) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
+        *out++ = Cp1252Char(b);
     }
     return text;
 }

@@ -1,5 +1,7 @@
 #include "document/rtfreader.h"
 
+#include "document/cp1252.h"
+
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -19,12 +21,6 @@ constexpr int kMostDigits = 10;    // of a control word's number
 constexpr int kMostEntries = 4096; // fonts, colours
 constexpr int kMostFontName = 256; // characters
 constexpr double kLargestPoints = 1638;
-
-// Windows-1252 bytes 0x80 to 0x9F (the five it leaves undefined as the C1 controls).
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 enum class Destination { Text, FontTable, ColourTable, Skip };
 
@@ -92,6 +88,19 @@ bool SkippedDestination(QByteArrayView word)
                                            "nonshppict"};
     return std::any_of(std::begin(kSkipped), std::end(kSkipped),
                        [word](const char *skipped) { return word == QByteArrayView(skipped); });
+}
+
+// The control words that stand for one character.
+QChar SymbolOf(QByteArrayView word)
+{
+    static const std::pair<const char *, char16_t> kSymbols[] = {
+        {"line", u'\n'},       {"tab", u'\t'},     {"emdash", 0x2014}, {"endash", 0x2013},
+        {"bullet", 0x2022},    {"lquote", 0x2018}, {"rquote", 0x2019}, {"ldblquote", 0x201C},
+        {"rdblquote", 0x201D}, {"emspace", u' '},  {"enspace", u' '},  {"qmspace", u' '}};
+    for (const auto &[name, c] : kSymbols)
+        if (word == QByteArrayView(name))
+            return QChar(c);
+    return QChar();
 }
 
 class Reader
@@ -257,26 +266,8 @@ private:
                 m_blue = std::clamp(n, 0, 255), m_colourSet = true;
         } else if (word == "par" || word == "sect")
             paragraph();
-        else if (word == "line")
-            text(QChar(u'\n'));
-        else if (word == "tab")
-            text(QChar(u'\t'));
-        else if (word == "emdash")
-            text(QChar(0x2014));
-        else if (word == "endash")
-            text(QChar(0x2013));
-        else if (word == "bullet")
-            text(QChar(0x2022));
-        else if (word == "lquote")
-            text(QChar(0x2018));
-        else if (word == "rquote")
-            text(QChar(0x2019));
-        else if (word == "ldblquote")
-            text(QChar(0x201C));
-        else if (word == "rdblquote")
-            text(QChar(0x201D));
-        else if (word == "emspace" || word == "enspace" || word == "qmspace")
-            text(QChar(u' '));
+        else if (const QChar c = SymbolOf(word); !c.isNull())
+            text(c);
         else if (word == "u") {
             // A character in UTF-16, then as many stand-ins for readers that do not know \u.
             text(QChar(char16_t(number.value_or(0) < 0 ? number.value_or(0) + 65536
@@ -355,7 +346,7 @@ private:
             if (decoded.size() == 1)
                 return decoded.front();
         }
-        return b <= 0x9F ? QChar(kCp1252High[b - 0x80]) : QChar(b);
+        return Cp1252Char(b);
     }
 
     void setCodePage(int page)

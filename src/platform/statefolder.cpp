@@ -4,7 +4,7 @@
 
 QString StateFolder()
 {
-    // The base directory specification: a relative XDG_STATE_HOME is to be ignored.
+    // A relative XDG_STATE_HOME means nothing: the default folder is used instead.
     const QString set = qEnvironmentVariable("XDG_STATE_HOME");
     const QString base = !set.isEmpty() && QDir::isAbsolutePath(set)
                              ? set
