@@ -254,8 +254,10 @@ void DocumentView::applyColours()
         const int style = kFirstFormatStyle + int(i);
         if (!format.font.isEmpty())
             callText(SCI_STYLESETFONT, style, format.font.toUtf8().constData());
-        if (format.points > 0)
-            call(SCI_STYLESETSIZEFRACTIONAL, style, long(format.points * SC_FONT_SIZE_MULTIPLIER));
+        if (format.points > 0) {
+            const long size = long(format.points * int(SC_FONT_SIZE_MULTIPLIER));
+            call(SCI_STYLESETSIZEFRACTIONAL, style, size);
+        }
         call(SCI_STYLESETBOLD, style, format.bold);
         call(SCI_STYLESETITALIC, style, format.italic);
         call(SCI_STYLESETUNDERLINE, style, format.underline);

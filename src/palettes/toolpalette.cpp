@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <QTimer>
@@ -28,6 +29,9 @@ constexpr int kBoxHeightTwips = 315;
 constexpr int kGapTwips = 45;
 constexpr int kWidestTwips = 1369;
 
+// How long after a choice a late activation of the palette is still taken back.
+constexpr int kLateActivationMs = 600;
+
 QComboBox *makeBox(const PaletteBox &box, bool editable)
 {
     auto *combo = new QComboBox;
@@ -36,6 +40,10 @@ QComboBox *makeBox(const PaletteBox &box, bool editable)
         combo->addItem(QString::fromLatin1(entry.caption));
     combo->setEditable(editable);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // Only a choice from the drop-down list writes: text typed into the box never completes to
+    // an entry, and Enter does not choose what it matches.
+    if (editable)
+        combo->setCompleter(nullptr);
     combo->setAccessibleName(QString::fromLatin1(box.entries.front().caption));
     combo->setFixedSize(twips::toPixelsX(box.widthTwips), twips::toPixelsY(kBoxHeightTwips));
     // The choices may be wider than the box.
@@ -92,6 +100,8 @@ ToolPalette::ToolPalette(const PaletteSpec &spec, DocumentWindows &windows, QWid
     layout->setSpacing(twips::toPixelsY(kGapTwips));
     for (const PaletteBox &box : spec.boxes) {
         QComboBox *combo = makeBox(box, spec.editableBoxes);
+        if (combo->lineEdit())
+            combo->lineEdit()->installEventFilter(this);
         layout->addWidget(combo);
         connect(combo, &QComboBox::activated, this, [this, combo, &box](int index) {
             if (index < 0 || index >= int(box.entries.size()))
@@ -139,16 +149,27 @@ void ToolPalette::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, [this] { placeBeside(this, m_mainWindow, m_spec.place); });
 }
 
+bool ToolPalette::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && m_keyboardBackTo)
+        giveKeyboardBack(m_keyboardBackTo);
+    return QWidget::event(event);
+}
+
 bool ToolPalette::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     // The keyboard chooses as a click does; a double click is one choice, not two.
-    if (watched == m_list && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            listChosen();
-            return true;
-        }
+    if (watched == m_list && (enter || key == Qt::Key_Space)) {
+        listChosen();
+        return true;
     }
+    // Enter in an editable box's text chooses nothing.
+    if (watched != m_list && enter)
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -168,10 +189,23 @@ void ToolPalette::choose(const PaletteEntry &entry)
     const QString text = QString::fromLatin1(entry.text);
     if (entry.close) {
         const QString close = QString::fromLatin1(entry.close);
-        WrapSelection(editor, text, close, int(close.size()), FocusStep::Give);
-        return;
+        WrapSelection(editor, text, close, int(close.size()));
+    } else {
+        ReplaceSelection(editor, text);
     }
-    ReplaceSelection(editor, text);
-    if (entry.focus == PaletteFocus::Editor)
-        editor.focus();
+    if (entry.close || entry.focus == PaletteFocus::Editor)
+        giveKeyboardBack(editor.widget());
+}
+
+void ToolPalette::giveKeyboardBack(QWidget *editor)
+{
+    // The document's window is activated now, whatever this palette's state, so that the keys
+    // typed next reach the editor; and again should the click's own activation of the palette
+    // arrive late.
+    editor->window()->activateWindow();
+    editor->setFocus(Qt::OtherFocusReason);
+    if (m_keyboardBackTo == editor)
+        return;
+    m_keyboardBackTo = editor;
+    QTimer::singleShot(kLateActivationMs, this, [this] { m_keyboardBackTo = nullptr; });
 }

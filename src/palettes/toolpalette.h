@@ -66,16 +66,22 @@ public:
     const PaletteSpec &spec() const { return m_spec; }
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void choose(const PaletteEntry &entry);
     void listChosen();
+    void giveKeyboardBack(QWidget *editor);
 
     const PaletteSpec &m_spec;
     DocumentWindows &m_windows;
     QPointer<QWidget> m_mainWindow;
     QListWidget *m_list;
     bool m_placed = false;
+    // The editor that a choice just gave the keyboard back to: the click that made the choice
+    // also asked for this palette to be activated, and the window system may grant that after
+    // the choice is done.
+    QPointer<QWidget> m_keyboardBackTo;
 };

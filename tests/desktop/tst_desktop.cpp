@@ -1,14 +1,22 @@
-// What only a real desktop shows: the X clipboard and the titles the window manager gets.
-// Runs under a virtual X server on the xcb platform.
+// What only a real desktop shows: the X clipboard, the titles the window manager gets, and
+// the keyboard's way after real clicks and keys. Runs under a virtual X server on the xcb
+// platform, with and without a window manager.
 #include "app/application.h"
+#include "app/commands.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
 #include "editor/editor.h"
+#include "palettes/toolpalette.h"
+#include "platform/singlewindow.h"
 
 #include "apptest.h"
 #include "markedtext.h"
+#include "realinput.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QComboBox>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QProcess>
 #include <QtTest>
@@ -28,6 +36,8 @@ private Q_SLOTS:
     void pasteAfterOwnerQuit();
     void windowTitlesAreExact();
     void menuBarFitsTheFrame();
+    void paletteChoiceThenTyping_data();
+    void paletteChoiceThenTyping();
 
 private:
     QWidget *text1() const { return m_app->active()->text1(); }
@@ -125,6 +135,64 @@ void TestDesktop::menuBarFitsTheFrame()
     }
     const auto *overflow = bar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"));
     QVERIFY(!overflow || overflow->isHidden());
+}
+
+void TestDesktop::paletteChoiceThenTyping_data()
+{
+    QTest::addColumn<QString>("palette");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("Table wraps") << "frmtabletool" << "List1" << "Table" << "<TABLE>xyz</TABLE>";
+    QTest::newRow("Border") << "frmtabletool" << "List1" << "Border" << " BORDERxyz";
+    QTest::newRow("TR") << "frmtabletool" << "List1" << "TR" << "<TR>xyz";
+    QTest::newRow("Align box") << "frmtabletool" << "cscombo1" << "Center" << " ALIGN=CENTERxyz";
+    QTest::newRow("UL wraps") << "frmlisttool" << "List1" << "UL" << "<UL>xyz</UL>";
+    QTest::newRow("LI") << "frmlisttool" << "List1" << "LI" << "<LI>xyz";
+    QTest::newRow("Forms wraps") << "frmformtool" << "List1" << "Forms" << "<FORM>xyz</FORM>";
+    QTest::newRow("Action") << "frmformtool" << "List1" << "Action" << " ACTION=xyz";
+}
+
+void TestDesktop::paletteChoiceThenTyping()
+{
+    QFETCH(QString, palette);
+    QFETCH(QString, control);
+    QFETCH(QString, entry);
+    QFETCH(QString, written);
+    QVERIFY(realinput::available());
+    const Command command = palette == QLatin1String("frmtabletool") ? Command::TablePalette
+                            : palette == QLatin1String("frmlisttool") ? Command::ListPalette
+                                                                       : Command::FormPalette;
+    RunCommand(command, {*m_frame, m_frame});
+    auto *tool = qobject_cast<ToolPalette *>(singlewindow::find(palette));
+    QVERIFY(tool);
+    QVERIFY(QTest::qWaitForWindowExposed(tool));
+    QTest::qWait(200); // placed beside the frame once shown
+
+    Editor &editor = m_app->active()->editor();
+    QVERIFY(SetMarked(editor, QStringLiteral("|")));
+    realinput::click(EditorSurface(active()), QPoint(60, 60));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_frame));
+
+    if (control == QLatin1String("List1")) {
+        auto *list = tool->findChild<QListWidget *>(control);
+        const QList<QListWidgetItem *> items = list->findItems(entry, Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        realinput::click(list->viewport(), list->visualItemRect(items[0]).center());
+    } else {
+        auto *box = tool->findChild<QComboBox *>(control);
+        realinput::click(box, QPoint(box->width() - 6, box->height() / 2));
+        QTRY_VERIFY(box->view()->isVisible());
+        QAbstractItemView *view = box->view();
+        const QModelIndex index = view->model()->index(box->findText(entry), 0);
+        realinput::click(view->viewport(), view->visualRect(index).center());
+    }
+    QTRY_COMPARE(editor.text(), written.left(written.indexOf(QLatin1String("xyz")))
+                                    + written.mid(written.indexOf(QLatin1String("xyz")) + 3));
+    realinput::type(QStringLiteral("xyz"));
+    QTRY_COMPARE(editor.text(), written);
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_frame));
+    tool->close();
 }
 
 QTEST_MAIN(TestDesktop)

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void sameChoiceTwice_data();
     void sameChoiceTwice();
     void sizeKeepsTheFocus();
+    void typedTextInABoxWritesNothing_data();
+    void typedTextInABoxWritesNothing();
     void withoutDocumentNothingHappens();
     void windows();
     void toolbarsDialog();
@@ -227,6 +230,33 @@ void TestPalettes::sizeKeepsTheFocus()
     // Every other entry gives the editor the focus back.
     choose(tool, QStringLiteral("List1"), QStringLiteral("Method"));
     QTRY_COMPARE(QApplication::focusWidget(), active()->text1());
+}
+
+void TestPalettes::typedTextInABoxWritesNothing_data()
+{
+    QTest::addColumn<QString>("palette");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("table align, an entry's caption") << "frmtabletool" << "cscombo1" << "Justify";
+    QTest::newRow("table align, lower case") << "frmtabletool" << "cscombo1" << "left";
+    QTest::newRow("form type, a prefix") << "frmformtool" << "cscombo1" << "radio";
+}
+
+void TestPalettes::typedTextInABoxWritesNothing()
+{
+    QFETCH(QString, palette);
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    Editor &editor = active()->editor();
+    QVERIFY(SetMarked(editor, QStringLiteral("ab|cd")));
+    ToolPalette *tool = open(*paletteNamed(palette));
+    auto *box = tool->findChild<QComboBox *>(control);
+    QVERIFY(box && box->lineEdit());
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), typed);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Enter);
+    QCOMPARE(Marked(editor), QStringLiteral("ab|cd"));
 }
 
 void TestPalettes::withoutDocumentNothingHappens()
