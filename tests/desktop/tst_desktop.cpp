@@ -143,6 +143,7 @@ void TestDesktop::paletteChoiceThenTyping_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("written");
+    // clang-format off
     QTest::newRow("Table wraps") << "frmtabletool" << "List1" << "Table" << "<TABLE>xyz</TABLE>";
     QTest::newRow("Border") << "frmtabletool" << "List1" << "Border" << " BORDERxyz";
     QTest::newRow("TR") << "frmtabletool" << "List1" << "TR" << "<TR>xyz";
@@ -151,6 +152,7 @@ void TestDesktop::paletteChoiceThenTyping_data()
     QTest::newRow("LI") << "frmlisttool" << "List1" << "LI" << "<LI>xyz";
     QTest::newRow("Forms wraps") << "frmformtool" << "List1" << "Forms" << "<FORM>xyz</FORM>";
     QTest::newRow("Action") << "frmformtool" << "List1" << "Action" << " ACTION=xyz";
+    // clang-format on
 }
 
 void TestDesktop::paletteChoiceThenTyping()
@@ -160,9 +162,9 @@ void TestDesktop::paletteChoiceThenTyping()
     QFETCH(QString, entry);
     QFETCH(QString, written);
     QVERIFY(realinput::available());
-    const Command command = palette == QLatin1String("frmtabletool") ? Command::TablePalette
+    const Command command = palette == QLatin1String("frmtabletool")  ? Command::TablePalette
                             : palette == QLatin1String("frmlisttool") ? Command::ListPalette
-                                                                       : Command::FormPalette;
+                                                                      : Command::FormPalette;
     RunCommand(command, {*m_frame, m_frame});
     auto *tool = qobject_cast<ToolPalette *>(singlewindow::find(palette));
     QVERIFY(tool);

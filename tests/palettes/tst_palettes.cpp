@@ -237,9 +237,15 @@ void TestPalettes::typedTextInABoxWritesNothing_data()
     QTest::addColumn<QString>("palette");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("table align, an entry's caption") << "frmtabletool" << "cscombo1" << "Justify";
-    QTest::newRow("table align, lower case") << "frmtabletool" << "cscombo1" << "left";
-    QTest::newRow("form type, a prefix") << "frmformtool" << "cscombo1" << "radio";
+    QTest::newRow("table align, an entry's caption") << "frmtabletool"
+                                                     << "cscombo1"
+                                                     << "Justify";
+    QTest::newRow("table align, lower case") << "frmtabletool"
+                                             << "cscombo1"
+                                             << "left";
+    QTest::newRow("form type, a prefix") << "frmformtool"
+                                         << "cscombo1"
+                                         << "radio";
 }
 
 void TestPalettes::typedTextInABoxWritesNothing()
