@@ -20,7 +20,7 @@ const std::array<ColorSwatch, 18> kColorSwatches = {{
     {2,  qRgb(0xFF, 0xFF, 0xFF), 16777215, "FFFFFF", "white"},
     {3,  qRgb(0x00, 0x00, 0x00), 0,        "000000", "black"},
     {4,  qRgb(0xFF, 0x00, 0x00), 255,      "FF0000", "red"},
-    {5,  qRgb(0xFF, 0xFF, 0x80), 8454143,  "FFFF66", "light yellow"},
+    {5,  qRgb(0xFF, 0xFF, 0x66), 6750207,  "FFFF66", "light yellow"},
     {6,  qRgb(0xFF, 0xFF, 0x00), 65535,    "FFFF00", "yellow"},
     {7,  qRgb(0x80, 0xFF, 0x80), 8454016,  "80FF80", "light green"},
     {8,  qRgb(0x00, 0xFF, 0x00), 65280,    "00FF00", "green"},

@@ -89,6 +89,10 @@ void TestColorWizard::swatches()
     auto *swatch = find<QToolButton>(wizard, QStringLiteral("Label13_%1").arg(index).toLatin1());
     QVERIFY(swatch && swatch->isVisible());
     QVERIFY(!swatch->accessibleName().isEmpty());
+    // A swatch is painted in the colour it inserts, and its decimal box shows that colour.
+    const QColor inserted(QLatin1Char('#') + text);
+    QCOMPARE(swatch->grab().toImage().pixelColor(swatch->rect().center()), inserted);
+    QCOMPARE(packed, inserted.red() + 256 * inserted.green() + 65536 * inserted.blue());
     QTest::mouseClick(swatch, Qt::LeftButton);
     QCOMPARE(find<QLineEdit>(wizard, "Text7")->text(), QString::number(packed));
     QCOMPARE(find<QLineEdit>(wizard, "Text6")->text(), text);
