@@ -13,7 +13,7 @@ class QSlider;
 class QStackedWidget;
 
 // A swatch of the basic colours: what it shows, and the value and colour text a click on it
-// puts in the boxes (swatch 5 shows FFFF80 but gives "FFFF66").
+// puts in the boxes; all three are the one colour it inserts.
 struct ColorSwatch {
     int index; // Label13's index: 0 to 15, 17 and 18
     QRgb shown;
