@@ -77,6 +77,8 @@ frmimage::frmimage(std::function<TextTarget()> target, QWidget *parent)
         m_next->setEnabled(false);
     });
     connect(m_previous, &QPushButton::clicked, this, [this] {
+        if (m_alternate->hasFocus())
+            leaveAlternateText();
         m_pages->setCurrentIndex(0);
         m_next->setEnabled(true);
     });
@@ -157,11 +159,16 @@ QWidget *frmimage::buildDetails()
 
 bool frmimage::eventFilter(QObject *watched, QEvent *event)
 {
-    // Leaving the box confirms its text, unless it still holds the single blank it starts with.
-    if (watched == m_alternate && event->type() == QEvent::FocusOut
-        && m_alternate->text() != QLatin1String(" "))
-        setAlternateText(m_alternate->text());
+    if (watched == m_alternate && event->type() == QEvent::FocusOut)
+        leaveAlternateText();
     return QDialog::eventFilter(watched, event);
+}
+
+void frmimage::leaveAlternateText()
+{
+    // Leaving the box confirms its text, unless it still holds the single blank it starts with.
+    if (m_alternate->text() != QLatin1String(" "))
+        setAlternateText(m_alternate->text());
 }
 
 void frmimage::showDirectory(const QString &path)
@@ -197,6 +204,10 @@ void frmimage::finish()
         Tell(this, tr("Enter in a Image"));
         return;
     }
+    // A button's shortcut leaves the focus where it is: finishing leaves the box as a click on
+    // the button would.
+    if (m_alternate->hasFocus())
+        leaveAlternateText();
     const QString tag = m_srcPart + m_altPart + QStringLiteral(" ALIGN=")
                         + quoted(m_alignment->text());
     QGuiApplication::clipboard()->setText(tag);
@@ -207,5 +218,7 @@ void frmimage::finish()
         return;
     }
     target(tag + QStringLiteral(" >"));
+    // The box loses the focus as the window closes; the clipboard keeps the whole tag.
+    m_alternate->removeEventFilter(this);
     close();
 }

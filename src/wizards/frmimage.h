@@ -35,6 +35,7 @@ private:
     QWidget *buildDetails();
     void fileChosen(const QString &path);
     void setAlternateText(const QString &text);
+    void leaveAlternateText();
     void finish();
 
     std::function<TextTarget()> m_target;

@@ -101,7 +101,8 @@ void TestImageWizard::fileListTakesEitherCase()
 
 void TestImageWizard::tag_data()
 {
-    QTest::addColumn<QStringList>("steps"); // file:NAME, alt:TEXT (typed), enter, leave, align:N
+    // file:NAME, alt:TEXT (typed), enter, leave, align:N, Alt+LETTER (a button's shortcut)
+    QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("expected");  // with ADDR for the chosen file's address
     const QString end = QStringLiteral(" >");
     QTest::newRow("alternate text confirmed with Enter")
@@ -121,6 +122,15 @@ void TestImageWizard::tag_data()
     QTest::newRow("another picture drops the alternate text")
         << QStringList{"file:LOGO.GIF", "alt:logo", "enter", "file:photo.JPG"}
         << "<IMG SRC=\"ADDR\"  ALIGN=\"     \"" + end;
+    QTest::newRow("typed text finished by Alt+F")
+        << QStringList{"file:LOGO.GIF", "alt:Keys", "Alt+F"}
+        << "<IMG SRC=\"ADDR\"  ALT=\"Keys\" ALIGN=\"     \"" + end;
+    QTest::newRow("text changed after Enter, finished by Alt+F")
+        << QStringList{"file:LOGO.GIF", "alt:First", "enter", "alt:Second", "Alt+F"}
+        << "<IMG SRC=\"ADDR\"  ALT=\"Second\" ALIGN=\"     \"" + end;
+    QTest::newRow("typed text, back by Alt+P")
+        << QStringList{"file:LOGO.GIF", "alt:Keys", "Alt+P", "Alt+N", "Alt+F"}
+        << "<IMG SRC=\"ADDR\"  ALT=\"Keys\" ALIGN=\"     \"" + end;
 }
 
 void TestImageWizard::tag()
@@ -155,9 +165,14 @@ void TestImageWizard::tag()
         } else if (step.startsWith(QLatin1String("align:"))) {
             alignments->setCurrentIndex(value.toInt());
             Q_EMIT alignments->activated(value.toInt());
+        } else if (step.startsWith(QLatin1String("Alt+"))) {
+            const auto letter = Qt::Key(Qt::Key_A + step.back().unicode() - u'A');
+            QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+            QTest::qWait(150); // a shortcut presses its button after a short flash
         }
     }
-    click(wizard, "Cscmd1");
+    if (!steps.last().startsWith(QLatin1String("Alt+F")))
+        click(wizard, "Cscmd1");
     expected.replace(QStringLiteral("ADDR"), address(chosen));
     // The selection is replaced, not wrapped; the clipboard holds the tag without its ">".
     QCOMPARE(Marked(editor), QStringLiteral("ab") + expected + QStringLiteral("|cd"));
