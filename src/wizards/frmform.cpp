@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -348,6 +349,24 @@ void frmform::showModal(QDialog *dialog)
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
+}
+
+void frmform::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes the wizard as "&Cancel" does, but a form assembled is not lost to one key.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+        && m_output->toPlainText() != QLatin1String(" ")) {
+        const MessageRequest question{tr("Discard the form you assembled?"),
+                                      QString::fromLatin1(kMessageTitle),
+                                      QMessageBox::Question,
+                                      QMessageBox::Yes | QMessageBox::No,
+                                      {},
+                                      QMessageBox::No};
+        if (UserConversation().message(this, question) == QMessageBox::Yes)
+            close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmform::finish()

@@ -59,6 +59,9 @@ public:
     QString assembled() const;
     FormPage page() const;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QWidget *buildAction();
     QWidget *buildTypes();

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void actionTypes_data();
     void actionTypes();
     void actionOtherBoxStays();
+    void escapeKeepsAnAssembledForm_data();
+    void escapeKeepsAnAssembledForm();
     void actionCancel_data();
     void actionCancel();
     void styleMenu_data();
@@ -503,6 +505,41 @@ void TestFormWizard::actionOtherBoxStays()
     m_talk->answer(QMessageBox::Ok);
     click(action, "Option1_2");
     QVERIFY(otherBox->isVisible());
+}
+
+void TestFormWizard::escapeKeepsAnAssembledForm_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("single blank: closes at once") << "" << int(QMessageBox::NoButton) << false
+                                                  << true;
+    QTest::newRow("a form, No keeps it") << "<FORM>" << int(QMessageBox::No) << true << false;
+    QTest::newRow("a form, Yes discards it") << "<FORM>" << int(QMessageBox::Yes) << true << true;
+}
+
+void TestFormWizard::escapeKeepsAnAssembledForm()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closes);
+    Editor &editor = active()->editor();
+    QVERIFY(SetMarked(editor, QStringLiteral("ab|cd")));
+    open();
+    QTest::keyClicks(output(), typed);
+    if (asked)
+        m_talk->answer(QMessageBox::StandardButton(answer));
+    QTest::keyClick(output(), Qt::Key_Escape);
+    QCOMPARE(m_talk->messages.size(), asked ? 1 : 0);
+    if (asked)
+        QCOMPARE(m_talk->messages[0].text, QStringLiteral("Discard the form you assembled?"));
+    QTest::qWait(0);
+    QCOMPARE(singlewindow::find(QStringLiteral("frmform")) == nullptr, closes);
+    if (!closes)
+        QCOMPARE(m_wizard->assembled(), typed + QLatin1Char(' '));
+    QCOMPARE(Marked(editor), QStringLiteral("ab|cd"));
 }
 
 void TestFormWizard::actionCancel_data()
