@@ -2,6 +2,7 @@
 
 #include "app/centerform.h"
 #include "palettes/activewindow.h"
+#include "platform/pushbutton.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
 
@@ -53,9 +54,7 @@ frmMenu::frmMenu(DocumentWindows &windows, QWidget *parent)
             boxClicked(item, true);
         }
     }
-    auto *ok = new QPushButton(tr("OK"));
-    ok->setObjectName(QStringLiteral("Command1"));
-    ok->setAutoDefault(false);
+    QPushButton *ok = NamedButton(QStringLiteral("Command1"), tr("OK"));
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     adjustSize();

@@ -3,6 +3,7 @@
 #include "app/centerform.h"
 #include "app/commands.h"
 #include "app/waitcursor.h"
+#include "platform/pushbutton.h"
 #include "platform/singlewindow.h"
 #include "platform/windowlayers.h"
 #include "settings/catalogue.h"
@@ -44,9 +45,7 @@ frmtoolbar::frmtoolbar(DocumentWindows &windows, QWidget *parent)
     int at = 0;
     for (const ToolbarRow &row : kRows) {
         const QString caption = tr(row.caption);
-        auto *button = new QPushButton;
-        button->setObjectName(QString::fromLatin1(row.button));
-        button->setAutoDefault(false);
+        QPushButton *button = NamedButton(QString::fromLatin1(row.button));
         button->setFixedSize(22, 22);
         button->setAccessibleName(caption);
         button->setToolTip(caption.trimmed());
@@ -66,9 +65,7 @@ frmtoolbar::frmtoolbar(DocumentWindows &windows, QWidget *parent)
             WriteSetting(*row.setting, open ? QStringLiteral("ON") : QStringLiteral("OFF"));
         });
     }
-    auto *ok = new QPushButton(tr("OK"));
-    ok->setObjectName(QStringLiteral("Command1"));
-    ok->setAutoDefault(false);
+    QPushButton *ok = NamedButton(QStringLiteral("Command1"), tr("OK"));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(rows);
     layout->addWidget(ok, 0, Qt::AlignHCenter);

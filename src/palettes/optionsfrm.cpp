@@ -7,6 +7,7 @@
 #include "palettes/activewindow.h"
 #include "platform/blanks.h"
 #include "platform/folderlists.h"
+#include "platform/pushbutton.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
 #include "settings/typed.h"
@@ -96,9 +97,7 @@ OptionsFrm::OptionsFrm(DocumentWindows &windows, QWidget *parent)
     auto *row = new QHBoxLayout;
     row->addStretch();
     for (int i = 0; i < 3; ++i) {
-        buttons[i] = new QPushButton(captions[i]);
-        buttons[i]->setObjectName(QString::fromLatin1(names[i]));
-        buttons[i]->setAutoDefault(false);
+        buttons[i] = NamedButton(QString::fromLatin1(names[i]), captions[i]);
         row->addWidget(buttons[i]);
     }
     auto *layout = new QVBoxLayout(this);
@@ -155,9 +154,7 @@ QWidget *OptionsFrm::buildFonts()
 {
     auto *page = new QWidget;
     QGroupBox *control = frame("Frame6", tr("Font Control"));
-    auto *fonts = new QPushButton(tr("&Fonts"));
-    fonts->setObjectName(QStringLiteral("Command2"));
-    fonts->setAutoDefault(false);
+    QPushButton *fonts = NamedButton(QStringLiteral("Command2"), tr("&Fonts"));
     auto *inside = new QHBoxLayout(control);
     inside->addWidget(fonts);
     inside->addStretch();

@@ -3,6 +3,7 @@
 #include "app/centerform.h"
 #include "app/conversation.h"
 #include "editor/editor.h"
+#include "platform/pushbutton.h"
 #include "platform/windowlayers.h"
 #include "search/findtext.h"
 
@@ -18,10 +19,7 @@ namespace {
 
 QPushButton *button(const char *name, const QString &caption)
 {
-    auto *b = new QPushButton(caption);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
+    return NamedButton(QString::fromLatin1(name), caption);
 }
 
 } // namespace

@@ -220,10 +220,8 @@ QWidget *frmform::buildGroup(FormPage which, const char *name, const char *capti
         if (step.page != which)
             continue;
         const QString caption = tr(step.caption);
-        auto *button = new QPushButton;
-        button->setObjectName(
+        QPushButton *button = NamedButton(
             QStringLiteral("%1_%2").arg(QLatin1String(step.button)).arg(step.index));
-        button->setAutoDefault(false);
         button->setFixedSize(22, 22);
         button->setAccessibleName(caption);
         button->setToolTip(caption.trimmed());

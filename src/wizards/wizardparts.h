@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPushButton>
+#include "platform/pushbutton.h"
+
 #include <QString>
 
 // What the wizards' windows have in common.
@@ -10,11 +11,8 @@ inline constexpr Qt::WindowFlags kWizardWindowFlags = Qt::Dialog | Qt::WindowTit
                                                       | Qt::WindowCloseButtonHint
                                                       | Qt::MSWindowsFixedSizeDialogHint;
 
-// A named button that Enter in a text box does not press.
+// A named button that Enter in a text box does not press, and Return on it does.
 inline QPushButton *WizardButton(const char *name, const QString &caption)
 {
-    auto *button = new QPushButton(caption);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
+    return NamedButton(QString::fromLatin1(name), caption);
 }

@@ -19,6 +19,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -38,6 +40,8 @@ private Q_SLOTS:
     void menuBarFitsTheFrame();
     void paletteChoiceThenTyping_data();
     void paletteChoiceThenTyping();
+    void returnPressesTheFocusedButton_data();
+    void returnPressesTheFocusedButton();
 
 private:
     QWidget *text1() const { return m_app->active()->text1(); }
@@ -195,6 +199,45 @@ void TestDesktop::paletteChoiceThenTyping()
     QTRY_COMPARE(editor.text(), written);
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_frame));
     tool->close();
+}
+
+void TestDesktop::returnPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("colour wizard, Basic Colors") << int(Command::ColorWizard) << "frmcolor"
+                                                 << "Command1";
+    QTest::newRow("image wizard, Cancel") << int(Command::ImageWizard) << "frmimage"
+                                          << "Cscmd2";
+    QTest::newRow("form wizard, Finish") << int(Command::FormWizard) << "frmform"
+                                         << "Command4";
+    QTest::newRow("toolbars dialog, a palette's button") << int(Command::Toolbars) << "frmtoolbar"
+                                                         << "Command4";
+    QTest::newRow("options, Cancel") << int(Command::Options) << "OptionsFrm"
+                                     << "Command1_1";
+}
+
+void TestDesktop::returnPressesTheFocusedButton()
+{
+    QFETCH(int, command);
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    RunCommand(Command(command), {*m_frame, m_frame});
+    QPointer<QWidget> shown = singlewindow::find(window);
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    shown->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), shown.data());
+    auto *pressed = shown->findChild<QPushButton *>(button);
+    QVERIFY(pressed);
+    pressed->setFocus();
+    QTRY_VERIFY(pressed->hasFocus());
+    QSignalSpy clicks(pressed, &QPushButton::clicked);
+    realinput::key("Return");
+    QTRY_COMPARE(clicks.size(), 1);
+    if (shown)
+        shown->close();
 }
 
 QTEST_MAIN(TestDesktop)
