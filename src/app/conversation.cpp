@@ -1,5 +1,7 @@
 #include "app/conversation.h"
 
+#include "platform/fontchoice.h"
+
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -104,11 +106,13 @@ public:
 
     bool chooseFont(QWidget *parent, QFont &font) override
     {
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, font, parent);
-        if (ok)
-            font = chosen;
-        return ok;
+        QFontDialog dialog(parent);
+        dialog.setCurrentFont(WithFaceStyle(font));
+        const QFont shown = dialog.currentFont();
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        font = FontChosen(font, shown, dialog.selectedFont());
+        return true;
     }
 };
 

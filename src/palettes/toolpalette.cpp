@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -100,8 +101,6 @@ ToolPalette::ToolPalette(const PaletteSpec &spec, DocumentWindows &windows, QWid
     layout->setSpacing(twips::toPixelsY(kGapTwips));
     for (const PaletteBox &box : spec.boxes) {
         QComboBox *combo = makeBox(box, spec.editableBoxes);
-        if (combo->lineEdit())
-            combo->lineEdit()->installEventFilter(this);
         layout->addWidget(combo);
         connect(combo, &QComboBox::activated, this, [this, combo, &box](int index) {
             if (index < 0 || index >= int(box.entries.size()))
@@ -130,9 +129,16 @@ ToolPalette::ToolPalette(const PaletteSpec &spec, DocumentWindows &windows, QWid
     m_list->setCurrentRow(0);
     m_list->setFixedSize(twips::toPixelsX(spec.listWidthTwips),
                          twips::toPixelsY(spec.listHeightTwips));
-    m_list->installEventFilter(this);
     layout->addWidget(m_list);
     connect(m_list, &QListWidget::itemClicked, this, &ToolPalette::listChosen);
+    // Keys and clicks on any part of the palette pass here first.
+    const QList<QWidget *> parts = findChildren<QWidget *>();
+    for (QWidget *part : parts)
+        part->installEventFilter(this);
+    installEventFilter(this);
+    m_lateActivation.setSingleShot(true);
+    m_lateActivation.setInterval(kLateActivationMs);
+    connect(&m_lateActivation, &QTimer::timeout, this, [this] { m_keyboardBackTo = nullptr; });
 
     setFixedWidth(twips::toPixelsX(spec.widthTwips));
     setFixedHeight(layout->sizeHint().height());
@@ -158,7 +164,17 @@ bool ToolPalette::event(QEvent *event)
 
 bool ToolPalette::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress)
+        m_keyboardBackTo = nullptr; // the user turns to the palette again
+    // Keys typed after a choice, before the window system has moved the keyboard to the
+    // document, belong to the document.
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && m_keyboardBackTo) {
+        const std::unique_ptr<QEvent> forwarded(event->clone());
+        QCoreApplication::sendEvent(m_keyboardBackTo, forwarded.get());
+        return true;
+    }
+    if (type != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -204,8 +220,6 @@ void ToolPalette::giveKeyboardBack(QWidget *editor)
     // arrive late.
     editor->window()->activateWindow();
     editor->setFocus(Qt::OtherFocusReason);
-    if (m_keyboardBackTo == editor)
-        return;
     m_keyboardBackTo = editor;
-    QTimer::singleShot(kLateActivationMs, this, [this] { m_keyboardBackTo = nullptr; });
+    m_lateActivation.start();
 }

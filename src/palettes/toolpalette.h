@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <span>
@@ -80,8 +81,9 @@ private:
     QPointer<QWidget> m_mainWindow;
     QListWidget *m_list;
     bool m_placed = false;
-    // The editor that a choice just gave the keyboard back to: the click that made the choice
-    // also asked for this palette to be activated, and the window system may grant that after
-    // the choice is done.
+    // The editor that a choice just gave the keyboard back to, for a moment: the click that
+    // made the choice also asked for this palette to be activated, and the window system may
+    // grant that, or move the keyboard to the document, only after the choice is done.
     QPointer<QWidget> m_keyboardBackTo;
+    QTimer m_lateActivation;
 };

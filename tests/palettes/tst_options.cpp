@@ -1,6 +1,7 @@
 // The options dialog through its real widgets: the date and time formats stored at once with
 // their samples, the authorship texts stored by OK only, the font through the font dialog, the
 // viewer chosen from a folder, and the help page.
+#include "app/conversation.h"
 #include "app/editcommands.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
@@ -15,6 +16,7 @@
 #include "named.h"
 
 #include <QFile>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +24,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtTest>
 
 class TestOptions final : public AppTest
@@ -37,6 +40,8 @@ private Q_SLOTS:
     void font_data();
     void font();
     void fontWithoutDocument();
+    void fontDialogAcceptedUnchanged_data();
+    void fontDialogAcceptedUnchanged();
     void viewer();
     void help();
 
@@ -230,6 +235,66 @@ void TestOptions::fontWithoutDocument()
     click(dialog, "Command2");
     QCOMPARE(ReadSetting(settings::FontName), QStringLiteral("DejaVu Sans"));
     QCOMPARE(ReadSetting(settings::FontSize), QStringLiteral("9"));
+}
+
+void TestOptions::fontDialogAcceptedUnchanged_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("bold");
+    QTest::addColumn<QString>("italic");
+    QTest::newRow("a size the dialog cannot show") << "DejaVu Sans"
+                                                   << "8.5"
+                                                   << "False"
+                                                   << "False";
+    QTest::newRow("bold") << "DejaVu Sans"
+                          << "12"
+                          << "True"
+                          << "False";
+    QTest::newRow("italic") << "DejaVu Serif"
+                            << "10"
+                            << "False"
+                            << "True";
+}
+
+void TestOptions::fontDialogAcceptedUnchanged()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, size);
+    QFETCH(QString, bold);
+    QFETCH(QString, italic);
+    {
+        SettingsBatch store;
+        WriteSetting(settings::FontName, family);
+        WriteSetting(settings::FontSize, size);
+        WriteSetting(settings::FontBold, bold);
+        WriteSetting(settings::FontItalic, italic);
+    }
+    Editor &editor = m_frame->NewDocument()->editor();
+    const QFont before = editor.font();
+    OptionsFrm *dialog = open();
+    // The real font dialog, accepted as it opened.
+    InstallConversation(nullptr);
+    QString shownStyle;
+    QTimer::singleShot(0, this, [&] {
+        auto *fonts = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+        QVERIFY(fonts);
+        shownStyle = fonts->currentFont().styleName();
+        fonts->accept();
+    });
+    click(dialog, "Command2");
+    InstallConversation(m_talk);
+    QCOMPARE(shownStyle.contains(QLatin1String("Oblique"))
+                 || shownStyle.contains(QLatin1String("Italic")),
+             italic == QLatin1String("True"));
+    QCOMPARE(ReadSetting(settings::FontName), family);
+    QCOMPARE(ReadSetting(settings::FontSize), size);
+    QCOMPARE(ReadSetting(settings::FontBold), bold);
+    QCOMPARE(ReadSetting(settings::FontItalic), italic);
+    QCOMPARE(editor.font().family(), before.family());
+    QCOMPARE(editor.font().pointSizeF(), before.pointSizeF());
+    QCOMPARE(editor.font().bold(), before.bold());
+    QCOMPARE(editor.font().italic(), before.italic());
 }
 
 void TestOptions::viewer()
