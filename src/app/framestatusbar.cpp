@@ -44,11 +44,12 @@ FrameStatusBar::FrameStatusBar(std::function<bool()> insertMode, QWidget *parent
     m_panels[5]->setText(QStringLiteral("INS"));
     for (int i = 3; i < 6; ++i)
         m_panels[i]->setMinimumWidth(twips::toPixelsX(kKeyPanelTwips));
-    m_panels[1]->setAccessibleName(tr("Time"));
-    m_panels[2]->setAccessibleName(tr("Date"));
-    m_panels[3]->setAccessibleName(tr("Caps Lock"));
-    m_panels[4]->setAccessibleName(tr("Num Lock"));
-    m_panels[5]->setAccessibleName(tr("Insert mode"));
+    // Screen readers read a panel as it shows; what it stands for is its description.
+    m_panels[1]->setAccessibleDescription(tr("Time"));
+    m_panels[2]->setAccessibleDescription(tr("Date"));
+    m_panels[3]->setAccessibleDescription(tr("Caps Lock"));
+    m_panels[4]->setAccessibleDescription(tr("Num Lock"));
+    m_panels[5]->setAccessibleDescription(tr("Insert mode"));
 
     addWidget(m_panels[0]);
     for (int i = 1; i < 6; ++i) {

@@ -6,6 +6,7 @@
 #include "app/helpcommands.h"
 #include "palettes/activewindow.h"
 #include "platform/blanks.h"
+#include "platform/elidedlabel.h"
 #include "platform/folderlists.h"
 #include "platform/pushbutton.h"
 #include "settings/catalogue.h"
@@ -41,13 +42,15 @@ constexpr MomentOption kMomentOptions[] = {
     {"Option5", "Medium Time", false}, {"Option6", "Short Time", false},
 };
 
-QLabel *bordered(const char *name)
+// A bordered label that screen readers read as it shows; description says what it stands for.
+template <class Label = QLabel> Label *bordered(const char *name, const QString &description)
 {
-    auto *label = new QLabel;
+    auto *label = new Label;
     label->setObjectName(QString::fromLatin1(name));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMinimumWidth(200);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setAccessibleDescription(description);
     return label;
 }
 
@@ -115,8 +118,8 @@ OptionsFrm::OptionsFrm(DocumentWindows &windows, QWidget *parent)
 QWidget *OptionsFrm::buildTimeDate()
 {
     auto *page = new QWidget;
-    m_dateSample = bordered("Label1");
-    m_timeSample = bordered("Label2");
+    m_dateSample = bordered("Label1", tr("Date sample"));
+    m_timeSample = bordered("Label2", tr("Time sample"));
     // At load the labels show the stored names themselves; a click shows a sample.
     m_dateSample->setText(ReadSetting(settings::DateFormat));
     m_timeSample->setText(ReadSetting(settings::TimeFormat));
@@ -141,8 +144,6 @@ QWidget *OptionsFrm::buildTimeDate()
     auto *timeRow = new QHBoxLayout(time);
     timeRow->addLayout(timeButtons);
     timeRow->addWidget(m_timeSample, 1, Qt::AlignVCenter);
-    m_dateSample->setAccessibleName(tr("Date sample"));
-    m_timeSample->setAccessibleName(tr("Time sample"));
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(date);
     layout->addWidget(time);
@@ -168,9 +169,8 @@ QWidget *OptionsFrm::buildFonts()
 QWidget *OptionsFrm::buildBrowser()
 {
     auto *page = new QWidget;
-    m_viewer = bordered("Label3");
-    m_viewer->setAccessibleName(tr("Viewer"));
-    m_viewer->setText(ReadSetting(settings::Viewer));
+    m_viewer = bordered<ElidedLabel>("Label3", tr("Viewer"));
+    m_viewer->setFullText(ReadSetting(settings::Viewer));
     // Programs have no extension here: the file list shows the files the user may run.
     m_lists = new FolderLists({}, QDir::Executable, this);
     m_lists->files()->setAccessibleName(tr("Programs"));
@@ -183,7 +183,7 @@ QWidget *OptionsFrm::buildBrowser()
     grid->addWidget(m_lists->directories(), 3, 0);
     grid->addWidget(m_lists->files(), 1, 1, 3, 1, Qt::AlignBottom);
     connect(m_lists, &FolderLists::fileChosen, this, &OptionsFrm::viewerChosen);
-    m_lists->showDriveOf(startFolder(m_viewer->text()));
+    m_lists->showDriveOf(startFolder(m_viewer->fullText()));
     return page;
 }
 
@@ -240,7 +240,7 @@ void OptionsFrm::chooseFont()
 
 void OptionsFrm::viewerChosen(const QString &path)
 {
-    m_viewer->setText(path);
+    m_viewer->setFullText(path);
     WriteSetting(settings::Viewer, path);
     if (TextEditfrm *window = ActiveWindow(m_windows)) {
         if (auto *item = window->findChild<QAction *>(QStringLiteral("mnuprint_3"))) {

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class DocumentWindows;
+class ElidedLabel;
 class FolderLists;
 class QLabel;
 class QLineEdit;
@@ -33,7 +34,7 @@ private:
     QTabWidget *m_tabs;
     QLabel *m_dateSample = nullptr;
     QLabel *m_timeSample = nullptr;
-    QLabel *m_viewer = nullptr;
+    ElidedLabel *m_viewer = nullptr;
     FolderLists *m_lists = nullptr;
     QLineEdit *m_name = nullptr;
     QLineEdit *m_company = nullptr;

@@ -72,11 +72,13 @@ HelpWindow::HelpWindow(QWidget *owner)
     resize(900, 640);
 
     m_page->setObjectName(QStringLiteral("HelpPage"));
+    m_page->setAccessibleName(tr("Help page"));
     m_page->setOpenExternalLinks(true);
     m_page->setSearchPaths({QStringLiteral(":/help")});
 
     auto *contents = new QListWidget;
     contents->setObjectName(QStringLiteral("HelpContents"));
+    contents->setAccessibleName(tr("Contents"));
     auto *contentsItem = new QListWidgetItem(tr("Contents"), contents);
     contentsItem->setData(Qt::UserRole, QStringLiteral("index.html"));
     connect(contents, &QListWidget::itemActivated, this,

@@ -15,6 +15,7 @@
 #include "apptest.h"
 #include "named.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QFontDialog>
 #include <QLabel>
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void fontDialogAcceptedUnchanged_data();
     void fontDialogAcceptedUnchanged();
     void viewer();
+    void labelsReadAsShown();
     void help();
 
 private:
@@ -295,6 +297,34 @@ void TestOptions::fontDialogAcceptedUnchanged()
     QCOMPARE(editor.font().pointSizeF(), before.pointSizeF());
     QCOMPARE(editor.font().bold(), before.bold());
     QCOMPARE(editor.font().italic(), before.italic());
+}
+
+void TestOptions::labelsReadAsShown()
+{
+    const QString longPath = QStringLiteral("/opt/") + QString(40, u'x')
+                             + QStringLiteral("/a very long folder name of browsers/bin/browser");
+    WriteSetting(settings::Viewer, longPath);
+    OptionsFrm *dialog = open();
+    dialog->show();
+    click(dialog, "Option1");
+    click(dialog, "Option6");
+    widget<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(2);
+    auto readAs = [](QWidget *w, QAccessible::Text what) {
+        return QAccessible::queryAccessibleInterface(w)->text(what);
+    };
+    for (const char *name : {"Label1", "Label2", "Label3"}) {
+        auto *label = widget<QLabel>(dialog, name);
+        QVERIFY(!label->text().isEmpty());
+        QCOMPARE(readAs(label, QAccessible::Name), label->text());
+        QVERIFY(!readAs(label, QAccessible::Description).isEmpty());
+    }
+    // A path too long for its label: shortened, the whole of it in the tooltip.
+    auto *viewer = widget<QLabel>(dialog, "Label3");
+    QVERIFY(viewer->text() != longPath);
+    QVERIFY(viewer->text().endsWith(QLatin1String("browser")));
+    QVERIFY(viewer->fontMetrics().horizontalAdvance(viewer->text()) <= viewer->width());
+    QCOMPARE(viewer->toolTip(), longPath);
+    QCOMPARE(ReadSetting(settings::Viewer), longPath);
 }
 
 void TestOptions::viewer()
