@@ -50,17 +50,60 @@ QByteArray encodeCp1252(QStringView text)
     return bytes;
 }
 
-// Text with each "\n" written as CR LF, into out (whose room is reused chunk after chunk).
-void toFileLines(QString &out, QStringView text)
+// Text with each "\n" written as the file's line break, into out (whose room is reused chunk
+// after chunk).
+void toFileLines(QString &out, QStringView text, LineBreak lineBreak)
 {
     out.resize(text.size() * 2);
     QChar *o = out.data();
     for (const QChar c : text) {
-        if (c == QLatin1Char('\n'))
+        if (c != QLatin1Char('\n')) {
+            *o++ = c;
+            continue;
+        }
+        if (lineBreak != LineBreak::Lf)
             *o++ = QLatin1Char('\r');
-        *o++ = c;
+        if (lineBreak != LineBreak::Cr)
+            *o++ = c;
     }
     out.truncate(o - out.constData());
+}
+
+QStringView lineBreakText(LineBreak lineBreak)
+{
+    return lineBreak == LineBreak::CrLf ? u"\r\n" : lineBreak == LineBreak::Lf ? u"\n" : u"\r";
+}
+
+// The kind of line break a text (bytes or UTF-16) has most of; CR LF when it has none, or as
+// many of it as of another.
+template <class Char> LineBreak mostFrequentLineBreak(const Char *c, const Char *end)
+{
+    qsizetype crlf = 0, lf = 0, cr = 0;
+    for (; c != end; ++c) {
+        if (*c == Char('\n')) {
+            ++lf;
+        } else if (*c == Char('\r')) {
+            if (c + 1 != end && c[1] == Char('\n')) {
+                ++crlf;
+                ++c;
+            } else {
+                ++cr;
+            }
+        }
+    }
+    if (crlf >= lf && crlf >= cr)
+        return LineBreak::CrLf;
+    return lf >= cr ? LineBreak::Lf : LineBreak::Cr;
+}
+
+LineBreak mostFrequentLineBreak(const QByteArray &bytes)
+{
+    return mostFrequentLineBreak(bytes.constData(), bytes.constData() + bytes.size());
+}
+
+LineBreak mostFrequentLineBreak(const QString &text)
+{
+    return mostFrequentLineBreak(text.utf16(), text.utf16() + text.size());
 }
 
 // Characters converted and written at a time, so that a save needs little memory beside the
@@ -137,6 +180,7 @@ ReadResult DecodeDocument(QByteArray bytes, TextForm form)
         result.format.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
         if (bom)
             bytes.remove(0, kUtf8Bom.size());
+        result.format.lineBreak = mostFrequentLineBreak(bytes);
         result.utf8 = NormaliseLineBreaks(std::move(bytes));
         result.format.finalLineBreak = result.utf8.endsWith('\n');
         if (result.format.finalLineBreak)
@@ -152,6 +196,7 @@ ReadResult DecodeDocument(QByteArray bytes, TextForm form)
             result.format.encoding = TextEncoding::Windows1252;
         }
     }
+    result.format.lineBreak = mostFrequentLineBreak(result.text);
     result.text = NormaliseLineBreaks(std::move(result.text));
     result.format.finalLineBreak = result.text.endsWith(QLatin1Char('\n'));
     if (result.format.finalLineBreak)
@@ -222,11 +267,11 @@ WriteResult WriteDocumentBytes(const QString &path, const TextSource &text,
                 ok = write(kUtf16BEBom);
             QString lines;
             ok = ok && forEachPiece([&](const QString &piece) {
-                     toFileLines(lines, piece);
+                     toFileLines(lines, piece, format.lineBreak);
                      return put(lines);
                  });
             if (ok && format.finalLineBreak)
-                ok = put(u"\r\n");
+                ok = put(lineBreakText(format.lineBreak));
             return ok;
         });
     if (!written.ok) {

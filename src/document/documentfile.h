@@ -14,10 +14,15 @@ class Editor;
 // How a document's bytes were encoded, so that saving writes them back the same way.
 enum class TextEncoding { Utf8, Utf8WithBom, Windows1252, Utf16LE, Utf16BE };
 
+// How lines end in a document file. A file with more than one kind is written back with the
+// kind it has most of.
+enum class LineBreak { CrLf, Lf, Cr };
+
 // What a document file looked like apart from its text, so that saving keeps it.
 struct DocumentFormat {
     TextEncoding encoding = TextEncoding::Utf8;
-    bool finalLineBreak = true; // the last line ends with a line break
+    bool finalLineBreak = true;            // the last line ends with a line break
+    LineBreak lineBreak = LineBreak::CrLf; // new documents are written with CR LF
 };
 
 struct ReadResult {
@@ -48,10 +53,10 @@ struct WriteResult {
 inline constexpr qint64 kMaxDocumentBytes = qint64(256) << 20;
 
 // Reads a document file whole: UTF-8 with or without a byte-order mark, UTF-16 with one,
-// otherwise Windows-1252. CR LF, LF and CR all end a line; the line break that ends the last
-// line is not part of the text but noted in the format, so a CR LF file read and written
-// unchanged keeps its bytes. Refuses folders, pipes and devices, binary files and files over
-// maxBytes.
+// otherwise Windows-1252. CR LF, LF and CR all end a line; the kind the file has most of, and
+// whether the last line ends with one (that break is not part of the text), are noted in the
+// format, so a file read and written unchanged keeps its bytes. Refuses folders, pipes and
+// devices, binary files and files over maxBytes.
 // The form the text of a file is wanted in.
 enum class TextForm {
     Utf16,            // always text
@@ -65,8 +70,8 @@ ReadResult DecodeDocument(QByteArray bytes, TextForm form = TextForm::Utf16);
 // Loads what was read into an editor as a fresh start, from whichever form it came in.
 void LoadRead(Editor &editor, const ReadResult &read);
 
-// Writes text with CR LF line breaks (and one CR LF at the end when the format asks for it), in
-// the format's encoding, so that a failure leaves the old file whole (see diskfile::WriteFile).
+// Writes text with the format's line breaks (and one at the end when the format asks for it),
+// in the format's encoding, so that a failure leaves the old file whole (see diskfile::WriteFile).
 // Text that Windows-1252 cannot hold is written as UTF-8 instead, so no character is lost.
 WriteResult WriteDocumentBytes(const QString &path, const QString &text,
                                const DocumentFormat &format = {});

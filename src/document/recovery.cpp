@@ -45,11 +45,13 @@ QByteArray Header(const RecoveryCopy &copy, const QByteArray &sum)
     header += "path " + QUrl::toPercentEncoding(copy.path) + '\n';
     header += "encoding " + QByteArray::number(int(copy.format.encoding)) + '\n';
     header += "final-line-break " + QByteArray::number(int(copy.format.finalLineBreak)) + '\n';
+    header += "line-break " + QByteArray::number(int(copy.format.lineBreak)) + '\n';
     header += "rich-text " + QByteArray::number(int(copy.richText)) + '\n';
     header += "stamp " + QByteArray::number(int(copy.stamp.exists)) + ' '
               + QByteArray::number(copy.stamp.device) + ' ' + QByteArray::number(copy.stamp.inode)
               + ' ' + QByteArray::number(copy.stamp.size) + ' '
-              + QByteArray::number(copy.stamp.modifiedNs) + '\n';
+              + QByteArray::number(copy.stamp.modifiedNs) + ' '
+              + QByteArray::number(copy.stamp.changeNs) + '\n';
     header += "caret " + QByteArray::number(copy.caret) + '\n';
     header += "changed " + QByteArray::number(copy.changed.toMSecsSinceEpoch()) + '\n';
     header += "bytes " + QByteArray::number(copy.bytes) + '\n';
@@ -107,12 +109,20 @@ RecoveryCopy ReadRecoveryCopy(const QString &file)
         ok = ok && encoding >= 0 && encoding <= int(TextEncoding::Utf16BE);
         copy.format.encoding = TextEncoding(encoding);
         copy.format.finalLineBreak = number("final-line-break") != 0;
+        // Copies written before line breaks and change times were kept have neither.
+        if (fields.count("line-break")) {
+            const qint64 lineBreak = number("line-break");
+            ok = ok && lineBreak >= 0 && lineBreak <= int(LineBreak::Cr);
+            copy.format.lineBreak = LineBreak(lineBreak);
+        }
         copy.richText = fields["rich-text"].value(0) == "1";
         copy.stamp.exists = number("stamp", 0) != 0;
         copy.stamp.device = quint64(number("stamp", 1));
         copy.stamp.inode = quint64(number("stamp", 2));
         copy.stamp.size = number("stamp", 3);
         copy.stamp.modifiedNs = number("stamp", 4);
+        if (fields["stamp"].size() > 5)
+            copy.stamp.changeNs = number("stamp", 5);
         copy.caret = int(std::clamp<qint64>(number("caret"), 0, INT_MAX));
         copy.changed = QDateTime::fromMSecsSinceEpoch(number("changed"), Qt::UTC);
         copy.bytes = number("bytes");

@@ -10,13 +10,16 @@
 // without reading past a limit, and without losing the old content when a write fails.
 namespace diskfile {
 
-// What identifies a file's content on disk, to notice that another program changed it.
+// What identifies a file's content on disk, to notice that another program changed it: the
+// change time too, since a program may write the same number of bytes and set the modification
+// time back, which no program can do to the change time.
 struct Stamp {
     bool exists = false;
     quint64 device = 0;
     quint64 inode = 0;
     qint64 size = 0;
     qint64 modifiedNs = 0; // modification time in nanoseconds since the epoch
+    qint64 changeNs = 0;   // status change time in nanoseconds since the epoch
 
     friend bool operator==(const Stamp &, const Stamp &) = default;
 };

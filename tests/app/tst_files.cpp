@@ -142,8 +142,13 @@ void TestFiles::openedFileSavesToSameBytes_data()
     QTest::newRow("Windows-1252") << QByteArray("<P>caf\xE9 \x93q\x94</P>\r\n")
                                   << QStringLiteral("<P>caf\u00E9 \u201Cq\u201D</P>")
                                   << QByteArray("<P>caf\xE9 \x93q\x94</P>\r\n");
-    QTest::newRow("LF lines are written with CR LF")
-        << QByteArray("a\nb\n") << QStringLiteral("a\nb") << QByteArray("a\r\nb\r\n");
+    QTest::newRow("LF lines keep their bytes")
+        << QByteArray("a\nb\n") << QStringLiteral("a\nb") << QByteArray("a\nb\n");
+    QTest::newRow("CR lines keep their bytes")
+        << QByteArray("a\rb\r") << QStringLiteral("a\nb") << QByteArray("a\rb\r");
+    QTest::newRow("mixed lines take the most frequent")
+        << QByteArray("a\nb\nc\r\nd\n") << QStringLiteral("a\nb\nc\nd")
+        << QByteArray("a\nb\nc\nd\n");
     // Saving hands the text over in pieces: a character split between two stays whole.
     constexpr int kPiece = 1 << 21;
     const QByteArray straddling = QByteArray(kPiece - 1, 'a') + "\xF0\x9F\x98\x80" + "b\r\n";
@@ -151,9 +156,13 @@ void TestFiles::openedFileSavesToSameBytes_data()
         << straddling << QString(kPiece - 1, u'a') + QStringLiteral("\U0001F600b") << straddling;
     // Separators and noncharacters that text widgets like to turn into line breaks.
     QTest::newRow("U+2028, U+2029, U+FDD0 and U+FDD1 kept")
-        << QByteArray("a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xEF\xB7\x90\xEF\xB7\x91\r\n")
+        << QByteArray("a\xE2\x80\xA8"
+                      "b\xE2\x80\xA9"
+                      "c\xEF\xB7\x90\xEF\xB7\x91\r\n")
         << QStringLiteral("a\u2028b\u2029c\uFDD0\uFDD1")
-        << QByteArray("a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xEF\xB7\x90\xEF\xB7\x91\r\n");
+        << QByteArray("a\xE2\x80\xA8"
+                      "b\xE2\x80\xA9"
+                      "c\xEF\xB7\x90\xEF\xB7\x91\r\n");
 }
 
 void TestFiles::openedFileSavesToSameBytes()

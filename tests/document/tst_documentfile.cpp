@@ -78,12 +78,29 @@ void TestDocumentFile::roundTrip_data()
         << QByteArray("\x81\x8D\x8F\x90\x9D\r\n")
         << QStringLiteral("\u0081\u008D\u008F\u0090\u009D") << TextEncoding::Windows1252
         << QByteArray("\x81\x8D\x8F\x90\x9D\r\n");
-    QTest::newRow("LF lines are saved with CR LF")
-        << QByteArray("a\nb\n") << QStringLiteral("a\nb") << TextEncoding::Utf8
-        << QByteArray("a\r\nb\r\n");
-    QTest::newRow("CR lines are saved with CR LF")
-        << QByteArray("a\rb\r") << QStringLiteral("a\nb") << TextEncoding::Utf8
-        << QByteArray("a\r\nb\r\n");
+    QTest::newRow("LF lines keep their bytes") << QByteArray("a\nb\n") << QStringLiteral("a\nb")
+                                               << TextEncoding::Utf8 << QByteArray("a\nb\n");
+    QTest::newRow("CR lines keep their bytes") << QByteArray("a\rb\r") << QStringLiteral("a\nb")
+                                               << TextEncoding::Utf8 << QByteArray("a\rb\r");
+    QTest::newRow("mixed lines are saved with the most frequent, LF")
+        << QByteArray("a\nb\r\nc\nd") << QStringLiteral("a\nb\nc\nd") << TextEncoding::Utf8
+        << QByteArray("a\nb\nc\nd");
+    QTest::newRow("mixed lines are saved with the most frequent, CR")
+        << QByteArray("a\rb\rc\nd\r") << QStringLiteral("a\nb\nc\nd") << TextEncoding::Utf8
+        << QByteArray("a\rb\rc\rd\r");
+    QTest::newRow("as many CR LF as LF: CR LF") << QByteArray("a\r\nb\n") << QStringLiteral("a\nb")
+                                                << TextEncoding::Utf8 << QByteArray("a\r\nb\r\n");
+    QTest::newRow("Windows-1252 with LF keeps its bytes")
+        << QByteArray("caf\xE9\nb\n") << QStringLiteral("caf\u00E9\nb") << TextEncoding::Windows1252
+        << QByteArray("caf\xE9\nb\n");
+    QTest::newRow("UTF-16 with LF keeps its bytes")
+        << QByteArray("\xFF\xFE"
+                      "a\0\n\0b\0\n\0",
+                      10)
+        << QStringLiteral("a\nb") << TextEncoding::Utf16LE
+        << QByteArray("\xFF\xFE"
+                      "a\0\n\0b\0\n\0",
+                      10);
     QTest::newRow("no final line break stays without one")
         << QByteArray("a\r\nb") << QStringLiteral("a\nb") << TextEncoding::Utf8
         << QByteArray("a\r\nb");
