@@ -184,7 +184,9 @@ void CheckDiskChange(DocumentWindows &windows, Document &document)
          QString::fromLatin1(kMessageTitle),
          QMessageBox::Warning,
          QMessageBox::Yes | QMessageBox::No,
-         {{QMessageBox::Yes, tr("&Reload")}, {QMessageBox::No, tr("&Keep This Text")}}});
+         {{QMessageBox::Yes, tr("&Reload")}, {QMessageBox::No, tr("&Keep This Text")}},
+         // Changes of the user's (a recovered text among them) are never lost to Enter.
+         document.isModified() ? QMessageBox::No : QMessageBox::Yes});
     if (answer == QMessageBox::Yes)
         ReloadDocument(windows, document);
     else
@@ -225,8 +227,25 @@ bool SaveDocumentAs(DocumentWindows &windows, Document &document)
 bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QString &path)
 {
     QWidget *window = windows.windowOf(&document);
-    if (!document.path().isEmpty() && document.changeOnDisk().exists
-        && diskfile::SameFile(path, document.path())) {
+    // A file that another program deleted or moved away is not made again without a word.
+    if (document.stamp().exists && diskfile::SameFile(path, document.path())
+        && !diskfile::StampOf(document.path()).exists) {
+        const QMessageBox::StandardButton answer = UserConversation().message(
+            window, {tr("The file [") + document.path()
+                         + tr("] is no longer there: another program deleted it or moved it away.")
+                         + QStringLiteral("\r\n")
+                         + tr("Save this text there again, or under another name?"),
+                     QString::fromLatin1(kMessageTitle),
+                     QMessageBox::Warning,
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                     {{QMessageBox::Yes, tr("&Save")}, {QMessageBox::No, tr("Save &As...")}},
+                     QMessageBox::Yes});
+        if (answer == QMessageBox::No)
+            return SaveDocumentAs(windows, document);
+        if (answer != QMessageBox::Yes)
+            return false;
+    } else if (!document.path().isEmpty() && document.changeOnDisk().exists
+               && diskfile::SameFile(path, document.path())) {
         const QMessageBox::StandardButton answer = UserConversation().message(
             window,
             {changedBy(document) + QStringLiteral("\r\n")

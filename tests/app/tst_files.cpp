@@ -20,6 +20,7 @@
 
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 class TestFiles final : public AppTest
@@ -51,6 +52,9 @@ private Q_SLOTS:
     void changedOnDiskAtSave_data();
     void changedOnDiskAtSave();
     void changedOnDiskOnActivation();
+    void changeKeepingSizeAndTimeIsSeen();
+    void goneFileAtSave_data();
+    void goneFileAtSave();
     void commandLineFilesOpenInOrder();
     void droppedFilesOpen();
     void dialogsStartBesideTheDocument();
@@ -428,14 +432,77 @@ void TestFiles::changedOnDiskOnActivation()
     QCoreApplication::sendPostedEvents(); // the check the activation queued
     QCOMPARE(m_talk->messages.size(), 1);
 
+    // Enter keeps the user's changes; without changes it reloads.
+    QCOMPARE(m_talk->messages[0].defaultButton, QMessageBox::Yes);
     // A further change is; reloading takes the file's text.
     writeFile(QStringLiteral("page.htm"), "third and longer\r\n");
     m_frame->activateDocument(other);
     m_talk->answer(QMessageBox::Yes);
     m_frame->activateDocument(page);
     QTRY_COMPARE(m_talk->messages.size(), 2);
+    QCOMPARE(m_talk->messages[1].defaultButton, QMessageBox::No); // the kept text was a change
     QCOMPARE(page->editor().text(), QStringLiteral("third and longer"));
     QVERIFY(!page->isDirty());
+}
+
+void TestFiles::changeKeepingSizeAndTimeIsSeen()
+{
+    const QString file = writeFile(QStringLiteral("page.htm"), "first\r\n");
+    TextEditfrm *page = openScripted(file);
+    struct stat before;
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &before), 0);
+    // Another program writes as many bytes and sets the modification time back, to the
+    // nanosecond; only the change time tells.
+    QTest::qWait(20);
+    writeFile(QStringLiteral("page.htm"), "other\r\n");
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+    QTest::keyClicks(page->text1(), QStringLiteral("mine "));
+    m_talk->answer(QMessageBox::Cancel);
+    trigger("mnuFSave");
+    QCOMPARE(m_talk->messages.size(), 1);
+    QVERIFY(m_talk->messages[0].text.contains(QStringLiteral("changed by another")));
+    QCOMPARE(readBytes(file), QByteArray("other\r\n"));
+}
+
+void TestFiles::goneFileAtSave_data()
+{
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<int>("button");
+    QTest::newRow("deleted, Save") << false << int(QMessageBox::Yes);
+    QTest::newRow("deleted, Save As") << false << int(QMessageBox::No);
+    QTest::newRow("moved, Cancel") << true << int(QMessageBox::Cancel);
+    QTest::newRow("moved, Save") << true << int(QMessageBox::Yes);
+}
+
+void TestFiles::goneFileAtSave()
+{
+    QFETCH(bool, moved);
+    QFETCH(int, button);
+    const QString file = writeFile(QStringLiteral("page.htm"), "theirs\r\n");
+    TextEditfrm *doc = openScripted(file);
+    QTest::keyClicks(doc->text1(), QStringLiteral("mine "));
+    if (moved)
+        QVERIFY(QFile::rename(file, path(QStringLiteral("elsewhere.htm"))));
+    else
+        QVERIFY(QFile::remove(file));
+
+    m_talk->answer(QMessageBox::StandardButton(button));
+    const QString other = path(QStringLiteral("other.htm"));
+    if (button == QMessageBox::No)
+        m_talk->chooseFile(other);
+    trigger("mnuFSave");
+    QCOMPARE(m_talk->messages.size(), 1);
+    QVERIFY(m_talk->messages[0].text.contains(QStringLiteral("no longer there")));
+    QCOMPARE(m_talk->messages[0].defaultButton, QMessageBox::Yes);
+    QCOMPARE(QFileInfo::exists(file), button == QMessageBox::Yes);
+    if (button == QMessageBox::Yes)
+        QCOMPARE(readBytes(file), QByteArray("mine theirs\r\n"));
+    if (button == QMessageBox::No)
+        QCOMPARE(readBytes(other), QByteArray("mine theirs\r\n"));
+    QCOMPARE(doc->isDirty(), button == QMessageBox::Cancel);
+    if (moved)
+        QCOMPARE(readBytes(path(QStringLiteral("elsewhere.htm"))), QByteArray("theirs\r\n"));
 }
 
 void TestFiles::recentFilesOfAnotherInstanceStay()
