@@ -19,5 +19,9 @@ void ConfigureApplication()
 
 void CloseOnTermination(MDIForm1 &frame)
 {
-    termination::watch(&frame, [&frame] { frame.close(); });
+    // The session may not wait for an answer: the copies first, then the questions.
+    termination::watch(&frame, [&frame] {
+        frame.writeRecoveryCopiesNow();
+        frame.close();
+    });
 }

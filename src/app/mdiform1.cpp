@@ -11,6 +11,7 @@
 #include "app/toolbar.h"
 #include "document/recovery.h"
 #include "editor/mimetext.h"
+#include "platform/lastchance.h"
 #include "platform/singlewindow.h"
 #include "platform/twips.h"
 #include "settings/catalogue.h"
@@ -192,11 +193,20 @@ void MDIForm1::InsertPageSkeleton()
         ::InsertPageSkeleton(doc->document());
 }
 
+void MDIForm1::writeRecoveryCopiesNow()
+{
+    if (m_recovery)
+        m_recovery->writeAllNow();
+}
+
 void MDIForm1::setRecovery(RecoveryKeeper *keeper)
 {
     m_recovery = keeper;
+    // Losing the display ends the program at once: the copies are written first.
+    m_lastChance.reset();
     if (!keeper)
         return;
+    m_lastChance = std::make_unique<LastChance>([this] { writeRecoveryCopiesNow(); });
     for (Document *document : all())
         keeper->watch(*document);
     connect(keeper, &RecoveryKeeper::unavailable, this, [this](const QString &why) {

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QMainWindow>
 
+#include <memory>
+
 class Editor;
 class FrameStatusBar;
 class QAction;
@@ -13,6 +15,7 @@ class QDropEvent;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBar;
+class LastChance;
 class RecoveryKeeper;
 class TextEditfrm;
 
@@ -58,6 +61,8 @@ public:
     // Keeps recovery copies of the documents through keeper (which outlives the frame), from
     // those open now on; a folder it cannot write is told once.
     void setRecovery(RecoveryKeeper *keeper);
+    // Writes the recovery copies of every changed document at once.
+    void writeRecoveryCopiesNow();
 
     // Entry n (1 to 4) of the recent-file list in the frame's own File menu.
     QAction *recentFileAction(int n) const;
@@ -99,6 +104,7 @@ private:
     QList<QAction *> m_ownMenuBar;
     QList<QAction *> m_recentFiles; // entries 1 to 4
     RecoveryKeeper *m_recovery = nullptr;
+    std::unique_ptr<LastChance> m_lastChance;
     QStringList m_recentEntries; // as last shown, for the windows still to come
     bool m_unloading = false;
     bool m_diskCheckDue = false;

@@ -262,6 +262,7 @@ struct RecoveryKeeper::Watched {
     QTimer timer;
     qint64 firstPending = -1; // when the oldest change not in a copy was made; -1: none
     bool hasCopy = false;
+    quint64 copiedCount = 0; // the editor's change count the last copy was read at
     QDateTime changed;
     RecoveryCopy adopted; // a copy this document was recovered from, removed after our own
 
@@ -391,25 +392,66 @@ void RecoveryKeeper::snapshotStep(Document *document)
         QTimer::singleShot(0, this, [this, document] { snapshotStep(document); });
         return;
     }
+    const RecoveryCopy copy = copyRead(w);
+    const QString replaces = w.adopted.file;
+    w.adopted = RecoveryCopy();
+    ++m_pending;
+    QMetaObject::invokeMethod(m_writer, [writer = m_writer, copy, pieces = w.pieces, replaces] {
+        writer->write(copy, *pieces, replaces);
+    });
+    w.pieces.reset();
+}
+
+RecoveryCopy RecoveryKeeper::copyRead(Watched &w)
+{
+    const Document *document = w.document;
     RecoveryCopy copy;
     copy.file = w.file;
     copy.path = document->path();
     copy.format = document->format();
     copy.richText = document->isRichText();
     copy.stamp = document->stamp();
-    copy.caret = editor.selectionStart();
+    copy.caret = document->editor().selectionStart();
     copy.changed = w.changed.isValid() ? w.changed : QDateTime::currentDateTimeUtc();
-    const QString replaces = w.adopted.file;
-    w.adopted = RecoveryCopy();
     w.reading = false;
     w.interrupted = 0;
     w.firstPending = -1;
     w.hasCopy = true;
-    ++m_pending;
-    QMetaObject::invokeMethod(m_writer, [writer = m_writer, copy, pieces = w.pieces, replaces] {
-        writer->write(copy, *pieces, replaces);
-    });
-    w.pieces.reset();
+    w.copiedCount = w.startCount;
+    return copy;
+}
+
+void RecoveryKeeper::writeAllNow()
+{
+    for (auto &[document, watched] : m_watched) {
+        Watched &w = *watched;
+        const bool due = document->isModified() || !w.adopted.file.isEmpty();
+        if (!due
+            || (w.hasCopy && w.copiedCount == document->editor().changeCount()
+                && !w.timer.isActive() && !w.reading))
+            continue;
+        w.timer.stop();
+        w.startCount = document->editor().changeCount();
+        Editor &editor = document->editor();
+        const std::vector<QByteArray> text{editor.utf8At(0, editor.utf8Length())};
+        const RecoveryCopy copy = copyRead(w);
+        const QString replaces = w.adopted.file;
+        w.adopted = RecoveryCopy();
+        w.pieces.reset();
+        // After whatever the writer has still to do, and before this returns.
+        ++m_pending;
+        if (m_thread->isRunning()) {
+            QMetaObject::invokeMethod(
+                m_writer,
+                [writer = m_writer, &copy, &text, &replaces] {
+                    writer->write(copy, text, replaces);
+                },
+                Qt::BlockingQueuedConnection);
+        } else {
+            QString error;
+            WriteRecoveryCopy(copy, text, &error);
+        }
+    }
 }
 
 void RecoveryKeeper::forget(Document *document, bool gone)

@@ -86,6 +86,9 @@ public:
 
     // Tests and the benchmark: waits until every copy due has been written.
     bool waitUntilWritten(int milliseconds);
+    // Writes the copy of every document whose latest changes have none, and returns once
+    // they are on disk: the program is about to end, or to ask whether it may.
+    void writeAllNow();
 
 Q_SIGNALS:
     // The copies cannot be kept (the folder cannot be written); told once.
@@ -95,6 +98,7 @@ private:
     struct Watched;
     void schedule(Watched &watched);
     void snapshotStep(Document *document);
+    RecoveryCopy copyRead(Watched &watched);
     void forget(Document *document, bool removeCopy);
     void writerFailed(const QString &error);
 

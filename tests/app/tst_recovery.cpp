@@ -15,6 +15,8 @@
 
 #include <memory>
 
+#include <csignal>
+
 namespace {
 
 bool WriteFile(const QString &path, const QByteArray &bytes)
@@ -55,6 +57,10 @@ class TestRecovery : public QObject
 {
     Q_OBJECT
 
+private:
+    QByteArray startTyping(QProcess &session, const QString &mode,
+                           const QProcessEnvironment &extra = {});
+
 private Q_SLOTS:
     void init();
     void copyKeepsEverything();
@@ -66,6 +72,9 @@ private Q_SLOTS:
     void unwritableFolderIsToldOnce();
     void killedSessionIsRecovered_data();
     void killedSessionIsRecovered();
+    void endRequestWritesCopiesBeforeAsking_data();
+    void endRequestWritesCopiesBeforeAsking();
+    void lostDisplayWritesCopies();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -344,6 +353,85 @@ void TestRecovery::killedSessionIsRecovered()
         QCOMPARE(documents.size(), 1);
         QCOMPARE(CopiesIn(copies).size(), 2);
     }
+}
+
+// A session that opens a file and types into it, its copies in m_dir/state; its first output
+// line ("typed" and the text) is returned.
+QByteArray TestRecovery::startTyping(QProcess &session, const QString &mode,
+                                     const QProcessEnvironment &extra)
+{
+    const QString page = m_dir->filePath(QStringLiteral("page.htm"));
+    if (!WriteFile(page, "<HTML>\r\n<P>On disk</P>\r\n</HTML>\r\n"))
+        return {};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), m_dir->filePath(QStringLiteral("state")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       m_dir->filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(extra);
+    session.setProcessEnvironment(environment);
+    session.start(QCoreApplication::applicationDirPath() + QStringLiteral("/recoverysession"),
+                  {mode, page});
+    QByteArray output;
+    while (!output.contains('\n') && session.waitForReadyRead(30000))
+        output += session.readAllStandardOutput();
+    return output;
+}
+
+void TestRecovery::endRequestWritesCopiesBeforeAsking_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+void TestRecovery::endRequestWritesCopiesBeforeAsking()
+{
+    QFETCH(int, signal);
+    QProcess session;
+    const QByteArray typed = startTyping(session, QStringLiteral("hangup"));
+    QVERIFY2(typed.startsWith("typed "), session.readAllStandardError().constData());
+    // Well before the copy that the typing scheduled is due.
+    QCOMPARE(::kill(pid_t(session.processId()), signal), 0);
+    QByteArray output;
+    while (!output.contains('\n') && session.waitForReadyRead(10000))
+        output += session.readAllStandardOutput();
+    QCOMPARE(output.trimmed(), QByteArray("asked copy-ok"));
+    QVERIFY(session.waitForFinished(10000));
+}
+
+void TestRecovery::lostDisplayWritesCopies()
+{
+    // A display of its own, to take away.
+    QProcess server;
+    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!server.waitForStarted(5000))
+        QSKIP("Xvfb is not installed");
+    QByteArray number;
+    while (!number.contains('\n') && server.waitForReadyRead(10000))
+        number += server.readAllStandardOutput();
+    QVERIFY(!number.trimmed().isEmpty());
+    QProcessEnvironment display;
+    display.insert(QStringLiteral("DISPLAY"),
+                   QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
+    display.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess session;
+    const QByteArray typed = startTyping(session, QStringLiteral("quick"), display);
+    QVERIFY2(typed.startsWith("typed "), session.readAllStandardError().constData());
+    const QString text = QUrl::fromPercentEncoding(typed.trimmed().mid(6));
+
+    server.kill();
+    QVERIFY(server.waitForFinished(10000));
+    QVERIFY(session.waitForFinished(10000));
+    const QString folder = m_dir->filePath(QStringLiteral("state/quelm/recovery"));
+    const QStringList copies = CopiesIn(folder);
+    QCOMPARE(copies.size(), 1);
+    const RecoveryCopy copy = ReadRecoveryCopy(QDir(folder).filePath(copies[0]));
+    QByteArray recovered;
+    QString problem;
+    QVERIFY(ReadRecoveredText(copy, &recovered, &problem));
+    QCOMPARE(QString::fromUtf8(recovered), text);
 }
 
 QTEST_MAIN(TestRecovery)

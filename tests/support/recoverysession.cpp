@@ -7,9 +7,17 @@
 //   recoverysession answer BUTTON  offers what a session that is gone left and presses BUTTON
 //                                  (cmdRecover, cmdDiscard or cmdLater), then prints each
 //                                  document and ends
+//   recoverysession hangup FILE    opens FILE, types into it, prints "typed" and runs on; on
+//                                  SIGHUP or SIGTERM, when the closing question comes, prints
+//                                  "asked" and whether a copy with the document's text is on
+//                                  disk ("copy-ok" or "copy-missing"), answers Cancel
+//   recoverysession quick FILE     opens FILE, types into it, prints "typed" and runs on (the
+//                                  tests take its display away)
 //
 // A document is printed as one line: "doc", its path, its caption, 1 if changed, its text
 // (each percent-encoded).
+#include "app/application.h"
+#include "app/conversation.h"
 #include "app/fileops.h"
 #include "app/frmrecover.h"
 #include "app/mdiform1.h"
@@ -27,6 +35,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
@@ -55,6 +64,48 @@ void PrintDocuments(const MDIForm1 &frame)
     std::fflush(stdout);
 }
 
+// Whether the folder holds a copy of document's text as it is now.
+bool HasCopyOf(const QString &folder, const Document &document)
+{
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.recovery")}, QDir::Files);
+    for (const QString &file : files) {
+        const RecoveryCopy copy = ReadRecoveryCopy(QDir(folder).filePath(file));
+        QByteArray text;
+        QString problem;
+        if (copy.problem.isEmpty() && copy.path == document.path()
+            && ReadRecoveredText(copy, &text, &problem)
+            && QString::fromUtf8(text) == document.editor().text())
+            return true;
+    }
+    return false;
+}
+
+// Answers Cancel to every question, telling first whether the copy was already there.
+class TellingConversation : public Conversation
+{
+public:
+    TellingConversation(QString folder, const Document &document)
+        : m_folder(std::move(folder))
+        , m_document(document)
+    { }
+    QMessageBox::StandardButton message(QWidget *, const MessageRequest &) override
+    {
+        std::printf("asked %s\n", HasCopyOf(m_folder, m_document) ? "copy-ok" : "copy-missing");
+        std::fflush(stdout);
+        QTimer::singleShot(0, qApp, [] { std::exit(0); });
+        return QMessageBox::Cancel;
+    }
+    QString fileName(QWidget *, const FileRequest &) override { return {}; }
+    bool printSetup(QWidget *, QPrinter &, bool) override { return false; }
+    void printPreview(QWidget *, QPrinter &, const std::function<void(QPrinter *)> &) override { }
+    void about(QWidget *, const AboutRequest &) override { }
+    bool chooseFont(QWidget *, QFont &) override { return false; }
+
+private:
+    QString m_folder;
+    const Document &m_document;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -71,6 +122,21 @@ int main(int argc, char *argv[])
     frame.setRecovery(&keeper);
     frame.show();
     QCoreApplication::processEvents();
+
+    if (args[1] == QLatin1String("hangup") || args[1] == QLatin1String("quick")) {
+        Document *opened = OpenDocumentFile(frame, args[2]);
+        if (!opened)
+            return 3;
+        CloseOnTermination(frame);
+        TellingConversation telling(keeper.folder(), *opened);
+        InstallConversation(&telling);
+        // Typed just now: the copy that typing schedules is not due for a while yet.
+        Type(opened->editor().widget(), QStringLiteral("Typed <B>\u00e9t\u00e9</B> "));
+        QCoreApplication::processEvents();
+        std::printf("typed %s\n", QUrl::toPercentEncoding(opened->editor().text()).constData());
+        std::fflush(stdout);
+        return app.exec();
+    }
 
     if (args[1] == QLatin1String("type")) {
         Document *opened = OpenDocumentFile(frame, args[2]);
