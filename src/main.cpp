@@ -110,6 +110,7 @@ int main(int argc, char *argv[])
         CloseOnTermination(*frame);
         // Once the frame is on the screen, so that many files do not keep it blank.
         QTimer::singleShot(0, frame.get(), [&frame, &options, &recovery] {
+            RepairInterruptedSaves(*frame);
             OpenStartupFiles(*frame, options.files, QDir::currentPath());
             OfferRecovery(*frame, recovery, frame.get());
         });

@@ -128,6 +128,40 @@ void OpenStartupFiles(DocumentWindows &windows, const QStringList &files, const 
         OpenNamedDocument(windows, QDir::cleanPath(base.absoluteFilePath(file)));
 }
 
+void RepairInterruptedSaves(DocumentWindows &windows)
+{
+    QWidget *parent = windows.windowOf(nullptr);
+    const QList<diskfile::InterruptedSave> saves = diskfile::InterruptedSaves();
+    for (const diskfile::InterruptedSave &save : saves) {
+        const QMessageBox::StandardButton answer = UserConversation().message(
+            parent,
+            {tr("quelm was stopped while it was saving [") + save.target
+                 + tr("]: the file may hold only part of the new text.") + QStringLiteral("\r\n")
+                 + tr("Put back the content it had before that save?"),
+             QString::fromLatin1(kMessageTitle),
+             QMessageBox::Warning,
+             QMessageBox::Yes | QMessageBox::No,
+             {{QMessageBox::Yes, tr("&Put Back")}, {QMessageBox::No, tr("&Leave It")}},
+             QMessageBox::Yes});
+        QString error;
+        if (answer == QMessageBox::Yes && diskfile::PutBack(save, &error))
+            continue;
+        const QString kept = diskfile::KeepAside(save);
+        Tell(parent,
+             (error.isEmpty()
+                  ? QString()
+                  : tr("The content could not be put back: ") + error + QStringLiteral("\r\n"))
+                 + tr("The content from before that save is kept in ")
+                 + QDir::toNativeSeparators(kept) + QLatin1Char('.'),
+             QMessageBox::Information);
+    }
+    for (int n = 1; n <= settings::kRecentCount; ++n) {
+        const QString recent = RecentFile(n);
+        if (!recent.isEmpty())
+            diskfile::RemoveLeftoverTemporaries(QFileInfo(recent).absolutePath());
+    }
+}
+
 Document *FindOpenDocument(const DocumentWindows &windows, const QString &path)
 {
     const QList<Document *> documents = windows.all();

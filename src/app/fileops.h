@@ -30,6 +30,11 @@ void OpenNamedDocument(DocumentWindows &windows, const QString &path);
 // The files named on the command line, in their order, each as OpenNamedDocument opens it;
 // relative names are taken from folder.
 void OpenStartupFiles(DocumentWindows &windows, const QStringList &files, const QString &folder);
+
+// At start: what saves of programs that were killed left. A file that was being rewritten in
+// place is offered its content from before that save back; temporary files beside the recent
+// files are removed.
+void RepairInterruptedSaves(DocumentWindows &windows);
 // Opens a file in a new window without asking; a file that cannot be read gets a message and
 // no window. A file that is open already is not opened again: its window becomes active.
 // Returns the document or null.

@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <QUrl>
+
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +19,33 @@ namespace diskfile {
 namespace {
 
 QString g_backupFolder;
+std::function<void(const char *)> g_stepHook;
+
+void step(const char *name)
+{
+    if (g_stepHook)
+        g_stepHook(name);
+}
+
+// Temporary files of saves are named after the program that makes them, so that those of a
+// program that is gone can be told from those of one still saving.
+const QString kTemporaryPrefix = QStringLiteral(".quelm-save-");
+// Beside a copy of old content while its file is rewritten in place.
+const QString kRecordSuffix = QStringLiteral(".saving");
+const QByteArray kRecordMagic = "quelm rewrite 1";
+
+bool processGone(qint64 pid)
+{
+    return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
+// The process a temporary or record name carries after its prefix ("<pid>-..."); 0 if none.
+qint64 pidIn(const QString &rest)
+{
+    bool ok = false;
+    const qint64 pid = rest.section(QLatin1Char('-'), 0, 0).toLongLong(&ok);
+    return ok ? pid : 0;
+}
 
 QString tr(const char *text)
 {
@@ -195,10 +225,14 @@ WriteOutcome replace(const QString &target, const struct stat *old, const Produc
     outcome.method = WriteMethod::Replaced;
     fallBack = false;
     const QString folder = QFileInfo(target).absolutePath();
+    RemoveLeftoverTemporaries(folder);
     // A short name of its own, so that a file whose name is as long as a name can be still
     // has room for one beside it.
-    QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.quelm-XXXXXX"));
+    QByteArray temporary = QFile::encodeName(folder + QLatin1Char('/') + kTemporaryPrefix
+                                             + QString::number(QCoreApplication::applicationPid())
+                                             + QStringLiteral("-XXXXXX"));
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    step("temporary made");
     if (!fd.valid()) {
         fallBack = old != nullptr;
         outcome.error = cause(errno);
@@ -243,6 +277,20 @@ WriteOutcome replace(const QString &target, const struct stat *old, const Produc
     return outcome;
 }
 
+// The record of a rewrite in place: the file it is of, and the file's identity, on disk before
+// the rewrite begins.
+bool writeRecord(const QString &record, const QString &target)
+{
+    const Stamp stamp = StampOf(target);
+    const QByteArray text = kRecordMagic + '\n' + QUrl::toPercentEncoding(target) + '\n'
+                            + QByteArray::number(stamp.device) + ' '
+                            + QByteArray::number(stamp.inode) + '\n';
+    Descriptor fd(::open(QFile::encodeName(record).constData(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+    return fd.valid() && writeAll(fd.get(), text.constData(), text.size()) && ::fsync(fd.get()) == 0
+           && fd.close();
+}
+
 // Rewrites the old file itself, after keeping a copy of its content; a failure puts the old
 // content back.
 WriteOutcome rewriteInPlace(const QString &target, const Producer &produce)
@@ -258,9 +306,9 @@ WriteOutcome rewriteInPlace(const QString &target, const Producer &produce)
 
     const QString folder = backupFolder();
     QDir().mkpath(folder);
-    QByteArray copyName = QFile::encodeName(folder + QLatin1Char('/')
-                                            + QFileInfo(target).fileName().left(40)
-                                            + QStringLiteral("-XXXXXX"));
+    QByteArray copyName = QFile::encodeName(
+        folder + QLatin1Char('/') + QString::number(QCoreApplication::applicationPid())
+        + QLatin1Char('-') + QFileInfo(target).fileName().left(40) + QStringLiteral("-XXXXXX"));
     Descriptor copy(::mkostemp(copyName.data(), O_CLOEXEC));
     if (!copy.valid() || !copyContent(fd.get(), copy.get()) || ::fsync(copy.get()) != 0) {
         const int error = errno;
@@ -271,13 +319,41 @@ WriteOutcome rewriteInPlace(const QString &target, const Producer &produce)
                             .arg(QDir::toNativeSeparators(folder), cause(error));
         return outcome;
     }
+    step("copy kept");
+    // Until the new content is all on disk, a record beside the copy says which file it
+    // belongs to: a program killed in between leaves it for the next start to put back.
+    const QString record = QFile::decodeName(copyName) + kRecordSuffix;
+    if (!writeRecord(record, target)) {
+        const int error = errno;
+        ::unlink(copyName.constData());
+        outcome.error = tr("The file has to be rewritten in place, and no copy of its old "
+                           "content could be kept in %1 first (%2), so it was left as it was.")
+                            .arg(QDir::toNativeSeparators(folder), cause(error));
+        return outcome;
+    }
+    syncFolder(folder);
+    step("record written");
 
     qint64 written = 0;
     int error = 0;
     bool ok = ::lseek(fd.get(), 0, SEEK_SET) == 0;
     if (!ok)
         error = errno;
-    ok = ok && produceInto(fd.get(), produce, written, error);
+    bool first = true;
+    ok = ok
+         && produceInto(
+             fd.get(),
+             [&](const Sink &write) {
+                 return produce([&](QByteArrayView bytes) {
+                     const bool done = write(bytes);
+                     if (first && done) {
+                         first = false;
+                         step("part written");
+                     }
+                     return done;
+                 });
+             },
+             written, error);
     if (ok && (::ftruncate(fd.get(), written) != 0 || ::fsync(fd.get()) != 0)) {
         ok = false;
         error = errno;
@@ -287,8 +363,14 @@ WriteOutcome rewriteInPlace(const QString &target, const Producer &produce)
             // The data may not have landed; the copy stays where the user can find it.
             outcome.error = cause(errno);
             outcome.keptCopy = QFile::decodeName(copyName);
+            QFile::remove(record);
             return outcome;
         }
+        step("written");
+        // The record goes first: a copy without one is known to be done with.
+        QFile::remove(record);
+        syncFolder(folder);
+        step("record removed");
         ::unlink(copyName.constData());
         outcome.ok = true;
         outcome.stamp = StampOf(target);
@@ -299,8 +381,10 @@ WriteOutcome rewriteInPlace(const QString &target, const Producer &produce)
     const bool restored = copyContent(copy.get(), fd.get())
                           && ::ftruncate(fd.get(), old.st_size) == 0 && ::fsync(fd.get()) == 0;
     if (restored) {
+        QFile::remove(record);
         ::unlink(copyName.constData());
     } else {
+        QFile::remove(record); // told now: the message names the copy
         outcome.keptCopy = QFile::decodeName(copyName);
         outcome.error += QLatin1Char('\n')
                          + tr("The old content is kept in %1.")
@@ -441,6 +525,87 @@ WriteOutcome WriteFile(const QString &path, const Producer &produce)
 void UseBackupFolder(const QString &folder)
 {
     g_backupFolder = folder;
+}
+
+void SetStepHook(std::function<void(const char *step)> hook)
+{
+    g_stepHook = std::move(hook);
+}
+
+void RemoveLeftoverTemporaries(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList found = dir.entryList({kTemporaryPrefix + QLatin1Char('*')},
+                                            QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : found) {
+        const QString path = dir.filePath(name);
+        struct stat st;
+        // Only plain files of this user, of a program that is gone.
+        if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)
+            && st.st_uid == ::geteuid() && processGone(pidIn(name.mid(kTemporaryPrefix.size()))))
+            ::unlink(QFile::encodeName(path).constData());
+    }
+}
+
+QList<InterruptedSave> InterruptedSaves()
+{
+    QList<InterruptedSave> saves;
+    const QDir dir(backupFolder());
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        if (name.endsWith(kRecordSuffix) || !processGone(pidIn(name)))
+            continue;
+        const QString copy = dir.filePath(name);
+        const QString record = copy + kRecordSuffix;
+        QFile in(record);
+        if (!in.exists()) {
+            // Done with, or kept aside (those carry no number of a program).
+            QFile::remove(copy);
+            continue;
+        }
+        if (!in.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> lines = in.read(64 * 1024).split('\n');
+        if (lines.value(0) != kRecordMagic || lines.value(1).isEmpty())
+            continue;
+        saves.push_back({QUrl::fromPercentEncoding(lines.value(1)), copy, record});
+    }
+    return saves;
+}
+
+bool PutBack(const InterruptedSave &save, QString *error)
+{
+    QFile copy(save.copy);
+    if (!copy.open(QIODevice::ReadOnly)) {
+        *error = copy.errorString();
+        return false;
+    }
+    Descriptor fd(
+        ::open(QFile::encodeName(save.target).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY));
+    struct stat st;
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        *error = fd.valid() ? notRegularError() : cause(errno);
+        return false;
+    }
+    // In place, so that the file keeps its links; the record stays until this is done.
+    if (!copyContent(copy.handle(), fd.get()) || ::ftruncate(fd.get(), copy.size()) != 0
+        || ::fsync(fd.get()) != 0 || !fd.close()) {
+        *error = cause(errno);
+        return false;
+    }
+    QFile::remove(save.record);
+    QFile::remove(save.copy);
+    return true;
+}
+
+QString KeepAside(const InterruptedSave &save)
+{
+    const QFileInfo copy(save.copy);
+    // Without the program's number in front, it is no longer taken for a save's copy.
+    const QString kept = copy.dir().filePath(QStringLiteral("kept-") + copy.fileName());
+    QFile::rename(save.copy, kept);
+    QFile::remove(save.record);
+    return kept;
 }
 
 } // namespace diskfile

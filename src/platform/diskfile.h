@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -74,5 +75,29 @@ WriteOutcome WriteFile(const QString &path, const Producer &produce);
 // Where copies of old content wait while a file is rewritten in place: the user's cache folder
 // unless set here (tests); empty goes back.
 void UseBackupFolder(const QString &folder);
+
+// A rewrite in place that a program ended before it was done (killed, or a power cut): the
+// file may hold part of the new content; the copy holds its content from before.
+struct InterruptedSave {
+    QString target; // the file that was being rewritten
+    QString copy;   // its content from before the save
+    QString record; // what tells of the unfinished save
+};
+
+// The unfinished rewrites left in the backup folder by programs that are gone. Copies left
+// without their record (the rewrite was done) are removed on the way.
+QList<InterruptedSave> InterruptedSaves();
+// Puts the content from before back into the file, in place (its links stay), and removes
+// the copy; false with the reason when it could not.
+bool PutBack(const InterruptedSave &save, QString *error);
+// Leaves the file as it is; the copy stays, under the name returned, and is not offered again.
+QString KeepAside(const InterruptedSave &save);
+
+// Removes the temporary files that saves of programs that are gone left in folder.
+void RemoveLeftoverTemporaries(const QString &folder);
+
+// Tests: called at each step of a save, with the step's name ("copy kept", "record written",
+// "part written", "written", "record removed"; "temporary made" for a replacement).
+void SetStepHook(std::function<void(const char *step)> hook);
 
 } // namespace diskfile

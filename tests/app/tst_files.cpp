@@ -5,6 +5,7 @@
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
 #include "editor/editor.h"
+#include "platform/diskfile.h"
 #include "settings/settings.h"
 #include "settings/store.h"
 
@@ -15,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -55,6 +57,8 @@ private Q_SLOTS:
     void changeKeepingSizeAndTimeIsSeen();
     void goneFileAtSave_data();
     void goneFileAtSave();
+    void interruptedSaveIsOffered_data();
+    void interruptedSaveIsOffered();
     void commandLineFilesOpenInOrder();
     void droppedFilesOpen();
     void dialogsStartBesideTheDocument();
@@ -463,6 +467,51 @@ void TestFiles::changeKeepingSizeAndTimeIsSeen()
     QCOMPARE(m_talk->messages.size(), 1);
     QVERIFY(m_talk->messages[0].text.contains(QStringLiteral("changed by another")));
     QCOMPARE(readBytes(file), QByteArray("other\r\n"));
+}
+
+void TestFiles::interruptedSaveIsOffered_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("put back") << int(QMessageBox::Yes);
+    QTest::newRow("leave it") << int(QMessageBox::No);
+}
+
+void TestFiles::interruptedSaveIsOffered()
+{
+    QFETCH(int, button);
+    const QByteArray before(2 << 20, 'o');
+    const QString file = writeFile(QStringLiteral("page.htm"), before);
+    QCOMPARE(::link(QFile::encodeName(file).constData(),
+                    QFile::encodeName(path(QStringLiteral("link.htm"))).constData()),
+             0);
+    const QString backups = path(QStringLiteral("backups"));
+    QVERIFY(QDir().mkpath(backups));
+    diskfile::UseBackupFolder(backups);
+    QProcess save;
+    save.start(QCoreApplication::applicationDirPath() + QStringLiteral("/killedsave"),
+               {QStringLiteral("part written"), file, backups});
+    QVERIFY(save.waitForFinished(30000));
+    const QByteArray mixed = readBytes(file);
+    QVERIFY(mixed != before);
+
+    m_talk->answer(QMessageBox::StandardButton(button));
+    if (button == QMessageBox::No)
+        m_talk->answer(QMessageBox::Ok);
+    RepairInterruptedSaves(*m_frame);
+    diskfile::UseBackupFolder(QString());
+    QVERIFY(m_talk->messages[0].text.contains(file));
+    QCOMPARE(m_talk->messages[0].defaultButton, QMessageBox::Yes);
+    QCOMPARE(readBytes(file), button == QMessageBox::Yes ? before : mixed);
+    if (button == QMessageBox::No) {
+        // Told where the content from before is; not offered again.
+        QCOMPARE(m_talk->messages.size(), 2);
+        const QStringList kept = QDir(backups).entryList({QStringLiteral("kept-*")});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(readBytes(QDir(backups).filePath(kept[0])), before);
+        diskfile::UseBackupFolder(backups);
+        QVERIFY(diskfile::InterruptedSaves().isEmpty());
+        diskfile::UseBackupFolder(QString());
+    }
 }
 
 void TestFiles::goneFileAtSave_data()

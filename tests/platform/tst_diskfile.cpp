@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void failedWriteLeavesOldContent();
     void readStopsAtTheLimit();
     void newFileTakesTheUmask();
+    void killedSaveLeavesOldOrNew_data();
+    void killedSaveLeavesOldOrNew();
 
 private:
     QString path(const QString &name) const { return m_folder + QLatin1Char('/') + name; }
@@ -233,6 +236,64 @@ void TestDiskFile::newFileTakesTheUmask()
     ::umask(old);
     QVERIFY2(outcome.ok, qPrintable(outcome.error));
     QCOMPARE(statOf(path(QStringLiteral("new.htm"))).st_mode & 07777, mode_t(0640));
+}
+
+void TestDiskFile::killedSaveLeavesOldOrNew_data()
+{
+    QTest::addColumn<bool>("linked"); // a second name makes the save rewrite in place
+    QTest::addColumn<QString>("step");
+    for (const char *step :
+         {"copy kept", "record written", "part written", "written", "record removed", "never"})
+        QTest::newRow(qPrintable(QStringLiteral("in place, killed at ") + QLatin1String(step)))
+            << true << QString::fromLatin1(step);
+    QTest::newRow("replaced, killed at temporary made") << false << "temporary made";
+    QTest::newRow("replaced, never killed") << false << "never";
+}
+
+void TestDiskFile::killedSaveLeavesOldOrNew()
+{
+    QFETCH(bool, linked);
+    QFETCH(QString, step);
+    const QString file = path(QStringLiteral("page.htm"));
+    const QByteArray before(2 << 20, 'o');
+    const QByteArray after(3 << 20, 'n');
+    writeBytes(file, before);
+    const QString link = path(QStringLiteral("link.htm"));
+    if (linked)
+        QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(link).constData()),
+                 0);
+    const ino_t inode = statOf(file).st_ino;
+
+    QProcess save;
+    save.start(QCoreApplication::applicationDirPath() + QStringLiteral("/killedsave"),
+               {step, file, m_backups});
+    QVERIFY(save.waitForFinished(30000));
+    QCOMPARE(save.exitStatus(),
+             step == QLatin1String("never") ? QProcess::NormalExit : QProcess::CrashExit);
+
+    // What the next start finds: an unfinished rewrite is put back.
+    const QList<diskfile::InterruptedSave> interrupted = diskfile::InterruptedSaves();
+    QVERIFY(interrupted.size() <= 1);
+    for (const diskfile::InterruptedSave &save : interrupted) {
+        QCOMPARE(save.target, file);
+        QString error;
+        QVERIFY2(diskfile::PutBack(save, &error), qPrintable(error));
+    }
+    const QByteArray now = readBytes(file);
+    QVERIFY2(now == before || now == after, qPrintable(QString::number(now.size())));
+    if (step == QLatin1String("never"))
+        QCOMPARE(now, after);
+    if (linked) {
+        QCOMPARE(statOf(file).st_ino, inode);
+        QCOMPARE(readBytes(link), now);
+    }
+    // Nothing of the save is left behind once the next one has looked.
+    diskfile::RemoveLeftoverTemporaries(m_folder);
+    QVERIFY(diskfile::InterruptedSaves().isEmpty());
+    QCOMPARE(QDir(m_backups).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QStringList left = QDir(m_folder).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("link.htm"));
+    QCOMPARE(left, QStringList{QStringLiteral("page.htm")});
 }
 
 QTEST_GUILESS_MAIN(TestDiskFile)
