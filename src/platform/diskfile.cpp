@@ -12,6 +12,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace diskfile {
@@ -206,6 +207,35 @@ bool produceInto(int fd, const Producer &produce, qint64 &written, int &error)
     return produced;
 }
 
+// Gives the file open as fd the extended attributes of the file at from (its access control
+// list among them); false when one could not be given.
+bool copyAttributes(const QByteArray &from, int fd)
+{
+    ssize_t size = ::listxattr(from.constData(), nullptr, 0);
+    if (size < 0)
+        return errno == ENOTSUP;
+    if (size == 0)
+        return true;
+    QByteArray names(size, Qt::Uninitialized);
+    size = ::listxattr(from.constData(), names.data(), size_t(names.size()));
+    if (size < 0)
+        return false;
+    names.truncate(size);
+    for (const QByteArray &name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        const ssize_t length = ::getxattr(from.constData(), name.constData(), nullptr, 0);
+        if (length < 0)
+            return false;
+        QByteArray value(length, Qt::Uninitialized);
+        const ssize_t got = ::getxattr(from.constData(), name.constData(), value.data(),
+                                       size_t(value.size()));
+        if (got < 0 || ::fsetxattr(fd, name.constData(), value.constData(), size_t(got), 0) != 0)
+            return false;
+    }
+    return true;
+}
+
 void syncFolder(const QString &folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(),
@@ -251,10 +281,13 @@ WriteOutcome replace(const QString &target, const struct stat *old, const Produc
         struct stat made;
         // The owner first: a change of owner clears the set-group-ID bit. The system may also
         // drop that bit quietly, so the result is looked at, not assumed.
+        // The extended attributes last: an access control list sets the mode's group bits.
         const bool same = ::fstat(fd.get(), &made) == 0
                           && (sameOwner(made) || ::fchown(fd.get(), old->st_uid, old->st_gid) == 0)
-                          && ::fchmod(fd.get(), wanted) == 0 && ::fstat(fd.get(), &made) == 0
-                          && sameOwner(made) && (made.st_mode & 07777) == wanted;
+                          && ::fchmod(fd.get(), wanted) == 0
+                          && copyAttributes(QFile::encodeName(target), fd.get())
+                          && ::fstat(fd.get(), &made) == 0 && sameOwner(made)
+                          && (made.st_mode & 07777) == wanted;
         if (!same) {
             fallBack = true;
             return giveUp(EPERM);

@@ -65,9 +65,10 @@ struct WriteOutcome {
 };
 
 // Writes the produced bytes to path (to the target of a link). A new file is written beside the
-// old one and takes its name only when complete, keeping the old file's owner, group and mode.
+// old one and takes its name only when complete, keeping the old file's owner, group, mode and
+// extended attributes (its access control list among them).
 // Where that would change the file's identity (a folder the user may not write, another user's
-// file, a group that cannot be kept, more than one link) the file is rewritten in place after a
+// file, a group or an attribute that cannot be kept, more than one link) the file is rewritten in place after a
 // copy of its old content is kept in the backup folder; a failure then puts the old content
 // back. Either way a failed save leaves the old content whole.
 WriteOutcome WriteFile(const QString &path, const Producer &produce);

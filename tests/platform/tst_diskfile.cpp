@@ -75,6 +75,7 @@ private Q_SLOTS:
     void failedWriteLeavesOldContent();
     void readStopsAtTheLimit();
     void newFileTakesTheUmask();
+    void accessListIsKept();
     void killedSaveLeavesOldOrNew_data();
     void killedSaveLeavesOldOrNew();
 
@@ -236,6 +237,31 @@ void TestDiskFile::newFileTakesTheUmask()
     ::umask(old);
     QVERIFY2(outcome.ok, qPrintable(outcome.error));
     QCOMPARE(statOf(path(QStringLiteral("new.htm"))).st_mode & 07777, mode_t(0640));
+}
+
+void TestDiskFile::accessListIsKept()
+{
+    const QString file = path(QStringLiteral("shared.htm"));
+    writeBytes(file, "old\r\n");
+    QProcess setfacl;
+    setfacl.start(QStringLiteral("setfacl"),
+                  {QStringLiteral("-m"), QStringLiteral("u:nobody:rw"), file});
+    if (!setfacl.waitForFinished(10000) || setfacl.exitStatus() != QProcess::NormalExit
+        || setfacl.exitCode() != 0)
+        QSKIP("no access control lists here (setfacl missing, or the file system has none)");
+    auto accessList = [&file] {
+        QProcess getfacl;
+        getfacl.start(QStringLiteral("getfacl"), {QStringLiteral("-cp"), file});
+        getfacl.waitForFinished(10000);
+        return getfacl.readAllStandardOutput();
+    };
+    const QByteArray before = accessList();
+    QVERIFY(before.contains("user:nobody:rw-"));
+    const diskfile::WriteOutcome outcome = diskfile::WriteFile(file, producing("new\r\n"));
+    QVERIFY2(outcome.ok, qPrintable(outcome.error));
+    QCOMPARE(outcome.method, WriteMethod::Replaced);
+    QCOMPARE(readBytes(file), QByteArray("new\r\n"));
+    QCOMPARE(accessList(), before);
 }
 
 void TestDiskFile::killedSaveLeavesOldOrNew_data()
