@@ -52,11 +52,10 @@ long byteAfterUnits(const char *text, long length, qint64 units)
     return std::min(i, length);
 }
 
-// The styles a document read from rich-text source has for its formats (those below are the
-// HTML styles and their look-alikes, 32 to 39 Scintilla's own), and the indicator that strikes
-// text through.
-constexpr int kFirstFormatStyle = 40;
-constexpr int kLastFormatStyle = 255;
+// The styles a document read from rich-text source has for its formats (see htmlstyler.h), and
+// the indicator that strikes text through.
+constexpr int kFirstFormatStyle = htmlstyle::kFirstFormat;
+constexpr int kLastFormatStyle = htmlstyle::kFirstFormat + htmlstyle::kFormatCount - 1;
 constexpr int kStrikeIndicator = 8;
 
 // How far back the styling looks for the state the text before it leaves: the start of the
@@ -251,18 +250,20 @@ void DocumentView::applyColours()
     call(SCI_STYLESETFORE, STYLE_LINENUMBER, bgr(colours.color(QPalette::PlaceholderText)));
     for (std::size_t i = 0; i < m_formats.size(); ++i) {
         const TextFormat &format = m_formats[i];
-        const int style = kFirstFormatStyle + int(i);
-        if (!format.font.isEmpty())
-            callText(SCI_STYLESETFONT, style, format.font.toUtf8().constData());
-        if (format.points > 0) {
-            const long size = long(format.points * int(SC_FONT_SIZE_MULTIPLIER));
-            call(SCI_STYLESETSIZEFRACTIONAL, style, size);
+        for (int look = 0; look < htmlstyle::kLookAlikes; ++look) {
+            const int style = kFirstFormatStyle + int(i) + look * htmlstyle::kFormatTwin;
+            if (!format.font.isEmpty())
+                callText(SCI_STYLESETFONT, style, format.font.toUtf8().constData());
+            if (format.points > 0) {
+                const long size = long(format.points * int(SC_FONT_SIZE_MULTIPLIER));
+                call(SCI_STYLESETSIZEFRACTIONAL, style, size);
+            }
+            call(SCI_STYLESETBOLD, style, format.bold);
+            call(SCI_STYLESETITALIC, style, format.italic);
+            call(SCI_STYLESETUNDERLINE, style, format.underline);
+            call(SCI_STYLESETBACK, style, bgr(base));
+            call(SCI_STYLESETFORE, style, bgr(format.coloured ? QColor(format.colour) : text));
         }
-        call(SCI_STYLESETBOLD, style, format.bold);
-        call(SCI_STYLESETITALIC, style, format.italic);
-        call(SCI_STYLESETUNDERLINE, style, format.underline);
-        call(SCI_STYLESETBACK, style, bgr(base));
-        call(SCI_STYLESETFORE, style, bgr(format.coloured ? QColor(format.colour) : text));
     }
     call(SCI_INDICSETSTYLE, kStrikeIndicator, INDIC_STRIKE);
     call(SCI_INDICSETFORE, kStrikeIndicator, bgr(text));
@@ -294,16 +295,22 @@ void DocumentView::applyFormats(const std::vector<FormattedRun> &runs)
                              : kFirstFormatStyle + int(found - m_formats.begin()));
     }
     applyColours();
+    // Styled whole, in short runs as the HTML colours are: a long line is measured once.
+    const long length = byteLength();
+    std::vector<std::uint8_t> bytesStyles(std::size_t(length), htmlstyle::Text);
     call(SCI_SETINDICATORCURRENT, kStrikeIndicator);
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        const long from = byteAt(runs[i].start);
-        const long to = byteAt(qint64(runs[i].start) + runs[i].length);
-        call(SCI_STARTSTYLING, from, 0);
-        call(SCI_SETSTYLING, to - from, styles[i]);
+        const long from = std::clamp(byteAt(runs[i].start), 0L, length);
+        const long to = std::clamp(byteAt(qint64(runs[i].start) + runs[i].length), from, length);
+        std::fill(bytesStyles.begin() + from, bytesStyles.begin() + to, std::uint8_t(styles[i]));
         if (runs[i].format.strike)
             call(SCI_INDICATORFILLRANGE, from, to - from);
     }
-    call(SCI_STARTSTYLING, byteLength(), 0);
+    htmlstyle::ShortRuns(bytes(0, length), length, bytesStyles.data());
+    call(SCI_STARTSTYLING, 0, 0);
+    SendScintilla(SCI_SETSTYLINGEX, uintptr_t(bytesStyles.size()),
+                  reinterpret_cast<const char *>(bytesStyles.data()));
+    call(SCI_STARTSTYLING, length, 0);
     viewport()->update();
 }
 

@@ -166,7 +166,7 @@ void ShortRuns(const char *text, long length, std::uint8_t *styles)
     int variant = 0; // which look-alike of its style the run has
     for (long i = 1; i < length; ++i) {
         const int style = styles[i];
-        if (style != styles[i - 1] % kTwin) {
+        if (style != BaseStyle(styles[i - 1])) {
             variant = 0;
             run = 1;
         } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && run >= kShortestCut) {
@@ -183,7 +183,7 @@ void ShortRuns(const char *text, long length, std::uint8_t *styles)
         } else {
             ++run;
         }
-        styles[i] = std::uint8_t(style + variant * kTwin);
+        styles[i] = std::uint8_t(style + variant * TwinDistance(style));
     }
 }
 

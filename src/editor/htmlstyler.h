@@ -26,6 +26,24 @@ inline constexpr int kStyleCount = 6;
 inline constexpr int kTwin = 8;
 inline constexpr int kLookAlikes = 3;
 
+// The styles of a document read from rich-text source show its formats from kFirstFormat on
+// (32 to 39 are Scintilla's own), kFormatCount of them, each with its look-alikes kFormatTwin
+// and twice kFormatTwin higher.
+inline constexpr int kFirstFormat = 40;
+inline constexpr int kFormatTwin = 72;
+inline constexpr int kFormatCount = kFormatTwin;
+
+// The style a look-alike stands for, and how far above it its own look-alikes are.
+constexpr int BaseStyle(int style)
+{
+    return style < kFirstFormat ? style % kTwin
+                                : kFirstFormat + (style - kFirstFormat) % kFormatTwin;
+}
+constexpr int TwinDistance(int style)
+{
+    return style < kFirstFormat ? kTwin : kFormatTwin;
+}
+
 // Where the scanner stands between two bytes.
 enum class State : std::uint8_t { Text, TagName, InTag, AfterEquals, Quoted, Bare, Comment };
 
@@ -45,6 +63,7 @@ void StyleBytes(const char *text, long length, State state, std::uint8_t *styles
 // kilobyte or so. Scintilla keeps the measures of runs this short, so a long line is measured once.
 inline constexpr int kLongestRun = 26;
 inline constexpr int kShortestCut = 20;
+// The styles given are styles that stand for themselves (HTML styles or formats).
 void ShortRuns(const char *text, long length, std::uint8_t *styles);
 
 } // namespace htmlstyle

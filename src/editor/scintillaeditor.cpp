@@ -173,19 +173,21 @@ void ScintillaEditor::loadFormatted(const QString &text, const std::vector<Forma
 {
     if (!m_view)
         return;
-    m_loadingFormatted = true;
+    // The formats are given before anything lays the text out: a long line laid out in one
+    // run of one style would be measured whole.
+    m_loadingFormats = &runs;
     loadText(text);
-    m_loadingFormatted = false;
-    m_view->applyFormats(runs);
+    m_loadingFormats = nullptr;
 }
 
 void ScintillaEditor::load(qsizetype bytes, const std::function<void()> &fill)
 {
     if (!m_view)
         return;
-    if (m_view->isFormatted() != m_loadingFormatted) {
-        m_view->setFormatted(m_loadingFormatted);
-        if (!m_loadingFormatted)
+    const bool formatted = m_loadingFormats != nullptr;
+    if (m_view->isFormatted() != formatted) {
+        m_view->setFormatted(formatted);
+        if (!formatted)
             m_view->restyle();
     }
     // Without undo recording: a loaded text is where the history starts. Room is made for all
@@ -197,7 +199,10 @@ void ScintillaEditor::load(qsizetype bytes, const std::function<void()> &fill)
     m_view->call(Sci::SCI_SETUNDOCOLLECTION, 1);
     m_view->call(Sci::SCI_EMPTYUNDOBUFFER);
     m_view->call(Sci::SCI_SETSAVEPOINT);
-    m_view->styleShown();
+    if (formatted)
+        m_view->applyFormats(*m_loadingFormats);
+    else
+        m_view->styleShown();
     m_view->call(Sci::SCI_GOTOPOS, 0);
     m_markedModified = false;
     updateModified();

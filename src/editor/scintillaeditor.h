@@ -68,6 +68,6 @@ private:
     bool m_canUndo = false;
     bool m_canRedo = false;
     quint64 m_changes = 0;
-    bool m_loadingFormatted = false; // a load for loadFormatted
-    bool m_changeTold = true;        // contentsChanged went out for the last change
+    const std::vector<FormattedRun> *m_loadingFormats = nullptr; // a load for loadFormatted
+    bool m_changeTold = true; // contentsChanged went out for the last change
 };
