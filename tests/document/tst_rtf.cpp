@@ -6,6 +6,7 @@
 #include "document/rtfreader.h"
 #include "editor/documentview.h"
 #include "editor/editor.h"
+#include "editor/htmlstyler.h"
 
 #include <QFile>
 #include <QTest>
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void damagedSourceGivesWhatItCan_data();
     void damagedSourceGivesWhatItCan();
     void opensFormatted();
+    void longParagraphIsStyledInShortRuns();
     void neverWrittenOver();
     void closingQuestionSavesUnderANewName();
     void richTextOnlyAtTheStart();
@@ -187,6 +189,49 @@ void TestRtf::opensFormatted()
     QTest::keyClicks(view, QStringLiteral("New "));
     QCoreApplication::processEvents();
     QCOMPARE(view->call(DocumentView::SCI_STYLEGETBOLD, styleOf(QStringLiteral("bold"))), 1L);
+    app.verifyConversationFinished();
+}
+
+// A paragraph of 200 KB on one line, bold words in plain ones: shown in runs short enough for
+// the view to measure once, each byte in its format.
+void TestRtf::longParagraphIsStyledInShortRuns()
+{
+    QByteArray source = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard ";
+    QString expected;
+    for (int i = 0; source.size() < 200 * 1024; ++i) {
+        const QByteArray word = "w" + QByteArray::number(i * 7919 % 100003);
+        source += (i % 5 == 0 ? "{\\b " + word + "} " : word + ' ');
+        expected += QString::fromLatin1(word) + QLatin1Char(' ');
+    }
+    source += "\\par}";
+    const QString file = QDir::temp().filePath(QStringLiteral("quelm-long-paragraph.rtf"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(source);
+    out.close();
+    AppFixture app;
+    Document *document = OpenDocumentFile(*app.frame, file);
+    QFile::remove(file);
+    QVERIFY(document);
+    QCOMPARE(document->editor().text(), expected);
+    auto *view = qobject_cast<DocumentView *>(document->editor().widget());
+    const long length = view->byteLength();
+    long run = 0;
+    long longest = 0;
+    long previous = -1;
+    int word = 0;
+    for (long at = 0; at < length; ++at) {
+        const long style = view->call(DocumentView::SCI_GETSTYLEAT, at);
+        run = style == previous ? run + 1 : 1;
+        previous = style;
+        longest = std::max(longest, run);
+        // Every fifth word is bold, the rest not, whichever look-alike shows it.
+        if (expected.at(at) == u' ')
+            ++word;
+        else
+            QCOMPARE(view->call(DocumentView::SCI_STYLEGETBOLD, style), long(word % 5 == 0));
+    }
+    QVERIFY2(longest <= htmlstyle::kLongestRun + 4, qPrintable(QString::number(longest)));
     app.verifyConversationFinished();
 }
 
