@@ -192,7 +192,7 @@ void TestRtf::opensFormatted()
     app.verifyConversationFinished();
 }
 
-// A paragraph of 200 KB on one line, bold words in plain ones: shown in runs short enough for
+// A paragraph of 200 KB on one line, a bold word among plain ones: shown in runs short enough for
 // the view to measure once, each byte in its format.
 void TestRtf::longParagraphIsStyledInShortRuns()
 {
@@ -200,7 +200,7 @@ void TestRtf::longParagraphIsStyledInShortRuns()
     QString expected;
     for (int i = 0; source.size() < 200 * 1024; ++i) {
         const QByteArray word = "w" + QByteArray::number(i * 7919 % 100003);
-        source += (i % 5 == 0 ? "{\\b " + word + "} " : word + ' ');
+        source += (i % 20 == 0 ? "{\\b " + word + "} " : word + ' ');
         expected += QString::fromLatin1(word) + QLatin1Char(' ');
     }
     source += "\\par}";
@@ -225,11 +225,11 @@ void TestRtf::longParagraphIsStyledInShortRuns()
         run = style == previous ? run + 1 : 1;
         previous = style;
         longest = std::max(longest, run);
-        // Every fifth word is bold, the rest not, whichever look-alike shows it.
+        // Every twentieth word is bold, the rest not, whichever look-alike shows it.
         if (expected.at(at) == u' ')
             ++word;
         else
-            QCOMPARE(view->call(DocumentView::SCI_STYLEGETBOLD, style), long(word % 5 == 0));
+            QCOMPARE(view->call(DocumentView::SCI_STYLEGETBOLD, style), long(word % 20 == 0));
     }
     QVERIFY2(longest <= htmlstyle::kLongestRun + 4, qPrintable(QString::number(longest)));
     app.verifyConversationFinished();
