@@ -3,6 +3,7 @@
 #include "app/centerform.h"
 #include "app/conversation.h"
 #include "platform/blanks.h"
+#include "platform/textbox.h"
 #include "wizards/wizardparts.h"
 
 #include <QCheckBox>
@@ -180,7 +181,7 @@ FormElementDialog::FormElementDialog(const FormElement &element, TextTarget targ
         const QString caption = tr(spec.caption);
         QWidget *box;
         if (spec.multiLine) {
-            auto *edit = new QPlainTextEdit(QString::fromLatin1(spec.initial));
+            auto *edit = new PlainTextBox(QString::fromLatin1(spec.initial));
             edit->setTabChangesFocus(true);
             edit->setFixedHeight(edit->fontMetrics().lineSpacing() * 3 + 12);
             box = edit;

@@ -3,6 +3,7 @@
 #include "app/centerform.h"
 #include "app/conversation.h"
 #include "editor/linebreaks.h"
+#include "platform/textbox.h"
 #include "wizards/wizardparts.h"
 
 #include <QCheckBox>
@@ -97,7 +98,7 @@ frmform::frmform(std::function<TextTarget()> target, QWidget *parent)
     : QDialog(parent, kWizardWindowFlags)
     , m_target(std::move(target))
     , m_pages(new QStackedWidget)
-    , m_output(new QPlainTextEdit)
+    , m_output(new PlainTextBox)
 {
     setWindowTitle(tr("Form Wizard"));
     setModal(false);

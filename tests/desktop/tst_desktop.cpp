@@ -8,16 +8,20 @@
 #include "editor/editor.h"
 #include "palettes/toolpalette.h"
 #include "platform/singlewindow.h"
+#include "wizards/formelements.h"
 
 #include "apptest.h"
 #include "markedtext.h"
 #include "realinput.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -36,6 +40,8 @@ private Q_SLOTS:
     void pasteWithEmptyClipboard_data();
     void pasteWithEmptyClipboard();
     void pasteAfterOwnerQuit();
+    void pasteIntoTextBoxesWithEmptyClipboard_data();
+    void pasteIntoTextBoxesWithEmptyClipboard();
     void windowTitlesAreExact();
     void menuBarFitsTheFrame();
     void paletteChoiceThenTyping_data();
@@ -110,6 +116,69 @@ void TestDesktop::pasteAfterOwnerQuit()
     QTest::keyClick(text1(), Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(text1(), Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(Marked(editor), QStringLiteral("abXY|cd"));
+}
+
+void TestDesktop::pasteIntoTextBoxesWithEmptyClipboard_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("how");
+    const struct {
+        Command command;
+        const char *window;
+        const char *box;
+    } boxes[] = {
+        {Command::FormWizard, "frmform", "Text1"},   {Command::FindReplace, "frmFind", "Text1"},
+        {Command::FindReplace, "frmFind", "Text2"},  {Command::Options, "OptionsFrm", "Text1"},
+        {Command::ImageWizard, "frmimage", "Text5"}, {Command::ColorWizard, "frmcolor", "Text6"},
+        {Command(-1), "frmcheck", "QPlainTextEdit"}, // a form element dialog's message
+        {Command(-1), "frmcheck", "QLineEdit"},
+    };
+    for (const auto &b : boxes) {
+        for (const char *how : {"Ctrl+V", "Shift+Insert", "middle click"})
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1 %2, %3")
+                    .arg(QLatin1String(b.window), QLatin1String(b.box), QLatin1String(how))))
+                << int(b.command) << b.window << b.box << how;
+    }
+}
+
+void TestDesktop::pasteIntoTextBoxesWithEmptyClipboard()
+{
+    QFETCH(int, command);
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, how);
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+    QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->formats().isEmpty());
+    std::unique_ptr<QDialog> element;
+    QWidget *shown = nullptr;
+    QWidget *target = nullptr;
+    if (command < 0) {
+        element = std::make_unique<FormElementDialog>(FormElementOf(FormElementKind::CheckBox),
+                                                      [](const QString &) {});
+        element->show();
+        shown = element.get();
+        target = box == QLatin1String("QLineEdit")
+                     ? static_cast<QWidget *>(shown->findChild<QLineEdit *>())
+                     : shown->findChild<QPlainTextEdit *>();
+    } else {
+        RunCommand(Command(command), {*m_frame, m_frame});
+        shown = singlewindow::find(window);
+        QVERIFY(shown);
+        target = shown->findChild<QWidget *>(box);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(target);
+    target->setEnabled(true);
+    QWidget *surface = target;
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(target))
+        surface = area->viewport();
+    paste(how == QLatin1String("middle click") ? surface : target, how);
+    QVERIFY(shown->isVisible()); // and the program still runs
+    shown->close();
 }
 
 void TestDesktop::windowTitlesAreExact()
