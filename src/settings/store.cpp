@@ -8,6 +8,9 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr qint64 kMaxSettingsBytes = 4 << 20;
@@ -163,7 +166,25 @@ bool SettingsStore::keepCopy()
     QString keep = m_path + QLatin1String(".broken");
     for (int n = 2; QFileInfo::exists(keep) || QFileInfo(keep).isSymLink(); ++n)
         keep = m_path + QLatin1String(".broken.") + QString::number(n);
-    if (!QFile::copy(m_path, keep)) {
+    // A file's bytes are copied, readable by its user alone. What is no file to read (a pipe,
+    // a device, a link to one) or is too large is never opened: it is moved aside whole.
+    const diskfile::ReadBytes read = diskfile::ReadRegularFile(m_path, kMaxSettingsBytes);
+    bool kept = false;
+    if (read.ok) {
+        const int fd = ::open(QFile::encodeName(keep).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        kept = fd >= 0
+               && ::write(fd, read.bytes.constData(), size_t(read.bytes.size()))
+                      == ssize_t(read.bytes.size());
+        if (fd >= 0)
+            kept = ::close(fd) == 0 && kept;
+        if (!kept)
+            QFile::remove(keep);
+    } else {
+        kept = ::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(keep).constData())
+               == 0;
+    }
+    if (!kept) {
         qWarning("quelm: settings are not saved: %s cannot be read or kept aside",
                  qPrintable(native(m_path)));
         return false;

@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <memory>
 
 class TestSettings : public QObject
@@ -37,6 +40,8 @@ private Q_SLOTS:
     void brokenFileGivesDefaultsAndIsKept_data();
     void brokenFileGivesDefaultsAndIsKept();
     void strayLinesAreSkipped();
+    void notAFileIsMovedAsideUnopened_data();
+    void notAFileIsMovedAsideUnopened();
     void typedValues_data();
     void typedValues();
     void editorFontAndPlacement();
@@ -307,9 +312,41 @@ void TestSettings::brokenFileGivesDefaultsAndIsKept()
     QFile kept(m_path + QStringLiteral(".broken"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), bytes);
+    // Readable by its user alone, whatever the umask.
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(kept.fileName()).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0600));
     InitSettings();
     QCOMPARE(ReadSetting(settings::FontBold), QStringLiteral("True"));
     QCOMPARE(ReadSetting(settings::FontName), QStringLiteral("Arial"));
+}
+
+void TestSettings::notAFileIsMovedAsideUnopened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a named pipe") << "fifo";
+    QTest::newRow("a link to /dev/zero") << "zero";
+}
+
+void TestSettings::notAFileIsMovedAsideUnopened()
+{
+    QFETCH(QString, kind);
+    const QByteArray name = QFile::encodeName(m_path);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    else
+        QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("using the defaults")));
+    InitSettings();
+    QCOMPARE(ReadSetting(settings::FontName), QStringLiteral("Arial"));
+    // Writing moves the thing aside without opening it (a pipe would wait for ever).
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kept as")));
+    WriteSetting(settings::FontBold, QStringLiteral("True"));
+    const QFileInfo kept(m_path + QStringLiteral(".broken"));
+    QVERIFY(kind == QLatin1String("fifo") ? !kept.isFile() && kept.exists() : kept.isSymLink());
+    QVERIFY(QFileInfo(m_path).isFile() && !QFileInfo(m_path).isSymLink());
+    InitSettings();
+    QCOMPARE(ReadSetting(settings::FontBold), QStringLiteral("True"));
 }
 
 void TestSettings::strayLinesAreSkipped()
