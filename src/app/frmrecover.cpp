@@ -70,6 +70,12 @@ frmRecover::frmRecover(DocumentWindows &windows, RecoveryKeeper &keeper,
     }
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(m_list);
+    if (m_copies->more() > 0) {
+        auto *more = new QLabel(
+            tr("%n older copies are kept for a later start.", nullptr, m_copies->more()), this);
+        more->setObjectName(QStringLiteral("Label2"));
+        layout->addWidget(more);
+    }
 
     auto *buttons = new QDialogButtonBox(this);
     auto *recover = buttons->addButton(tr("&Recover"), QDialogButtonBox::AcceptRole);

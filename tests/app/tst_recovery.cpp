@@ -3,6 +3,7 @@
 #include "editor/documenteditor.h"
 #include "editor/editor.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -67,6 +68,9 @@ private Q_SLOTS:
     void damagedCopies_data();
     void damagedCopies();
     void onlyCopiesOfProgramsGoneAreOffered();
+    void manyCopiesLeftHoldNoFiles();
+    void linkPlantedAsDamagedIsNotFollowed();
+    void tooLargeCopyIsNotOpened();
     void copyFollowsTheDocument();
     void aChangeWhileCopyingIsNotLost();
     void unwritableFolderIsToldOnce();
@@ -201,6 +205,64 @@ void TestRecovery::onlyCopiesOfProgramsGoneAreOffered()
     // Once this program is gone too, its copy is offered as well.
     us.unlock();
     QCOMPARE(OrphanedCopies(folder(), QStringLiteral("other")).copies().size(), std::size_t(3));
+}
+
+// Copies of 1,100 programs that are gone: offered without an open file each, the newest hundred,
+// the rest told and left for later.
+void TestRecovery::manyCopiesLeftHoldNoFiles()
+{
+    QString error;
+    for (int i = 0; i < 1100; ++i) {
+        RecoveryCopy copy;
+        copy.file = QDir(folder()).filePath(QStringLiteral("gone%1-1.recovery").arg(i));
+        copy.changed = QDateTime::fromMSecsSinceEpoch(1000000 + i, Qt::UTC);
+        QVERIFY(WriteRecoveryCopy(copy, {QByteArray::number(i)}, &error));
+    }
+    auto openFiles = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+    const qsizetype before = openFiles();
+    const OrphanedCopies orphans(folder(), QStringLiteral("us"));
+    QVERIFY(openFiles() - before <= 2);
+    QCOMPARE(orphans.copies().size(), std::size_t(OrphanedCopies::kMostOffered));
+    QCOMPARE(orphans.more(), 1100 - OrphanedCopies::kMostOffered);
+    QCOMPARE(orphans.copies().back().changed.toMSecsSinceEpoch(), qint64(1000000 + 1099));
+}
+
+// A link put where the damaged copies go is not followed: what it points to is left alone.
+void TestRecovery::linkPlantedAsDamagedIsNotFollowed()
+{
+    const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(WriteFile(elsewhere + QStringLiteral("/gone-1.recovery"), "precious"));
+    QVERIFY(QFile::link(elsewhere, folder() + QStringLiteral("/damaged")));
+    QVERIFY(WriteFile(folder() + QStringLiteral("/gone-1.recovery"), "no header"));
+    const OrphanedCopies orphans(folder(), QStringLiteral("us"));
+    QCOMPARE(orphans.copies().size(), std::size_t(1));
+    OrphanedCopies::setAside(orphans.copies().front());
+    QFile precious(elsewhere + QStringLiteral("/gone-1.recovery"));
+    QVERIFY(precious.open(QIODevice::ReadOnly));
+    QCOMPARE(precious.readAll(), QByteArray("precious"));
+    QVERIFY(!QFileInfo(folder() + QStringLiteral("/damaged")).isSymLink());
+    QCOMPARE(CopiesIn(folder() + QStringLiteral("/damaged")).size(), 1);
+}
+
+// A copy larger than any document quelm opens is told, not read.
+void TestRecovery::tooLargeCopyIsNotOpened()
+{
+    RecoveryCopy copy;
+    copy.file = QDir(folder()).filePath(QStringLiteral("gone-1.recovery"));
+    QString error;
+    QVERIFY(WriteRecoveryCopy(copy, {"x"}, &error));
+    QFile file(copy.file);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const qint64 size = kMaxDocumentBytes + 1;
+    bytes.replace("bytes 1\n", "bytes " + QByteArray::number(size) + '\n');
+    file.resize(0);
+    file.write(bytes.left(bytes.indexOf("\n\n") + 2));
+    QVERIFY(file.resize(file.size() + size)); // sparse: nothing is written
+    file.close();
+    const RecoveryCopy read = ReadRecoveryCopy(copy.file);
+    QVERIFY2(read.problem.contains(QStringLiteral("too large")), qPrintable(read.problem));
 }
 
 // A copy comes a moment after a change, and goes with a save, or when the document goes.
