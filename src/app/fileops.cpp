@@ -295,6 +295,20 @@ bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QStri
         if (answer != QMessageBox::Yes)
             return false;
     }
+    // A file its owner marked read-only is written only when the user says so; it stays
+    // read-only.
+    if (diskfile::IsReadOnly(path)) {
+        const QMessageBox::StandardButton answer = UserConversation().message(
+            window, {tr("The file [") + path + tr("] is read-only.") + QStringLiteral("\r\n")
+                         + tr("Save this text over it all the same? It stays read-only."),
+                     QString::fromLatin1(kMessageTitle),
+                     QMessageBox::Warning,
+                     QMessageBox::Yes | QMessageBox::Cancel,
+                     {{QMessageBox::Yes, tr("&Save Over It")}},
+                     QMessageBox::Cancel});
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
     WriteResult written;
     {
         WaitCursor wait;

@@ -455,6 +455,13 @@ bool MayWrite(const QString &path)
     return ::eaccess(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
 }
 
+bool IsReadOnly(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)
+           && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 ReadBytes ReadRegularFile(const QString &path, qint64 maxBytes)
 {
     ReadBytes result;

@@ -35,6 +35,10 @@ bool SameFile(const QString &a, const QString &b);
 // Whether the user may change the file at path: write it, or make it where it is missing.
 bool MayWrite(const QString &path);
 
+// Whether the file at path is marked read-only: nobody has the right to write it (its mode has
+// no write bit), though its folder may let it be replaced.
+bool IsReadOnly(const QString &path);
+
 struct ReadBytes {
     bool ok = false;
     QByteArray bytes;
@@ -68,9 +72,9 @@ struct WriteOutcome {
 // old one and takes its name only when complete, keeping the old file's owner, group, mode and
 // extended attributes (its access control list among them).
 // Where that would change the file's identity (a folder the user may not write, another user's
-// file, a group or an attribute that cannot be kept, more than one link) the file is rewritten in place after a
-// copy of its old content is kept in the backup folder; a failure then puts the old content
-// back. Either way a failed save leaves the old content whole.
+// file, a group or an attribute that cannot be kept, more than one link) the file is rewritten in
+// place after a copy of its old content is kept in the backup folder; a failure then puts the old
+// content back. Either way a failed save leaves the old content whole.
 WriteOutcome WriteFile(const QString &path, const Producer &produce);
 
 // Where copies of old content wait while a file is rewritten in place: the user's cache folder

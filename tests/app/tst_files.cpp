@@ -55,6 +55,8 @@ private Q_SLOTS:
     void changedOnDiskAtSave();
     void changedOnDiskOnActivation();
     void changeKeepingSizeAndTimeIsSeen();
+    void readOnlyFileAsksFirst_data();
+    void readOnlyFileAsksFirst();
     void goneFileAtSave_data();
     void goneFileAtSave();
     void interruptedSaveIsOffered_data();
@@ -512,6 +514,33 @@ void TestFiles::interruptedSaveIsOffered()
         QVERIFY(diskfile::InterruptedSaves().isEmpty());
         diskfile::UseBackupFolder(QString());
     }
+}
+
+void TestFiles::readOnlyFileAsksFirst_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("cancel") << int(QMessageBox::Cancel);
+    QTest::newRow("save over it") << int(QMessageBox::Yes);
+}
+
+void TestFiles::readOnlyFileAsksFirst()
+{
+    QFETCH(int, button);
+    const QString file = writeFile(QStringLiteral("page.htm"), "theirs\r\n");
+    QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+    TextEditfrm *doc = openScripted(file);
+    QTest::keyClicks(doc->text1(), QStringLiteral("mine "));
+    m_talk->answer(QMessageBox::StandardButton(button));
+    trigger("mnuFSave");
+    QCOMPARE(m_talk->messages.size(), 1);
+    QVERIFY(m_talk->messages[0].text.contains(QStringLiteral("read-only")));
+    QCOMPARE(m_talk->messages[0].defaultButton, QMessageBox::Cancel);
+    QCOMPARE(readBytes(file),
+             button == QMessageBox::Yes ? QByteArray("mine theirs\r\n") : QByteArray("theirs\r\n"));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0444));
+    QCOMPARE(doc->isDirty(), button != QMessageBox::Yes);
 }
 
 void TestFiles::goneFileAtSave_data()
