@@ -450,6 +450,30 @@ QList<QList<QByteArray>> runChild(const QStringList &arguments)
 
 } // namespace
 
+// Opening a 10 MB letter in rich-text source into a new window, the screen brought up to date,
+// beside reading the file into its text and formats alone.
+int runRichText()
+{
+    QTemporaryDir dir;
+    UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
+    const QString path = dir.filePath(QStringLiteral("letter.rtf"));
+    {
+        QFile file(path);
+        const QByteArray bytes = GenerateRichText(10 << 20);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+    }
+    MDIForm1 frame;
+    const double open = timeRuns(3, [&frame, &path] {
+        openAlone(frame, path);
+        QCoreApplication::processEvents();
+    });
+    const double floor = timeRuns(3, [&path] { ReadDocumentFile(path); });
+    std::printf("open_rtf10MB\t%.6f\t%.6f\n", open, floor);
+    std::printf("peak\t%.1f\n", peakRssMb());
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -460,6 +484,8 @@ int main(int argc, char *argv[])
         return runNewDocuments();
     if (args.contains(QStringLiteral("--recovery")))
         return runRecovery();
+    if (args.contains(QStringLiteral("--richtext")))
+        return runRichText();
     const qsizetype sizeArg = args.indexOf(QStringLiteral("--size"));
     if (sizeArg > 0 && sizeArg + 1 < args.size()) {
         for (const Size &size : kSizes) {
@@ -493,6 +519,23 @@ int main(int argc, char *argv[])
         if (cells.size() == 3)
             rows.push_back(
                 {QString::fromUtf8(cells[0]), cells[1].toDouble(), 0, cells[2].toDouble()});
+    }
+
+    // A letter in rich-text source.
+    {
+        double peak = 0;
+        std::vector<Row> letter;
+        for (const QList<QByteArray> &cells : runChild({QStringLiteral("--richtext")})) {
+            if (cells.size() == 3)
+                letter.push_back(
+                    {QString::fromUtf8(cells[0]), cells[1].toDouble(), cells[2].toDouble(), 0});
+            else if (cells.size() == 2 && cells[0] == "peak")
+                peak = cells[1].toDouble();
+        }
+        for (Row &row : letter) {
+            row.peakRssMb = peak;
+            rows.push_back(row);
+        }
     }
 
     // Typing while recovery copies are written, beside typing without them.

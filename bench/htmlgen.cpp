@@ -1,6 +1,7 @@
 #include "htmlgen.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -53,4 +54,41 @@ QByteArray GeneratePictureLine(qsizetype bytes)
         c = char(seed >> 16);
     }
     return head + data.toBase64() + tail;
+}
+
+QByteArray GenerateRichText(qsizetype bytes)
+{
+    // Words from a fixed seed, thousands of them, so that paragraphs do not repeat.
+    quint32 seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    std::vector<QByteArray> words;
+    for (int i = 0; i < 4000; ++i) {
+        QByteArray word;
+        const int length = 2 + int(next() % 9);
+        for (int j = 0; j < length; ++j)
+            word += char('a' + next() % 26);
+        words.push_back(word);
+    }
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}"
+                     "{\\f1\\froman Times New Roman;}}{\\colortbl;\\red200\\green0\\blue0;}\r\n"
+                     "{\\*\\generator Benchmark 1.0;}\\viewkind4\\uc1\r\n";
+    out.reserve(bytes + 1024);
+    static const char *const marks[] = {"{\\b ", "{\\i ", "{\\fs28 ", "{\\cf1 ", "{\\f1 "};
+    for (int p = 0; out.size() < bytes; ++p) {
+        out += "\\pard\\sa200\\f0\\fs22 ";
+        const int count = 40 + int(next() % 60);
+        for (int w = 0; w < count; ++w) {
+            const QByteArray &word = words[next() % words.size()];
+            if (next() % 12 == 0)
+                out += marks[next() % std::size(marks)] + word + "} ";
+            else
+                out += word + ' ';
+        }
+        out += "\\par\r\n";
+    }
+    out += '}';
+    return out;
 }

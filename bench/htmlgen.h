@@ -12,3 +12,7 @@ QByteArray GenerateMinifiedHtml(qsizetype bytes);
 // A page on one line that is mostly a picture's data: an image in base64, whose runs of text
 // hardly ever repeat.
 QByteArray GeneratePictureLine(qsizetype bytes);
+
+// A letter in rich-text source of about the given size, as a word processor writes one:
+// paragraphs of varied words, some bold, italic or in another size or colour.
+QByteArray GenerateRichText(qsizetype bytes);

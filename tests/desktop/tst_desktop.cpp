@@ -266,7 +266,7 @@ void TestDesktop::paletteChoiceThenTyping()
                                     + written.mid(written.indexOf(QLatin1String("xyz")) + 3));
     realinput::type(QStringLiteral("xyz"));
     QTRY_COMPARE(editor.text(), written);
-    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_frame));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_frame));
     tool->close();
 }
 
