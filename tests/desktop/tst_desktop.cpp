@@ -242,7 +242,9 @@ void TestDesktop::paletteChoiceThenTyping()
     auto *tool = qobject_cast<ToolPalette *>(singlewindow::find(palette));
     QVERIFY(tool);
     QVERIFY(QTest::qWaitForWindowExposed(tool));
-    QTest::qWait(200); // placed beside the frame once shown
+    // Placed beside the frame once shown; a window manager may take a while to have dealt
+    // with the new window.
+    QTest::qWait(1000);
 
     Editor &editor = m_app->active()->editor();
     QVERIFY(SetMarked(editor, QStringLiteral("|")));
