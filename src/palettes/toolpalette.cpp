@@ -31,7 +31,7 @@ constexpr int kGapTwips = 45;
 constexpr int kWidestTwips = 1369;
 
 // How long after a choice a late activation of the palette is still taken back.
-constexpr int kLateActivationMs = 1500;
+constexpr int kLateActivationMs = 5000;
 
 QComboBox *makeBox(const PaletteBox &box, bool editable)
 {
