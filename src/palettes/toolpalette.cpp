@@ -165,8 +165,10 @@ bool ToolPalette::event(QEvent *event)
 bool ToolPalette::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonPress)
+    if (type == QEvent::MouseButtonPress) {
         m_keyboardBackTo = nullptr; // the user turns to the palette again
+        m_pointerChoice = true;
+    }
     // Keys typed after a choice, before the window system has moved the keyboard to the
     // document, belong to the document.
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && m_keyboardBackTo) {
@@ -176,6 +178,7 @@ bool ToolPalette::eventFilter(QObject *watched, QEvent *event)
     }
     if (type != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
+    m_pointerChoice = false;
     const int key = static_cast<QKeyEvent *>(event)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     // The keyboard chooses as a click does; a double click is one choice, not two.
@@ -184,7 +187,7 @@ bool ToolPalette::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     // Enter in an editable box's text chooses nothing.
-    if (watched != m_list && enter)
+    if (enter && qobject_cast<QLineEdit *>(watched))
         return true;
     return QWidget::eventFilter(watched, event);
 }
@@ -216,10 +219,13 @@ void ToolPalette::choose(const PaletteEntry &entry)
 void ToolPalette::giveKeyboardBack(QWidget *editor)
 {
     // The document's window is activated now, whatever this palette's state, so that the keys
-    // typed next reach the editor; and again should the click's own activation of the palette
-    // arrive late.
+    // typed next reach the editor; and, after a click, again should the click's own activation
+    // of the palette arrive late. A choice made with the keyboard has no such activation behind
+    // it: the palette stays reachable by the keyboard.
     editor->window()->activateWindow();
     editor->setFocus(Qt::OtherFocusReason);
+    if (!m_pointerChoice)
+        return;
     m_keyboardBackTo = editor;
     m_lateActivation.start();
 }

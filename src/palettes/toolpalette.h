@@ -86,4 +86,5 @@ private:
     // grant that, or move the keyboard to the document, only after the choice is done.
     QPointer<QWidget> m_keyboardBackTo;
     QTimer m_lateActivation;
+    bool m_pointerChoice = false; // the last press in the palette was the mouse's
 };
