@@ -18,6 +18,7 @@
 #include <QAbstractScrollArea>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -242,9 +243,15 @@ void TestDesktop::paletteChoiceThenTyping()
     auto *tool = qobject_cast<ToolPalette *>(singlewindow::find(palette));
     QVERIFY(tool);
     QVERIFY(QTest::qWaitForWindowExposed(tool));
-    // Placed beside the frame once shown; a window manager may take a while to have dealt
-    // with the new window.
-    QTest::qWait(1000);
+    // Placed beside the frame once shown. A window manager may give a new window the focus,
+    // late on a busy machine: the frame is made active until it stays so for a second.
+    QTest::qWait(200);
+    QDeadlineTimer settling(15000);
+    for (int steady = 0; steady < 10 && !settling.hasExpired(); QTest::qWait(100)) {
+        steady = QApplication::activeWindow() == m_frame ? steady + 1 : 0;
+        if (steady == 0)
+            m_frame->activateWindow();
+    }
 
     Editor &editor = m_app->active()->editor();
     QVERIFY(SetMarked(editor, QStringLiteral("|")));
