@@ -8,6 +8,7 @@
 #include "platform/windowlayers.h"
 #include "tags/insertion.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,8 +31,10 @@ constexpr int kBoxHeightTwips = 315;
 constexpr int kGapTwips = 45;
 constexpr int kWidestTwips = 1369;
 
-// How long after a choice a late activation of the palette is still taken back.
+// How long after a choice a late activation of the palette is still taken back, and how often
+// the palette looks whether it was.
 constexpr int kLateActivationMs = 5000;
+constexpr int kRecheckMs = 100;
 
 QComboBox *makeBox(const PaletteBox &box, bool editable)
 {
@@ -136,9 +139,17 @@ ToolPalette::ToolPalette(const PaletteSpec &spec, DocumentWindows &windows, QWid
     for (QWidget *part : parts)
         part->installEventFilter(this);
     installEventFilter(this);
-    m_lateActivation.setSingleShot(true);
-    m_lateActivation.setInterval(kLateActivationMs);
-    connect(&m_lateActivation, &QTimer::timeout, this, [this] { m_keyboardBackTo = nullptr; });
+    // While the guard lasts, a palette that the window system made active again is handed back,
+    // however late that news comes.
+    m_lateActivation.setInterval(kRecheckMs);
+    connect(&m_lateActivation, &QTimer::timeout, this, [this] {
+        if (!m_keyboardBackTo || m_guardEnds.hasExpired()) {
+            m_keyboardBackTo = nullptr;
+            m_lateActivation.stop();
+        } else if (QApplication::activeWindow() == this) {
+            giveKeyboardBack(m_keyboardBackTo, false);
+        }
+    });
 
     setFixedWidth(twips::toPixelsX(spec.widthTwips));
     setFixedHeight(layout->sizeHint().height());
@@ -158,7 +169,7 @@ void ToolPalette::showEvent(QShowEvent *event)
 bool ToolPalette::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && m_keyboardBackTo)
-        giveKeyboardBack(m_keyboardBackTo);
+        giveKeyboardBack(m_keyboardBackTo, false);
     return QWidget::event(event);
 }
 
@@ -213,10 +224,10 @@ void ToolPalette::choose(const PaletteEntry &entry)
         ReplaceSelection(editor, text);
     }
     if (entry.close || entry.focus == PaletteFocus::Editor)
-        giveKeyboardBack(editor.widget());
+        giveKeyboardBack(editor.widget(), m_pointerChoice);
 }
 
-void ToolPalette::giveKeyboardBack(QWidget *editor)
+void ToolPalette::giveKeyboardBack(QWidget *editor, bool guard)
 {
     // The document's window is activated now, whatever this palette's state, so that the keys
     // typed next reach the editor; and, after a click, again should the click's own activation
@@ -224,8 +235,9 @@ void ToolPalette::giveKeyboardBack(QWidget *editor)
     // it: the palette stays reachable by the keyboard.
     editor->window()->activateWindow();
     editor->setFocus(Qt::OtherFocusReason);
-    if (!m_pointerChoice)
+    if (!guard)
         return;
     m_keyboardBackTo = editor;
+    m_guardEnds.setRemainingTime(kLateActivationMs);
     m_lateActivation.start();
 }

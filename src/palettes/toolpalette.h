@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -74,7 +75,9 @@ protected:
 private:
     void choose(const PaletteEntry &entry);
     void listChosen();
-    void giveKeyboardBack(QWidget *editor);
+    // Activates the editor's window and gives the editor the focus; with guard, keeps doing so
+    // for a while should this palette be made active again.
+    void giveKeyboardBack(QWidget *editor, bool guard);
 
     const PaletteSpec &m_spec;
     DocumentWindows &m_windows;
@@ -86,5 +89,6 @@ private:
     // grant that, or move the keyboard to the document, only after the choice is done.
     QPointer<QWidget> m_keyboardBackTo;
     QTimer m_lateActivation;
+    QDeadlineTimer m_guardEnds;
     bool m_pointerChoice = false; // the last press in the palette was the mouse's
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -33,6 +34,9 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
 LastChance::LastChance(std::function<void()> work)
 {
     static const bool installed = [] {
+        // A write to the display's connection once it has gone fails, rather than ending the
+        // program before the work is done.
+        std::signal(SIGPIPE, SIG_IGN);
         std::atexit(runWork);
         g_previousHandler = qInstallMessageHandler(onMessage);
         return true;

@@ -488,7 +488,7 @@ void TestRecovery::lostDisplayWritesCopies()
     QVERIFY(session.waitForFinished(10000));
     const QString folder = m_dir->filePath(QStringLiteral("state/quelm/recovery"));
     const QStringList copies = CopiesIn(folder);
-    QCOMPARE(copies.size(), 1);
+    QVERIFY2(copies.size() == 1, session.readAllStandardError().constData());
     const RecoveryCopy copy = ReadRecoveryCopy(QDir(folder).filePath(copies[0]));
     QByteArray recovered;
     QString problem;

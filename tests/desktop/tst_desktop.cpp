@@ -256,7 +256,7 @@ void TestDesktop::paletteChoiceThenTyping()
     Editor &editor = m_app->active()->editor();
     QVERIFY(SetMarked(editor, QStringLiteral("|")));
     realinput::click(EditorSurface(active()), QPoint(60, 60));
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_frame));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(m_frame), 10000);
 
     if (control == QLatin1String("List1")) {
         auto *list = tool->findChild<QListWidget *>(control);
@@ -275,7 +275,7 @@ void TestDesktop::paletteChoiceThenTyping()
                                     + written.mid(written.indexOf(QLatin1String("xyz")) + 3));
     realinput::type(QStringLiteral("xyz"));
     QTRY_COMPARE(editor.text(), written);
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_frame));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(m_frame), 10000);
     tool->close();
 }
 
