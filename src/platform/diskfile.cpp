@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
 #include <QUrl>
 
 #include <cerrno>
@@ -310,6 +309,15 @@ WriteOutcome replace(const QString &target, const struct stat *old, const Produc
     return outcome;
 }
 
+// A copy of old content that the user is told of: without the program's number in front, it is
+// no longer taken for a save's copy and swept away at the next start. Its new name.
+QString keptAside(const QString &copy)
+{
+    const QFileInfo info(copy);
+    const QString kept = info.dir().filePath(QStringLiteral("kept-") + info.fileName());
+    return QFile::rename(copy, kept) ? kept : copy;
+}
+
 // The record of a rewrite in place: the file it is of, and the file's identity, on disk before
 // the rewrite begins.
 bool writeRecord(const QString &record, const QString &target)
@@ -395,8 +403,8 @@ WriteOutcome rewriteInPlace(const QString &target, const Producer &produce)
         if (!fd.close()) {
             // The data may not have landed; the copy stays where the user can find it.
             outcome.error = cause(errno);
-            outcome.keptCopy = QFile::decodeName(copyName);
             QFile::remove(record);
+            outcome.keptCopy = keptAside(QFile::decodeName(copyName));
             return outcome;
         }
         step("written");
@@ -418,7 +426,7 @@ WriteOutcome rewriteInPlace(const QString &target, const Producer &produce)
         ::unlink(copyName.constData());
     } else {
         QFile::remove(record); // told now: the message names the copy
-        outcome.keptCopy = QFile::decodeName(copyName);
+        outcome.keptCopy = keptAside(QFile::decodeName(copyName));
         outcome.error += QLatin1Char('\n')
                          + tr("The old content is kept in %1.")
                                .arg(QDir::toNativeSeparators(outcome.keptCopy));
@@ -606,9 +614,11 @@ QList<InterruptedSave> InterruptedSaves()
         if (!in.open(QIODevice::ReadOnly))
             continue;
         const QList<QByteArray> lines = in.read(64 * 1024).split('\n');
-        if (lines.value(0) != kRecordMagic || lines.value(1).isEmpty())
+        const QList<QByteArray> identity = lines.value(2).split(' ');
+        if (lines.value(0) != kRecordMagic || lines.value(1).isEmpty() || identity.size() != 2)
             continue;
-        saves.push_back({QUrl::fromPercentEncoding(lines.value(1)), copy, record});
+        saves.push_back({QUrl::fromPercentEncoding(lines.value(1)), copy, record,
+                         identity[0].toULongLong(), identity[1].toULongLong()});
     }
     return saves;
 }
@@ -627,6 +637,11 @@ bool PutBack(const InterruptedSave &save, QString *error)
         *error = fd.valid() ? notRegularError() : cause(errno);
         return false;
     }
+    // Only into the file the copy was taken of: another program may have put a new one there.
+    if (quint64(st.st_dev) != save.device || quint64(st.st_ino) != save.inode) {
+        *error = tr("Another file has taken its place since; it was left as it is.");
+        return false;
+    }
     // In place, so that the file keeps its links; the record stays until this is done.
     if (!copyContent(copy.handle(), fd.get()) || ::ftruncate(fd.get(), copy.size()) != 0
         || ::fsync(fd.get()) != 0 || !fd.close()) {
@@ -640,10 +655,7 @@ bool PutBack(const InterruptedSave &save, QString *error)
 
 QString KeepAside(const InterruptedSave &save)
 {
-    const QFileInfo copy(save.copy);
-    // Without the program's number in front, it is no longer taken for a save's copy.
-    const QString kept = copy.dir().filePath(QStringLiteral("kept-") + copy.fileName());
-    QFile::rename(save.copy, kept);
+    const QString kept = keptAside(save.copy);
     QFile::remove(save.record);
     return kept;
 }

@@ -84,16 +84,19 @@ void UseBackupFolder(const QString &folder);
 // A rewrite in place that a program ended before it was done (killed, or a power cut): the
 // file may hold part of the new content; the copy holds its content from before.
 struct InterruptedSave {
-    QString target; // the file that was being rewritten
-    QString copy;   // its content from before the save
-    QString record; // what tells of the unfinished save
+    QString target;     // the file that was being rewritten
+    QString copy;       // its content from before the save
+    QString record;     // what tells of the unfinished save
+    quint64 device = 0; // the file's identity when the save began
+    quint64 inode = 0;
 };
 
 // The unfinished rewrites left in the backup folder by programs that are gone. Copies left
 // without their record (the rewrite was done) are removed on the way.
 QList<InterruptedSave> InterruptedSaves();
 // Puts the content from before back into the file, in place (its links stay), and removes
-// the copy; false with the reason when it could not.
+// the copy; false with the reason when it could not (the file is gone, or another took its
+// place).
 bool PutBack(const InterruptedSave &save, QString *error);
 // Leaves the file as it is; the copy stays, under the name returned, and is not offered again.
 QString KeepAside(const InterruptedSave &save);

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void accessListIsKept();
     void killedSaveLeavesOldOrNew_data();
     void killedSaveLeavesOldOrNew();
+    void putBackLeavesAFileThatTookItsPlace();
 
 private:
     QString path(const QString &name) const { return m_folder + QLatin1Char('/') + name; }
@@ -320,6 +321,35 @@ void TestDiskFile::killedSaveLeavesOldOrNew()
     QStringList left = QDir(m_folder).entryList(QDir::Files | QDir::Hidden);
     left.removeAll(QStringLiteral("link.htm"));
     QCOMPARE(left, QStringList{QStringLiteral("page.htm")});
+}
+
+void TestDiskFile::putBackLeavesAFileThatTookItsPlace()
+{
+    const QString file = path(QStringLiteral("page.htm"));
+    writeBytes(file, QByteArray(2 << 20, 'o'));
+    QCOMPARE(::link(QFile::encodeName(file).constData(),
+                    QFile::encodeName(path(QStringLiteral("link.htm"))).constData()),
+             0);
+    QProcess save;
+    save.start(QCoreApplication::applicationDirPath() + QStringLiteral("/killedsave"),
+               {QStringLiteral("part written"), file, m_backups});
+    QVERIFY(save.waitForFinished(30000));
+    // Another program puts a new file in its place before quelm starts again.
+    const QString other = path(QStringLiteral("other.htm"));
+    writeBytes(other, "theirs");
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QFile::rename(other, file));
+
+    const QList<diskfile::InterruptedSave> interrupted = diskfile::InterruptedSaves();
+    QCOMPARE(interrupted.size(), 1);
+    QString error;
+    QVERIFY(!diskfile::PutBack(interrupted[0], &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readBytes(file), QByteArray("theirs"));
+    // Kept aside, the copy outlives the next look.
+    const QString kept = diskfile::KeepAside(interrupted[0]);
+    QVERIFY(diskfile::InterruptedSaves().isEmpty());
+    QCOMPARE(readBytes(kept), QByteArray(2 << 20, 'o'));
 }
 
 QTEST_GUILESS_MAIN(TestDiskFile)
