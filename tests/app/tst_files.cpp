@@ -18,7 +18,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

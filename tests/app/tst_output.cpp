@@ -24,9 +24,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QToolBar>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -22,7 +22,8 @@
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QToolBar>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 

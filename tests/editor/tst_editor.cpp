@@ -9,7 +9,7 @@
 #include <QAccessible>
 #include <QInputMethodQueryEvent>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -12,7 +12,7 @@
 
 #include <QCheckBox>
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 
 class TestMenuItems final : public AppTest
 {

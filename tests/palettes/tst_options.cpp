@@ -26,7 +26,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 class TestOptions final : public AppTest
 {

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -12,7 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 class TestCharWizard final : public AppTest
 {

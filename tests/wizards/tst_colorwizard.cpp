@@ -16,7 +16,7 @@
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 class TestColorWizard final : public AppTest
 {

@@ -18,7 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolBar>
-#include <QtTest>
+#include <QTest>
 
 class TestImageWizard final : public AppTest
 {
