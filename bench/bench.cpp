@@ -8,7 +8,9 @@
 
 #include "htmlgen.h"
 
+#include "app/commands.h"
 #include "app/fileops.h"
+#include "app/pageskeleton.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
 #include "document/document.h"
@@ -226,12 +228,19 @@ double timeWrap(Document &document, double where, int runs)
         });
 }
 
+// The benchmark opens no window of a command's own.
+const WindowProviders &noWindows()
+{
+    static const WindowProviders none;
+    return none;
+}
+
 void closeAll(MDIForm1 &frame)
 {
     const QList<QMdiSubWindow *> windows = frame.mdiArea()->subWindowList();
     for (QMdiSubWindow *sub : windows) {
         if (auto *document = qobject_cast<TextEditfrm *>(sub->widget()))
-            document->setDirty(false);
+            document->document().setModified(false);
         sub->close();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -272,7 +281,7 @@ int measureMemory(const Size &size)
         QByteArray bytes;
         path = writeDocument(dir, size, &bytes);
     }
-    MDIForm1 frame;
+    MDIForm1 frame(noWindows());
     Document *document = &openAlone(frame, path);
     QCoreApplication::processEvents();
     if (!WriteDocumentFile(frame, *document, dir.filePath(QStringLiteral("saved.htm"))))
@@ -302,7 +311,7 @@ int runSize(const Size &size)
     const int runs = size.bytes > (10 << 20) ? 3 : 5;
     std::vector<Row> rows;
 
-    MDIForm1 frame;
+    MDIForm1 frame(noWindows());
     frame.resize(1000, 700);
     frame.show();
     closeAll(frame);
@@ -319,7 +328,7 @@ int runSize(const Size &size)
         [&frame] { closeAll(frame); });
     rows.push_back({QStringLiteral("open_%1").arg(QLatin1String(size.name)), open, openFloor});
 
-    Document *document = frame.active();
+    Document *document = frame.activeDocument();
     const QString savePath = dir.filePath(QStringLiteral("saved.htm"));
     const double saveFloor = writeFloor(savePath, bytes, runs);
     const double save = timeRuns(runs, [&frame, document, &savePath] {
@@ -354,7 +363,7 @@ int runNewDocuments()
     constexpr int kWindows = 100;
     QTemporaryDir dir;
     UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
-    MDIForm1 frame;
+    MDIForm1 frame(noWindows());
     frame.resize(1000, 700);
     frame.show();
     QCoreApplication::processEvents();
@@ -388,7 +397,7 @@ int runRecovery()
     bytes.clear();
     const QString folder = dir.filePath(QStringLiteral("recovery"));
     RecoveryKeeper keeper(folder);
-    MDIForm1 frame;
+    MDIForm1 frame(noWindows());
     Document *document = &openAlone(frame, path);
     Editor &editor = document->editor();
     editor.setCaret(editor.length() / 2);
@@ -463,7 +472,7 @@ int runRichText()
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             qFatal("cannot write %s", qPrintable(path));
     }
-    MDIForm1 frame;
+    MDIForm1 frame(noWindows());
     const double open = timeRuns(3, [&frame, &path] {
         openAlone(frame, path);
         QCoreApplication::processEvents();

@@ -4,6 +4,8 @@
 #include "app/frmsplash.h"
 #include "app/mdiform1.h"
 #include "document/recovery.h"
+#include "app/commands.h"
+#include "options/options.h"
 #include "palettes/palettes.h"
 #include "platform/statefolder.h"
 #include "search/search.h"
@@ -93,16 +95,18 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     ConfigureApplication();
-    ProvideWizards();
-    ProvidePalettes();
-    ProvideSearch();
+    WindowProviders windows;
+    ProvideWizards(windows);
+    ProvidePalettes(windows);
+    ProvideOptions(windows);
+    ProvideSearch(windows);
 
     RecoveryKeeper recovery(QDir(StateFolder()).filePath(QStringLiteral("recovery")));
     std::unique_ptr<MDIForm1> frame;
     // The start-up document comes first, then the files named on the command line; what a
     // program that ended without closing its documents left is offered over them.
-    auto showFrame = [&frame, &options, &recovery] {
-        frame = std::make_unique<MDIForm1>();
+    auto showFrame = [&frame, &options, &recovery, &windows] {
+        frame = std::make_unique<MDIForm1>(windows);
         frame->setRecovery(&recovery);
         QObject::connect(frame.get(), &MDIForm1::unloaded, qApp, &QCoreApplication::quit,
                          Qt::QueuedConnection);

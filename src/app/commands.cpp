@@ -1,98 +1,258 @@
 #include "app/commands.h"
 
-#include "app/documentwindows.h"
+#include "app/documentframe.h"
+#include "app/editcommands.h"
 #include "app/fileops.h"
 #include "app/helpcommands.h"
+#include "app/insertfile.h"
 #include "app/outputcommands.h"
-
+#include "app/pageskeleton.h"
+#include "app/recentfiles.h"
+#include "app/templates.h"
+#include "document/document.h"
+#include "editor/editor.h"
 #include "platform/singlewindow.h"
+#include "settings/catalogue.h"
+#include "settings/settings.h"
+#include "settings/typed.h"
+#include "tags/insertion.h"
 
-#include <QHash>
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
 #include <QWidget>
+
+#include <array>
 
 namespace {
 
-struct ProvidedWindow {
-    QString name;
-    WindowMaker make;
-};
-
-QHash<Command, ProvidedWindow> &providedWindows()
+// The context's document; RunCommand resolves it before a document's command runs.
+Document &document(const CommandContext &c)
 {
-    static QHash<Command, ProvidedWindow> windows;
-    return windows;
+    return *c.document;
 }
 
-// Opens the command's window, or brings the open one forward; false when none is provided.
-bool openWindow(Command command, const CommandContext &context)
+Editor &editor(const CommandContext &c)
 {
-    const auto it = providedWindows().constFind(command);
-    if (it == providedWindows().constEnd())
-        return false;
-    singlewindow::show(it->name, [&] { return it->make(context); });
+    return c.document->editor();
+}
+
+template <void (*Op)(Editor &)> void onEditor(const CommandContext &c)
+{
+    Op(editor(c));
+}
+
+template <int N> void openRecent(const CommandContext &c)
+{
+    OpenRecentFile(c.frame, c.frame.recentFiles().entry(N));
+}
+
+template <Template T> void openTemplate(const CommandContext &c)
+{
+    OpenTemplate(c.frame, T);
+}
+
+template <HelpTopic T> void help(const CommandContext &c)
+{
+    ShowHelp(c.owner, T);
+}
+
+// A way of showing the text that the window's item switches; windows opened later follow it.
+template <const SettingKey &Setting, void (Editor::*Apply)(bool)>
+void showSwitch(const CommandContext &c)
+{
+    settings::WriteFlag(Setting, c.checked);
+    (editor(c).*Apply)(c.checked);
+}
+
+void strong(Editor &e)
+{
+    WrapSelection(e, QStringLiteral("<STRONG>"), QStringLiteral("</STRONG>"), 9);
+}
+void emphasis(Editor &e)
+{
+    WrapSelection(e, QStringLiteral("<EM>"), QStringLiteral("</EM>"), 5);
+}
+void lineBreak(Editor &e)
+{
+    ReplaceSelection(e, QStringLiteral("<BR>"));
+}
+void horizontalLine(Editor &e)
+{
+    ReplaceSelection(e, QStringLiteral("<HR>"));
+}
+void undo(Editor &e)
+{
+    e.undo();
+}
+void redo(Editor &e)
+{
+    e.redo();
+}
+void timeDate(Editor &e)
+{
+    InsertTimeDate(e);
+}
+
+constexpr auto F = CommandScope::Frame;
+constexpr auto D = CommandScope::Document;
+constexpr QKeyCombination kNone{};
+constexpr QKeyCombination ctrl(Qt::Key key)
+{
+    return Qt::CTRL | key;
+}
+
+using settings::ShowHighlighting;
+using settings::ShowLineNumbers;
+
+// In the order of the enum, which commandsInOrder checks.
+// clang-format off
+const CommandRow kCommands[] = {
+    {Command::New,          "mnuFNew",     "&New",          ctrl(Qt::Key_N), F, [](const CommandContext &c) { NewPage(c.frame); }},
+    {Command::Open,         "mnuFOpen",    "&Open...",      ctrl(Qt::Key_O), F, [](const CommandContext &c) { OpenDocument(c.frame); }},
+    {Command::Close,        "mnuFClose",   "&Close",        kNone,           D, [](const CommandContext &c) { c.frame.closeDocument(document(c)); }},
+    {Command::Save,         "mnuFSave",    "&Save",         ctrl(Qt::Key_S), D, [](const CommandContext &c) { SaveDocument(c.frame, document(c)); }},
+    {Command::SaveAs,       "mnuFSaveAs",  "Save &As...",   ctrl(Qt::Key_A), D, [](const CommandContext &c) { SaveDocumentAs(c.frame, document(c)); }},
+    {Command::Print,        "mnuprint_0",  "Print",         ctrl(Qt::Key_P), D, [](const CommandContext &c) { PrintDocument(c.frame, document(c)); }},
+    {Command::PrintPreview, "mnuprint_1",  "Print Pre&view", kNone,          D, [](const CommandContext &c) { PrintPreview(c.frame, document(c)); }},
+    {Command::Viewer,       "mnuprint_3",  "Viewer",        kNone,           D, [](const CommandContext &c) { RunViewer(c.frame, document(c)); }},
+    {Command::Exit,         "mnuFExit",    "E&xit",         QKeyCombination(Qt::Key_F3), F, [](const CommandContext &c) { c.frame.windowOf(nullptr)->close(); }},
+    {Command::RecentFile1,  "mnuRecentFile_1", "RecentFile1", kNone,         F, openRecent<1>},
+    {Command::RecentFile2,  "mnuRecentFile_2", "RecentFile2", kNone,         F, openRecent<2>},
+    {Command::RecentFile3,  "mnuRecentFile_3", "RecentFile3", kNone,         F, openRecent<3>},
+    {Command::RecentFile4,  "mnuRecentFile_4", "RecentFile4", kNone,         F, openRecent<4>},
+
+    {Command::Undo,         "mnuUndo_0",   "&Undo",         ctrl(Qt::Key_Z), D, onEditor<undo>},
+    {Command::Redo,         "mnuRedo",     "&Redo",         ctrl(Qt::Key_Y), D, onEditor<redo>},
+    {Command::Cut,          "mnuECut",     "Cu&t",          ctrl(Qt::Key_X), D, onEditor<CutSelection>},
+    {Command::Copy,         "mnuECopy",    "&Copy",         ctrl(Qt::Key_C), D, onEditor<CopySelection>},
+    {Command::Paste,        "mnuEPaste",   "&Paste",        ctrl(Qt::Key_V), D, onEditor<PasteClipboard>},
+    // In the editor the Delete key stays the editor's own: it removes the selection, or the
+    // character after the caret when nothing is selected.
+    {Command::Delete,       "mnuEDelete",  "De&lete",       QKeyCombination(Qt::Key_Delete), D, onEditor<DeleteSelection>},
+    {Command::SelectAll,    "mnuESelectAll", "Select &All", kNone,           D, onEditor<SelectAllText>},
+    {Command::TimeDate,     "mnuETime",    "Time/&Date",    kNone,           D, onEditor<timeDate>},
+    {Command::InsertFile,   "mnuEdittab_1", "Insert File",  kNone,           D, [](const CommandContext &c) { InsertFile(c.frame, document(c)); }},
+    {Command::InsertAuthorship, "mnuEdittab_3", "Insert Authorship", kNone,  D, onEditor<InsertAuthorship>},
+    {Command::FindReplace,  "mnuSearch",   "&Search",       kNone,           F, nullptr},
+
+    {Command::Toolbars,     "mnutoolbar",  "Toolbars",      kNone,           F, nullptr},
+    {Command::MenuItems,    "mnuOToolbar_3", "Menu Items",  kNone,           F, nullptr},
+    {Command::Options,      "mnuback",     "Options",       kNone,           F, nullptr},
+    {Command::Highlight,    "mnuHighlight", "Highlight HTML", kNone,         D, showSwitch<ShowHighlighting, &Editor::setHighlighting>},
+    {Command::LineNumbers,  "mnuLineNumbers", "Line Numbers", kNone,         D, showSwitch<ShowLineNumbers, &Editor::setLineNumbers>},
+
+    {Command::Cascade,      "mnuWCascade_0", "Cascade",     kNone,           F, [](const CommandContext &c) { c.frame.mdiArea()->cascadeSubWindows(); }},
+    {Command::Tile,         "mnuWCascade_1", "Tile",        kNone,           F, [](const CommandContext &c) { c.frame.tileHorizontally(); }},
+    {Command::ArrangeIcons, "mnuWCascade_2", "Arrange Icons", kNone,         F, [](const CommandContext &c) { c.frame.arrangeIcons(); }},
+    {Command::SpecialCharacters, "mnuWCascade_10", "Special Characters", kNone, F, nullptr},
+    {Command::Template1,    "mnuTemplates_0", "Template 1", kNone,           F, openTemplate<Template::One>},
+    {Command::Template2,    "mnuTemplates_1", "Template 2", kNone,           F, openTemplate<Template::Two>},
+    {Command::Template3,    "mnuTemplates_2", "Template 3", kNone,           F, openTemplate<Template::Three>},
+    {Command::Template4,    "mnuTemplates_3", "Template 4", kNone,           F, openTemplate<Template::Four>},
+    {Command::DefineTemplates, "mnuTemplates_5", "Define Templates", kNone,  F, openTemplate<Template::Define>},
+
+    {Command::HelpContents, "mnuHelpHelp_0", "Contents",    kNone,           F, help<HelpTopic::Contents>},
+    {Command::HelpIndex,    "mnuHelpHelp_1", "Search for Help on...", kNone, F, help<HelpTopic::Index>},
+    {Command::About,        "mnuHelpHelp_3", "About",       kNone,           F, help<HelpTopic::About>},
+
+    {Command::Strong,       nullptr,       "Strong",        kNone,           D, onEditor<strong>},
+    {Command::Emphasis,     nullptr,       "Emphasis",      kNone,           D, onEditor<emphasis>},
+    {Command::LineBreak,    nullptr,       "Line Break",    kNone,           D, onEditor<lineBreak>},
+    {Command::HorizontalLine, nullptr,     "Horizontal Line", kNone,         D, onEditor<horizontalLine>},
+
+    {Command::ImageWizard,  nullptr,       "Image Wizard",  kNone,           F, nullptr},
+    {Command::ColorWizard,  nullptr,       "Color Wizard",  kNone,           F, nullptr},
+    {Command::FormWizard,   nullptr,       "Form Wizard",   kNone,           F, nullptr},
+    {Command::FormPalette,  nullptr,       "Form Toolbar",  kNone,           F, nullptr},
+    {Command::TablePalette, nullptr,       "Table Toolbar", kNone,           F, nullptr},
+    {Command::ListPalette,  nullptr,       "List Toolbar",  kNone,           F, nullptr},
+};
+// clang-format on
+
+constexpr bool commandsInOrder()
+{
+    int i = 0;
+    for (const CommandRow &row : kCommands) {
+        if (int(row.command) != i++)
+            return false;
+    }
     return true;
 }
 
 } // namespace
 
-void ProvideWindow(Command command, const QString &name, WindowMaker make)
+const CommandRow &CommandInfo(Command command)
 {
-    providedWindows().insert(command, {name, std::move(make)});
+    static_assert(std::size(kCommands) == std::size_t(Command::ListPalette) + 1,
+                  "every command has its row");
+    Q_ASSERT(commandsInOrder());
+    return kCommands[int(command)];
 }
 
-namespace {
+QList<Command> AllCommands()
+{
+    QList<Command> all;
+    for (const CommandRow &row : kCommands)
+        all << row.command;
+    return all;
+}
 
-// The commands that act on a document: nothing happens without one.
-using DocumentAction = void (*)(DocumentWindows &, Document &);
-const std::pair<Command, DocumentAction> kDocumentCommands[] = {
-    {Command::Save, [](DocumentWindows &w, Document &d) { SaveDocument(w, d); }},
-    {Command::SaveAs, [](DocumentWindows &w, Document &d) { SaveDocumentAs(w, d); }},
-    {Command::Print, PrintDocument},
-    {Command::PrintPreview, PrintPreview},
-    {Command::Viewer, RunViewer},
-    {Command::Close, [](DocumentWindows &w, Document &d) { w.closeDocument(d); }},
-};
+void WindowProviders::provide(Command command, const QString &name, WindowMaker make)
+{
+    m_windows.insert(command, {name, std::move(make)});
+}
 
-const std::pair<Command, HelpTopic> kHelpCommands[] = {
-    {Command::HelpContents, HelpTopic::Contents},
-    {Command::HelpIndex, HelpTopic::Index},
-    {Command::About, HelpTopic::About},
-};
+bool WindowProviders::open(Command command, const CommandContext &context) const
+{
+    const auto it = m_windows.constFind(command);
+    if (it == m_windows.constEnd())
+        return false;
+    singlewindow::show(it->name, [&] { return it->make(context); });
+    return true;
+}
 
-} // namespace
+QList<Command> WindowProviders::missing() const
+{
+    QList<Command> missing;
+    for (const CommandRow &row : kCommands) {
+        if (!row.handler && !m_windows.contains(row.command))
+            missing << row.command;
+    }
+    return missing;
+}
 
 void RunCommand(Command command, const CommandContext &context)
 {
-    DocumentWindows &windows = context.windows;
-    // A window of its own, when a floor above has provided one.
-    if (openWindow(command, context))
-        return;
-    for (const auto &[documentCommand, action] : kDocumentCommands) {
-        if (documentCommand != command)
-            continue;
-        if (Document *document = context.document ? context.document : windows.active())
-            action(windows, *document);
+    const CommandRow &row = CommandInfo(command);
+    if (!row.handler) {
+        if (!context.frame.providers().open(command, context))
+            qWarning("quelm: no window is provided for the command \"%s\"", row.caption);
         return;
     }
-    for (const auto &[helpCommand, topic] : kHelpCommands) {
-        if (helpCommand == command) {
-            ShowHelp(context.owner, topic);
-            return;
-        }
+    if (row.scope == CommandScope::Frame) {
+        row.handler(context);
+        return;
     }
-    if (command == Command::New)
-        NewPage(windows);
-    else if (command == Command::Open)
-        OpenDocument(windows);
-    else if (command == Command::Exit)
-        windows.windowOf(nullptr)->close();
+    CommandContext resolved = context;
+    if (!resolved.document)
+        resolved.document = context.frame.activeDocument();
+    if (resolved.document)
+        row.handler(resolved);
 }
 
-std::optional<Command> CommandForWindow(const QString &window)
+QAction *AddCommandItem(QMenu *menu, Command command, DocumentFrame &frame, QWidget *owner,
+                        Document *document, const char *name, const QString &caption)
 {
-    if (window == QLatin1String("frmimage"))
-        return Command::ImageWizard;
-    if (window == QLatin1String("frmform"))
-        return Command::FormWizard;
-    return std::nullopt;
+    const CommandRow &row = CommandInfo(command);
+    QAction *action = menu->addAction(
+        caption.isNull() ? QCoreApplication::translate("Menus", row.caption) : caption);
+    action->setObjectName(QString::fromLatin1(name ? name : row.objectName));
+    if (row.shortcut != kNone)
+        action->setShortcut(QKeySequence(row.shortcut));
+    QObject::connect(action, &QAction::triggered, owner,
+                     [&frame, owner, document, command](bool checked) {
+                         RunCommand(command, {frame, owner, document, checked});
+                     });
+    return action;
 }

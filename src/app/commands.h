@@ -1,59 +1,79 @@
 #pragma once
 
+#include "tags/command.h"
+
+#include <QHash>
+#include <QKeyCombination>
+#include <QList>
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class Document;
-class DocumentWindows;
+class DocumentFrame;
+class QAction;
+class QMenu;
 class QWidget;
 
-// Every command that a menu item of the frame or of a document window, a tool-bar button or a
-// tag-menu row names by more than its tag, and the one receiver that runs them: it resolves the
-// document the command is for and runs it, or opens its window (one window of each at most).
-enum class Command {
-    New,
-    Open,
-    Close,
-    Save,
-    SaveAs,
-    Print,
-    PrintPreview,
-    Viewer,
-    Exit,
-    HelpContents,
-    HelpIndex,
-    About,
-    // Windows of their own, opened when a floor above has provided them (ProvideWindow);
-    // until then these do nothing.
-    ImageWizard,
-    ColorWizard,
-    FormWizard,
-    SpecialCharacters,
-    FindReplace,
-    MenuItems,
-    Options,
-    Toolbars,
-    FormPalette,
-    TablePalette,
-    ListPalette,
-};
-
-// What a command runs on: the set of document windows, and the window whose menu or button
-// gave it (the frame, or a document window, whose document it then is).
+// What a command runs on: the frame and its document windows, the window whose menu or button
+// gave it (the frame, or a document window, whose document it then is) and, for an item that
+// can be ticked, whether it now is.
 struct CommandContext {
-    DocumentWindows &windows;
+    DocumentFrame &frame;
     QWidget *owner;
     Document *document = nullptr; // the owner's document; the active one when null
+    bool checked = false;
 };
 
+// Where a command acts: on the program (it runs with no document open), or on a document
+// (the owner's, else the active one; with none it does nothing).
+enum class CommandScope { Frame, Document };
+
+// One command: the name and caption of its item in a document window's menus, its keys, where
+// it acts and what it does. A command without a handler opens a window of its own that a floor
+// above the application provides (WindowProviders).
+struct CommandRow {
+    Command command;
+    const char *objectName; // null: no menu item of its own (tool-bar markup, palettes)
+    const char *caption;
+    QKeyCombination shortcut;
+    CommandScope scope;
+    void (*handler)(const CommandContext &context);
+};
+
+// The row of a command.
+const CommandRow &CommandInfo(Command command);
+// Every command, in the order of the enum.
+QList<Command> AllCommands();
+
+// Makes the window of a command (a wizard, a palette, a dialog) for the floors above the
+// application, which provide them; the receiver opens each as a single modeless window by name.
+using WindowMaker = std::function<QWidget *(const CommandContext &context)>;
+class WindowProviders
+{
+public:
+    void provide(Command command, const QString &name, WindowMaker make);
+    // Opens the command's window, or brings the open one forward; false when none is provided.
+    bool open(Command command, const CommandContext &context) const;
+    // The commands that open a window of their own for which none is provided.
+    QList<Command> missing() const;
+
+private:
+    struct Provided {
+        QString name;
+        WindowMaker make;
+    };
+    QHash<Command, Provided> m_windows;
+};
+
+// The one route of every command: resolves the document it is for and runs it, or opens its
+// window. A window command whose window nobody provided is a fault of the program: it is
+// reported as a warning and does nothing.
 void RunCommand(Command command, const CommandContext &context);
 
-// Makes the window of a command (a wizard, a palette, a dialog): the floors above the
-// application provide them, the receiver opens them as single modeless windows by name.
-using WindowMaker = std::function<QWidget *(const CommandContext &context)>;
-void ProvideWindow(Command command, const QString &name, WindowMaker make);
-
-// The command a tag-menu row names by the window it opens ("frmimage", "frmform").
-std::optional<Command> CommandForWindow(const QString &window);
+// Adds the command's item to menu, named and captioned as the command table says unless name
+// or caption are given; triggering it runs the command for owner (its document, when it is a
+// document window).
+QAction *AddCommandItem(QMenu *menu, Command command, DocumentFrame &frame, QWidget *owner,
+                        Document *document, const char *name = nullptr,
+                        const QString &caption = QString());

@@ -3,14 +3,17 @@
 #include <QList>
 #include <QPointer>
 
+// What a slot's state reads: whether it is free, and whether the text of its window's document
+// changed since it was created, loaded or saved (the document's own flag, read when asked).
 struct DocState {
     bool Deleted = false; // the slot is free: its window was closed
-    bool Dirty = false;   // the text changed since it was created, loaded or saved
+    bool Dirty = false;
 };
 
 // The numbered slots every document window lives in. Slots count from 1, grow one at a time
 // when all are in use, never shrink, and a closed window's slot is the next one handed out.
-// Written for any kind of window, so that the table needs no window's definition.
+// Written for any kind of window that shows a document, so that the table needs no window's
+// definition.
 template <typename Window> class DocSlotTable
 {
 public:
@@ -18,52 +21,49 @@ public:
     void reset()
     {
         m_docWindows = {QPointer<Window>()};
-        m_docStates = {DocState{}};
+        m_deleted = {false};
     }
 
     // The first free slot, taken into use; or a new slot at the end when none is free.
     int FindFreeDocSlot()
     {
-        for (int i = 0; i < m_docStates.size(); ++i) {
-            if (m_docStates[i].Deleted) {
-                m_docStates[i] = DocState{};
+        for (int i = 0; i < m_deleted.size(); ++i) {
+            if (m_deleted[i]) {
+                m_deleted[i] = false;
                 m_docWindows[i].clear();
                 return i + 1;
             }
         }
         m_docWindows.append(QPointer<Window>());
-        m_docStates.append(DocState{});
+        m_deleted.append(false);
         return upperBound();
     }
 
     bool AnyDocumentOpen() const
     {
-        for (const DocState &s : m_docStates) {
-            if (!s.Deleted)
-                return true;
-        }
-        return false;
+        return m_deleted.contains(false);
     }
 
     // The two tables, indexed by slot number - 1 and always of one length.
     const QList<QPointer<Window>> &DocWindows() const { return m_docWindows; }
-    const QList<DocState> &DocStates() const { return m_docStates; }
+    QList<DocState> DocStates() const
+    {
+        QList<DocState> states;
+        for (int slot = 1; slot <= upperBound(); ++slot)
+            states << state(slot);
+        return states;
+    }
 
-    int upperBound() const { return int(m_docStates.size()); }
+    int upperBound() const { return int(m_deleted.size()); }
     bool isValid(int slot) const { return slot >= 1 && slot <= upperBound(); }
 
-    // Slot numbers outside the tables give a scratch record that nothing reads.
-    DocState &state(int slot)
+    // A slot number outside the tables reads as a blank record.
+    DocState state(int slot) const
     {
-        if (!isValid(slot)) {
-            m_scratch = DocState{};
-            return m_scratch;
-        }
-        return m_docStates[slot - 1];
-    }
-    const DocState &state(int slot) const
-    {
-        return isValid(slot) ? m_docStates[slot - 1] : m_scratch;
+        if (!isValid(slot))
+            return DocState{};
+        const Window *shown = window(slot);
+        return {m_deleted[slot - 1], shown && shown->document().isModified()};
     }
 
     Window *window(int slot) const
@@ -80,13 +80,12 @@ public:
     void release(int slot)
     {
         if (isValid(slot))
-            m_docStates[slot - 1].Deleted = true;
+            m_deleted[slot - 1] = true;
     }
 
 private:
     QList<QPointer<Window>> m_docWindows;
-    QList<DocState> m_docStates;
-    DocState m_scratch;
+    QList<bool> m_deleted;
 };
 
 class TextEditfrm;

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "app/docslots.h"
 #include "app/documentwindows.h"
 
 class QMdiArea;
+class WindowProviders;
 
-// What a document window asks of the frame it lives in: the commands' set of documents, its
-// slot's state, the area the windows are arranged in, and word that it has gone.
+// What a document window and the commands ask of the frame they live in beyond the set of
+// documents: word that a window has gone, the area the windows are arranged in, and the
+// windows the floors above provide.
 class DocumentFrame : public DocumentWindows
 {
 public:
-    virtual DocState &slotState(int slot) = 0;
     // The window in slot has closed; the slot is free again.
     virtual void documentUnloaded(int slot) = 0;
 
@@ -19,4 +19,6 @@ public:
     virtual void tileHorizontally() = 0;
     // Window > Arrange Icons: minimised windows in a row along the bottom.
     virtual void arrangeIcons() = 0;
+
+    virtual const WindowProviders &providers() const = 0;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QList>
-#include <QStringList>
 
 class Document;
+class RecentFiles;
 class QWidget;
 
 // The set of document windows as the commands see it: they make, find and bring forward
@@ -15,17 +15,16 @@ public:
 
     // A new empty document in a window of its own in the first free slot, made active; its
     // caption is empty.
-    virtual Document &newDocument() = 0;
+    virtual Document &NewDocument() = 0;
     // The active document; null while none is open.
-    virtual Document *active() const = 0;
+    virtual Document *activeDocument() const = 0;
     // Every open document, in slot order.
     virtual QList<Document *> all() const = 0;
-    virtual void activate(Document &document) = 0;
+    virtual void activateDocument(Document &document) = 0;
     // Closes the document's window, with the closing question when its text changed.
     virtual void closeDocument(Document &document) = 0;
     // Where questions about a document are asked: its window, or the frame for none.
     virtual QWidget *windowOf(const Document *document) const = 0;
-    // Shows the recent-file list in every File menu; entries are given newest first, an empty
-    // text for one that is not used (its menu entry stays as it is).
-    virtual void showRecentFiles(const QStringList &entries) = 0;
+    // The recent-file list every File menu shows.
+    virtual RecentFiles &recentFiles() = 0;
 };

@@ -2,14 +2,14 @@
 
 #include "app/conversation.h"
 #include "app/documentwindows.h"
-#include "app/waitcursor.h"
+#include "platform/waitcursor.h"
 #include "document/document.h"
 #include "editor/editor.h"
 #include "platform/diskfile.h"
 #include "platform/programfiles.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
-#include "tags/insertion.h"
+#include "app/recentfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,97 +18,51 @@
 const char *const kOpenSaveFilter
     = "HTML (*.htm;*.html)|*.htm;*.html|HTML 3(*.ht3;*.htm3)|*.ht3;*.quelm|Text (*.txt)|*.txt|"
       "All Files (*.*)| *.*";
-const char *const kInsertFileFilter
-    = "Text Files (*.txt)|*.txt|Html Files (*.htm)|*.htm|Html 3.0 (*.ht3)|*.ht3|"
-      "All Files (*.*)|*.*||";
-const char *const kTemplateFilter = "Templet Files (*.tpl)|*.tpl";
 
 namespace {
-
-const QString kSkeletonDoctype = QStringLiteral(
-    "<!--DOCTYPE HTML Public \"-//W30//DTD W3 HTML 3.0//EN\" -->");
-const char *const kSkeletonLines[] = {
-    "<HTML>", "<HEAD>", "<TITLE></TITLE>", "</HEAD>", "<BODY>", "", "", "</BODY>", "</HTML>",
-};
 
 QString tr(const char *text)
 {
     return QCoreApplication::translate("FileOps", text);
 }
 
-QString recentKey(int n)
-{
-    return QStringLiteral("RecentFile%1").arg(n);
-}
 
-QString readRecent(int n)
-{
-    return ReadSetting(QString::fromLatin1(settings::kRecentSection), recentKey(n),
-                       QString::fromLatin1(settings::kRecentUnused));
-}
 
-bool isUnused(const QString &entry)
-{
-    return entry == QLatin1String(settings::kRecentUnused);
-}
-
-// Where a file dialog starts: the folder of the active document's file, if it has one.
-QString activeFolder(const DocumentWindows &windows)
-{
-    const Document *document = windows.active();
-    return document && !document->path().isEmpty() ? QFileInfo(document->path()).absolutePath()
-                                                   : QString();
-}
-
-QString cantOpen(const QString &path, const QString &cause)
-{
-    return tr("Can't open file: ") + path + QLatin1Char('\n') + cause;
-}
 
 QString changedBy(const Document &document)
 {
     return tr("The file [") + document.path() + tr("] has been changed by another program.");
 }
 
-// A new window on what was read, belonging to path (which may be another file than the one
-// read: a template's copy).
-Document &showRead(DocumentWindows &windows, const QString &path, const ReadResult &read)
+} // namespace
+
+QString FolderOfActiveFile(const DocumentWindows &windows)
+{
+    const Document *document = windows.activeDocument();
+    return document && !document->path().isEmpty() ? QFileInfo(document->path()).absolutePath()
+                                                   : QString();
+}
+
+QString CantOpenMessage(const QString &path, const QString &cause)
+{
+    return tr("Can't open file: ") + path + QLatin1Char('\n') + cause;
+}
+
+Document &OpenRead(DocumentWindows &windows, const QString &path, const ReadResult &read)
 {
     WaitCursor wait;
-    Document &document = windows.newDocument();
-    LoadRead(document.editor(), read);
-    document.setFile(path, read.format, read.stamp);
-    document.setRichText(read.richText);
-    document.setCaption(path);
-    document.setModified(false);
+    Document &document = windows.NewDocument();
+    document.load(path, read);
     return document;
 }
 
-} // namespace
 
-void NewPage(DocumentWindows &windows)
-{
-    InsertPageSkeleton(windows.newDocument());
-}
-
-void InsertPageSkeleton(Document &document)
-{
-    Editor &editor = document.editor();
-    ReplaceSelection(editor, kSkeletonDoctype);
-    QString rest = editor.selectedText();
-    for (const char *line : kSkeletonLines)
-        rest += QLatin1Char('\n') + QString::fromLatin1(line);
-    ReplaceSelection(editor, rest);
-    // The skeleton is where a new document starts: unchanged, with nothing to undo.
-    editor.clearHistory();
-    document.setModified(false);
-}
 
 void OpenDocument(DocumentWindows &windows)
 {
     const QString path = UserConversation().fileName(
         windows.windowOf(nullptr), {FileDialogMode::Open, QString::fromLatin1(kOpenSaveFilter),
-                                    tr("Open"), activeFolder(windows)});
+                                    tr("Open"), FolderOfActiveFile(windows)});
     if (!path.isEmpty())
         OpenNamedDocument(windows, path);
 }
@@ -116,7 +70,7 @@ void OpenDocument(DocumentWindows &windows)
 void OpenNamedDocument(DocumentWindows &windows, const QString &path)
 {
     SettingsBatch command;
-    AddRecentFile(windows, path);
+    windows.recentFiles().add(path);
     OpenDocumentFile(windows, path);
 }
 
@@ -176,7 +130,7 @@ Document *OpenDocumentFile(DocumentWindows &windows, const QString &path)
 {
     // A second window on the same file would let one save undo the other's.
     if (Document *open = FindOpenDocument(windows, path)) {
-        windows.activate(*open);
+        windows.activateDocument(*open);
         return open;
     }
     ReadResult read;
@@ -185,10 +139,10 @@ Document *OpenDocumentFile(DocumentWindows &windows, const QString &path)
         read = ReadDocumentFile(path, kMaxDocumentBytes, TextForm::Utf8WhenPossible);
     }
     if (!read.ok) {
-        Tell(windows.windowOf(nullptr), cantOpen(path, read.error), QMessageBox::Warning);
+        Tell(windows.windowOf(nullptr), CantOpenMessage(path, read.error), QMessageBox::Warning);
         return nullptr;
     }
-    return &showRead(windows, path, read);
+    return &OpenRead(windows, path, read);
 }
 
 bool ReloadDocument(DocumentWindows &windows, Document &document)
@@ -199,7 +153,7 @@ bool ReloadDocument(DocumentWindows &windows, Document &document)
         read = document.reload();
     }
     if (!read.ok) {
-        Tell(windows.windowOf(&document), cantOpen(document.path(), read.error),
+        Tell(windows.windowOf(&document), CantOpenMessage(document.path(), read.error),
              QMessageBox::Warning);
     }
     return read.ok;
@@ -254,7 +208,7 @@ bool SaveDocumentAs(DocumentWindows &windows, Document &document)
         return false;
     if (!WriteDocumentFile(windows, document, path))
         return false;
-    AddRecentFile(windows, path);
+    windows.recentFiles().add(path);
     return true;
 }
 
@@ -321,115 +275,11 @@ bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QStri
     return written.ok;
 }
 
-void InsertFile(DocumentWindows &windows)
-{
-    Document *document = windows.active();
-    if (!document)
-        return;
-    QWidget *window = windows.windowOf(document);
-    const QString path = UserConversation().fileName(
-        window, {FileDialogMode::Open, QString::fromLatin1(kInsertFileFilter), tr("Insert File"),
-                 activeFolder(windows)});
-    if (path.isEmpty())
-        return;
-    ReadResult read;
-    {
-        WaitCursor wait;
-        read = ReadDocumentFile(path);
-    }
-    if (!read.ok) {
-        Tell(window, cantOpen(path, read.error), QMessageBox::NoIcon);
-        return;
-    }
-    WaitCursor wait;
-    // The whole file, the line break that ends its last line included.
-    if (read.format.finalLineBreak)
-        read.text += QLatin1Char('\n');
-    ReplaceSelection(document->editor(), read.text);
-    document->setModified(true);
-}
 
-void OpenTemplate(DocumentWindows &windows, Template which)
-{
-    SettingsBatch command;
-    if (which == Template::Define) {
-        // The dialog starts where the program's own templates are.
-        const QString folder
-            = QFileInfo(programfiles::locate(QStringLiteral("templat1.tpl"))).path();
-        const QString path = UserConversation().fileName(
-            windows.windowOf(nullptr), {FileDialogMode::Open, QString::fromLatin1(kTemplateFilter),
-                                        tr("Define Templates"), folder});
-        if (!path.isEmpty())
-            OpenDocumentFile(windows, path);
-        return;
-    }
-    const QString name = QStringLiteral("templat%1.tpl").arg(int(which) + 1);
-    const QString shipped = programfiles::locate(name);
-    // A template installed where the user may not write is edited as the user's own copy,
-    // which is found first from then on.
-    const QString path = diskfile::MayWrite(shipped) ? shipped : programfiles::userCopy(name);
-    if (Document *open = FindOpenDocument(windows, path)) {
-        windows.activate(*open);
-        return;
-    }
-    // A template that is not there yet opens empty, and saving makes it.
-    ReadResult read;
-    if (QFileInfo::exists(shipped)) {
-        read = ReadDocumentFile(shipped);
-        if (!read.ok) {
-            Tell(windows.windowOf(nullptr), cantOpen(shipped, read.error), QMessageBox::Warning);
-            return;
-        }
-    }
-    if (path != shipped) {
-        QDir().mkpath(QFileInfo(path).path());
-        read.stamp = {}; // the copy is not made yet
-    }
-    showRead(windows, path, read);
-}
 
-QString RecentFile(int n)
-{
-    const QString entry = readRecent(n);
-    return isUnused(entry) ? QString() : entry;
-}
 
-void AddRecentFile(DocumentWindows &windows, const QString &path)
-{
-    // Against the list as the settings file holds it when written, so that files another
-    // running quelm added in the meantime stay listed.
-    EditSettings([path](SettingsEdit &settings) {
-        for (int n = 1; n <= settings::kRecentCount; ++n) {
-            if (settings.read(QString::fromLatin1(settings::kRecentSection), recentKey(n),
-                              QString::fromLatin1(settings::kRecentUnused))
-                == path)
-                return;
-        }
-        PushRecentFile(settings, path);
-    });
-    RefreshRecentMenus(windows);
-}
 
-void PushRecentFile(SettingsEdit &settings, const QString &path)
-{
-    const QString section = QString::fromLatin1(settings::kRecentSection);
-    // The fourth entry moves to a fifth that no menu shows.
-    for (int n = settings::kRecentCount; n >= 1; --n) {
-        const QString entry = settings.read(section, recentKey(n),
-                                            QString::fromLatin1(settings::kRecentUnused));
-        if (!isUnused(entry))
-            settings.write(section, recentKey(n + 1), entry);
-    }
-    settings.write(section, recentKey(1), path);
-}
 
-void RefreshRecentMenus(DocumentWindows &windows)
-{
-    QStringList entries;
-    for (int n = 1; n <= settings::kRecentCount; ++n)
-        entries << RecentFile(n);
-    windows.showRecentFiles(entries);
-}
 
 void OpenRecentFile(DocumentWindows &windows, const QString &path)
 {
@@ -437,5 +287,5 @@ void OpenRecentFile(DocumentWindows &windows, const QString &path)
         return;
     SettingsBatch command;
     if (OpenDocumentFile(windows, path))
-        RefreshRecentMenus(windows);
+        windows.recentFiles().refresh();
 }

@@ -5,23 +5,13 @@
 
 class Document;
 class DocumentWindows;
-class SettingsEdit;
+struct ReadResult;
 
-// Moving documents between files and document windows, and the recent-file list. Each command
-// asks its questions and reports its failures through the user conversation; none of them
-// loses the text of a document.
+// Opening, saving and reloading documents. Each command asks its questions and reports its
+// failures through the user conversation; none of them loses the text of a document.
 
-// The filters of the open and save dialogs, of Insert File and of Define Templates.
+// The filter of the open and save dialogs.
 extern const char *const kOpenSaveFilter;
-extern const char *const kInsertFileFilter;
-extern const char *const kTemplateFilter;
-
-// A new document holding the HTML page skeleton, unchanged and with nothing to undo (File >
-// New, the New button, the start-up document).
-void NewPage(DocumentWindows &windows);
-// Writes the HTML page skeleton at the document's caret as a fresh start: unchanged, with
-// nothing to undo.
-void InsertPageSkeleton(Document &document);
 
 // Asks for a file and opens it in a new window; the path goes to the recent-file list.
 void OpenDocument(DocumentWindows &windows);
@@ -62,26 +52,13 @@ bool SaveDocumentAs(DocumentWindows &windows, Document &document);
 // or to reload it.
 bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QString &path);
 
-// Asks for a file and puts its text in place of the active document's selection.
-void InsertFile(DocumentWindows &windows);
-
-// The templates of the Window > Templates menu.
-enum class Template { One, Two, Three, Four, Define };
-// Opens template 1 to 4 from the program's files, or asks for a template file (Define). The
-// document belongs to the template file itself: saving it changes the template; a shipped
-// template the user may not change becomes the user's own copy, found first from then on. A
-// template that is not there yet opens empty, so that saving creates it. The recent-file list
-// is left alone.
-void OpenTemplate(DocumentWindows &windows, Template which);
-
-// Puts path at the top of the recent-file list unless it is listed already, and updates the
-// menus.
-void AddRecentFile(DocumentWindows &windows, const QString &path);
-// Moves every entry down one place and writes path as the first.
-void PushRecentFile(SettingsEdit &settings, const QString &path);
-// Shows the listed files in the recent-file entries of every File menu.
-void RefreshRecentMenus(DocumentWindows &windows);
-// Opens a listed file in a new window; the list keeps its order.
+// Opens a listed recent file in a new window; the list keeps its order.
 void OpenRecentFile(DocumentWindows &windows, const QString &path);
-// Entry n (1 to 4) of the list, or an empty text when it is not used.
-QString RecentFile(int n);
+
+// What the commands that read files share: where a file dialog starts (the folder of the
+// active document's file, if it has one), the message for a file that cannot be read, and a
+// new window on what was read, belonging to path (which may be another file than the one
+// read: a template's copy).
+QString FolderOfActiveFile(const DocumentWindows &windows);
+QString CantOpenMessage(const QString &path, const QString &cause);
+Document &OpenRead(DocumentWindows &windows, const QString &path, const ReadResult &read);

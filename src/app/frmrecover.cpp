@@ -114,7 +114,7 @@ void frmRecover::recover()
         }
         // A changed document of its own file (or an untitled one); nothing is written to the
         // file until the user saves.
-        Document &document = m_windows.newDocument();
+        Document &document = m_windows.NewDocument();
         document.editor().loadUtf8(text);
         if (copy.path.isEmpty()) {
             document.setCaption(tr("Untitled"));

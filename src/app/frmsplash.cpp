@@ -1,7 +1,7 @@
 #include "app/frmsplash.h"
 
 #include "app/captions.h"
-#include "app/centerform.h"
+#include "platform/centerform.h"
 #include "platform/twips.h"
 
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "app/helpcommands.h"
 
 #include "app/conversation.h"
-#include "app/waitcursor.h"
+#include "platform/waitcursor.h"
 #include "platform/helpviewer.h"
 
 #include <QCoreApplication>

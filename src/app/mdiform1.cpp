@@ -5,7 +5,8 @@
 #include "app/conversation.h"
 #include "app/fileops.h"
 #include "app/framestatusbar.h"
-#include "app/menuitems.h"
+#include "app/menubuilding.h"
+#include "app/pageskeleton.h"
 #include "app/sharedmenus.h"
 #include "app/texteditfrm.h"
 #include "app/toolbar.h"
@@ -34,8 +35,9 @@ constexpr int kStripTwips = 55;
 
 } // namespace
 
-MDIForm1::MDIForm1(QWidget *parent)
+MDIForm1::MDIForm1(const WindowProviders &providers, QWidget *parent)
     : QMainWindow(parent)
+    , m_providers(providers)
     , m_mdi(new QMdiArea)
     , m_toolBar(new QToolBar)
     , m_statusBar(nullptr)
@@ -67,7 +69,7 @@ MDIForm1::MDIForm1(QWidget *parent)
     setCentralWidget(central);
 
     m_statusBar = new FrameStatusBar([this] {
-        const TextEditfrm *doc = activeDocument();
+        const TextEditfrm *doc = activeWindow();
         return !doc || !doc->editor().overwriteMode();
     });
     setStatusBar(m_statusBar);
@@ -84,9 +86,8 @@ MDIForm1::MDIForm1(QWidget *parent)
 
     // The start-up document: slot 1, caption "Untitled", the page skeleton.
     m_slots.reset();
-    RefreshRecentMenus(*this);
-    createDocumentWindow(1)->setDirty(false);
-    InsertPageSkeleton();
+    m_recentFiles.refresh();
+    InsertPageSkeleton(createDocumentWindow(1)->document());
     updateMenus();
     fitMenuBar();
 }
@@ -120,7 +121,7 @@ MDIForm1::~MDIForm1()
     qDeleteAll(windows);
 }
 
-TextEditfrm *MDIForm1::activeDocument() const
+TextEditfrm *MDIForm1::activeWindow() const
 {
     QMdiSubWindow *sub = m_mdi->currentSubWindow();
     auto *doc = sub ? qobject_cast<TextEditfrm *>(sub->widget()) : nullptr;
@@ -130,7 +131,7 @@ TextEditfrm *MDIForm1::activeDocument() const
 
 Editor *MDIForm1::ActiveEditor() const
 {
-    TextEditfrm *doc = activeDocument();
+    TextEditfrm *doc = activeWindow();
     return doc ? &doc->editor() : nullptr;
 }
 
@@ -145,17 +146,17 @@ TextEditfrm *MDIForm1::createDocumentWindow(int slot)
     window->load();
     if (m_recovery)
         m_recovery->watch(window->document());
-    window->showRecentFiles(m_recentEntries);
     sub->show();
     m_mdi->setActiveSubWindow(sub);
     window->editor().focus();
     return window;
 }
 
-void MDIForm1::activateDocument(TextEditfrm *document)
+void MDIForm1::activateDocument(Document &document)
 {
+    TextEditfrm *window = windowShowing(&document);
     for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
-        if (sub->widget() == document)
+        if (window && sub->widget() == window)
             m_mdi->setActiveSubWindow(sub);
     }
 }
@@ -172,25 +173,18 @@ void MDIForm1::scheduleDiskCheck()
             // Not over a dialog the user is answering; the next activation asks.
             if (QApplication::activeModalWidget())
                 return;
-            if (TextEditfrm *document = activeDocument())
-                CheckDiskChange(*this, document->document());
+            if (Document *document = activeDocument())
+                CheckDiskChange(*this, *document);
         },
         Qt::QueuedConnection);
 }
 
-TextEditfrm *MDIForm1::NewDocument()
+Document &MDIForm1::NewDocument()
 {
     const int slot = m_slots.FindFreeDocSlot();
-    TextEditfrm *window = createDocumentWindow(slot);
-    window->setCaption(QString());
-    window->setDirty(false);
-    return window;
-}
-
-void MDIForm1::InsertPageSkeleton()
-{
-    if (TextEditfrm *doc = activeDocument())
-        ::InsertPageSkeleton(doc->document());
+    Document &document = createDocumentWindow(slot)->document();
+    document.setCaption(QString());
+    return document;
 }
 
 void MDIForm1::writeRecoveryCopiesNow()
@@ -217,14 +211,9 @@ void MDIForm1::setRecovery(RecoveryKeeper *keeper)
     });
 }
 
-Document &MDIForm1::newDocument()
+Document *MDIForm1::activeDocument() const
 {
-    return NewDocument()->document();
-}
-
-Document *MDIForm1::active() const
-{
-    TextEditfrm *doc = activeDocument();
+    TextEditfrm *doc = activeWindow();
     return doc ? &doc->document() : nullptr;
 }
 
@@ -249,12 +238,6 @@ TextEditfrm *MDIForm1::windowShowing(const Document *document) const
     return nullptr;
 }
 
-void MDIForm1::activate(Document &document)
-{
-    if (TextEditfrm *window = windowShowing(&document))
-        activateDocument(window);
-}
-
 void MDIForm1::closeDocument(Document &document)
 {
     if (TextEditfrm *window = windowShowing(&document))
@@ -266,18 +249,6 @@ QWidget *MDIForm1::windowOf(const Document *document) const
     if (TextEditfrm *window = windowShowing(document))
         return window;
     return const_cast<MDIForm1 *>(this);
-}
-
-void MDIForm1::showRecentFiles(const QStringList &entries)
-{
-    m_recentEntries = entries;
-    for (int n = 1; n <= int(entries.size()); ++n)
-        ShowRecentFile(recentFileAction(n), entries[n - 1]);
-    for (int slot = 1; slot <= m_slots.upperBound(); ++slot) {
-        TextEditfrm *window = m_slots.window(slot);
-        if (window && !m_slots.state(slot).Deleted)
-            window->showRecentFiles(entries);
-    }
 }
 
 void MDIForm1::documentUnloaded(int slot)
@@ -325,36 +296,25 @@ void MDIForm1::tileHorizontally()
 
 void MDIForm1::buildOwnMenus()
 {
-    const auto run = [this](Command command) { RunCommand(command, {*this, this}); };
-    QMenu *file = BuildFileMenu(this, MenuOwner::Frame, run);
-    for (int n = 1; n <= settings::kRecentCount; ++n) {
-        const QByteArray name = "mnuRecentFile_" + QByteArray::number(n);
-        QAction *recent = AddMenuItem(file, name.constData(), QString(), {}, this, [this, n] {
-            OpenRecentFile(*this, recentFileAction(n)->data().toString());
-        });
-        recent->setVisible(false);
-        m_recentFiles << recent;
-    }
+    QMenu *file = BuildFileMenu(*this, this, nullptr, MenuOwner::Frame);
+    m_recentFileItems = m_recentFiles.addTo(file, false, QString(), [this](int n) {
+        RunCommand(Command(int(Command::RecentFile1) + n - 1), {*this, this});
+    });
 
     auto *options = new QAction(tr("&Options"), this);
     options->setObjectName(QStringLiteral("mnuOptions"));
-    connect(options, &QAction::triggered, this, [run] { run(Command::Options); });
+    connect(options, &QAction::triggered, this, [this] { RunCommand(Command::Options, {*this, this}); });
 
-    QMenu *help = BuildHelpMenu(this, MenuOwner::Frame, run);
+    QMenu *help = BuildHelpMenu(*this, this, nullptr, MenuOwner::Frame);
 
     m_ownMenuBar = {file->menuAction(), options, help->menuAction()};
-}
-
-QAction *MDIForm1::recentFileAction(int n) const
-{
-    return n >= 1 && n <= m_recentFiles.size() ? m_recentFiles[n - 1] : nullptr;
 }
 
 void MDIForm1::updateMenus()
 {
     if (m_unloading)
         return;
-    const TextEditfrm *doc = activeDocument();
+    const TextEditfrm *doc = activeWindow();
     const QList<QAction *> wanted = doc ? doc->menuBarActions() : m_ownMenuBar;
     QMenuBar *bar = menuBar();
     if (bar->actions() == wanted)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/docslots.h"
 #include "app/documentframe.h"
+#include "app/recentfiles.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -27,7 +29,8 @@ class MDIForm1 : public QMainWindow, public DocumentFrame
     Q_OBJECT
 public:
     // Loading the frame opens the start-up document "Untitled" in slot 1 with the page skeleton.
-    explicit MDIForm1(QWidget *parent = nullptr);
+    // The windows of the commands that have one come from providers, which outlive the frame.
+    explicit MDIForm1(const WindowProviders &providers, QWidget *parent = nullptr);
     ~MDIForm1() override;
 
     DocSlots &docSlots() { return m_slots; }
@@ -38,25 +41,18 @@ public:
     FrameStatusBar *frameStatusBar() const { return m_statusBar; }
 
     // The active document window and its editor; null while no document is open.
-    TextEditfrm *activeDocument() const;
+    TextEditfrm *activeWindow() const;
     Editor *ActiveEditor() const;
 
-    // Makes a document window the active one.
-    void activateDocument(TextEditfrm *document);
-
-    // A new empty document window in the first free slot, made active. Its caption is empty.
-    TextEditfrm *NewDocument();
-    // Writes the HTML page skeleton into the active document.
-    void InsertPageSkeleton();
-
     // The documents of the windows, as the commands see them.
-    Document &newDocument() override;
-    Document *active() const override;
+    Document &NewDocument() override;
+    Document *activeDocument() const override;
     QList<Document *> all() const override;
-    void activate(Document &document) override;
+    void activateDocument(Document &document) override;
     void closeDocument(Document &document) override;
     QWidget *windowOf(const Document *document) const override;
-    void showRecentFiles(const QStringList &entries) override;
+    RecentFiles &recentFiles() override { return m_recentFiles; }
+    const WindowProviders &providers() const override { return m_providers; }
 
     // Keeps recovery copies of the documents through keeper (which outlives the frame), from
     // those open now on; a folder it cannot write is told once.
@@ -65,9 +61,8 @@ public:
     void writeRecoveryCopiesNow();
 
     // Entry n (1 to 4) of the recent-file list in the frame's own File menu.
-    QAction *recentFileAction(int n) const;
+    QAction *recentFileAction(int n) const { return m_recentFileItems.action(n); }
 
-    DocState &slotState(int slot) override { return m_slots.state(slot); }
     // What the document window reports as it unloads: its slot is free again.
     void documentUnloaded(int slot) override;
 
@@ -97,15 +92,16 @@ private:
     // activation that brought the window forward is over.
     void scheduleDiskCheck();
 
+    const WindowProviders &m_providers;
     DocSlots m_slots;
+    RecentFiles m_recentFiles;
     QMdiArea *m_mdi;
     QToolBar *m_toolBar;
     FrameStatusBar *m_statusBar;
     QList<QAction *> m_ownMenuBar;
-    QList<QAction *> m_recentFiles; // entries 1 to 4
+    RecentFiles::MenuEntries m_recentFileItems;
     RecoveryKeeper *m_recovery = nullptr;
     std::unique_ptr<LastChance> m_lastChance;
-    QStringList m_recentEntries; // as last shown, for the windows still to come
     bool m_unloading = false;
     bool m_diskCheckDue = false;
     bool m_closing = false;

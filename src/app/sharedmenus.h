@@ -1,20 +1,18 @@
 #pragma once
 
-#include "app/commands.h"
-
-#include <QKeySequence>
-
-#include <functional>
-
+class Document;
+class DocumentFrame;
 class QMenu;
 class QWidget;
 
 // The File and Help menus, which the frame shows while no document is open and every
 // document window shows in its menu bar: one table for both, each row with its name and
-// caption in each of the two (none where the item is not there) and its shortcut.
+// caption in the frame's menu and its name in the document window's (none where the item is
+// not there). The document window's items are captioned and reached by keys as the command
+// table says; the frame's have no keys.
 enum class MenuOwner { Frame, Document };
 
 // Builds the File menu (without its recent-file entries) or the Help menu of owner; each item
-// runs its command through run.
-QMenu *BuildFileMenu(QWidget *owner, MenuOwner which, const std::function<void(Command)> &run);
-QMenu *BuildHelpMenu(QWidget *owner, MenuOwner which, const std::function<void(Command)> &run);
+// runs its command for owner and document (null for the frame).
+QMenu *BuildFileMenu(DocumentFrame &frame, QWidget *owner, Document *document, MenuOwner which);
+QMenu *BuildHelpMenu(DocumentFrame &frame, QWidget *owner, Document *document, MenuOwner which);

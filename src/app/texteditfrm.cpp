@@ -3,9 +3,8 @@
 #include "app/commands.h"
 #include "app/conversation.h"
 #include "app/documentframe.h"
-#include "app/editcommands.h"
 #include "app/fileops.h"
-#include "app/menuitems.h"
+#include "app/menubuilding.h"
 #include "app/sharedmenus.h"
 #include "editor/documenteditor.h"
 #include "platform/twips.h"
@@ -16,6 +15,7 @@
 #include "tags/tables.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -55,6 +55,8 @@ TextEditfrm::TextEditfrm(DocumentFrame &frame, int slot)
     layout->addWidget(m_statusBar);
     setFocusProxy(m_editor->widget());
     connect(m_document, &Document::modifiedChanged, this, &TextEditfrm::modificationChanged);
+    connect(&SettingsChanges::instance(), &SettingsChanges::written, this,
+            &TextEditfrm::settingsWritten);
 
     buildMenus();
 }
@@ -95,10 +97,10 @@ void TextEditfrm::showPalettes()
     }
 }
 
-void TextEditfrm::applyMenuSettings()
+void TextEditfrm::applyMenuSettings(Reading how)
 {
     for (const auto &[menu, setting] : m_tagMenus)
-        menu->menuAction()->setVisible(settings::ReadFlag(*setting));
+        menu->menuAction()->setVisible(settings::ReadFlag(*setting, how));
 }
 
 void TextEditfrm::applyFontSettings()
@@ -106,6 +108,33 @@ void TextEditfrm::applyFontSettings()
     m_editor->setFont(settings::ReadEditorFont(m_editor->font()));
     m_editor->setHighlighting(settings::ReadFlag(settings::ShowHighlighting));
     m_editor->setLineNumbers(settings::ReadFlag(settings::ShowLineNumbers));
+}
+
+void TextEditfrm::applyViewerCaption()
+{
+    const QString viewer = ReadSetting(settings::Viewer, Reading::Peek);
+    QAction *item = findChild<QAction *>(QString::fromLatin1(CommandInfo(Command::Viewer).objectName));
+    if (viewer.isEmpty() || !item)
+        return;
+    const QString name = QFileInfo(viewer).fileName().toUpper();
+    item->setText(tr("Viewer - ") + QString(name).replace(u'&', QLatin1String("&&")));
+}
+
+void TextEditfrm::settingsWritten(const QStringList &sections)
+{
+    if (m_frame.activeDocument() != m_document)
+        return;
+    const auto wrote = [&sections](const char *section) {
+        return sections.contains(QLatin1String(section), Qt::CaseInsensitive);
+    };
+    if (wrote(settings::MenuHead.section))
+        applyMenuSettings(Reading::Peek);
+    if (wrote(settings::Viewer.section))
+        applyViewerCaption();
+    if (wrote(settings::FontName.section)) {
+        m_editor->setFont(settings::ReadEditorFont(m_editor->font(), Reading::Peek));
+        m_editor->widget()->update();
+    }
 }
 
 void TextEditfrm::storePlacement()
@@ -123,20 +152,8 @@ void TextEditfrm::storePlacement()
     settings::WritePlacement(t);
 }
 
-bool TextEditfrm::isDirty() const
-{
-    return m_frame.slotState(m_slot).Dirty;
-}
-
-void TextEditfrm::setDirty(bool dirty)
-{
-    m_document->setModified(dirty);
-    m_frame.slotState(m_slot).Dirty = dirty;
-}
-
 void TextEditfrm::modificationChanged(bool modified)
 {
-    m_frame.slotState(m_slot).Dirty = modified;
     setStatusText(modified ? QStringLiteral("Text Has Changed") : QString());
 }
 
@@ -163,41 +180,11 @@ void TextEditfrm::requestClose()
         close();
 }
 
-QString TextEditfrm::caption() const
-{
-    return m_document->caption();
-}
-
-void TextEditfrm::setCaption(const QString &caption)
-{
-    m_document->setCaption(caption);
-}
-
-QString TextEditfrm::path() const
-{
-    return m_document->path();
-}
-
-void TextEditfrm::showRecentFiles(const QStringList &entries)
-{
-    for (int n = 1; n <= int(entries.size()); ++n) {
-        if (entries[n - 1].isEmpty())
-            continue;
-        m_recentFiles[0]->setVisible(true);
-        ShowRecentFile(recentFileAction(n), entries[n - 1]);
-    }
-}
-
-QAction *TextEditfrm::recentFileAction(int n) const
-{
-    return n >= 0 && n < m_recentFiles.size() ? m_recentFiles[n] : nullptr;
-}
-
 bool TextEditfrm::queryClose()
 {
-    if (!isDirty())
+    if (!m_document->isModified())
         return true;
-    const QString question = tr("The text in [") + caption() + tr("] has changed.")
+    const QString question = tr("The text in [") + m_document->caption() + tr("] has changed.")
                              + QStringLiteral("\r\n") + tr("Do you want to save the changes?");
     const QMessageBox::StandardButton answer = UserConversation().message(
         this, {question, QString::fromLatin1(kClosingQuestionTitle), QMessageBox::Warning,
@@ -207,8 +194,7 @@ bool TextEditfrm::queryClose()
         return true;
     case QMessageBox::Yes:
         // Only a document that really reached its file may go.
-        return MustSaveAs(*m_document) ? SaveDocumentAs(m_frame, *m_document)
-                                       : WriteDocumentFile(m_frame, *m_document, path());
+        return SaveDocument(m_frame, *m_document);
     default:
         return false;
     }
@@ -233,10 +219,7 @@ void TextEditfrm::buildMenus()
 
     const TagMenuTarget target{
         [this]() -> Editor * { return m_editor.get(); },
-        [run = commandRunner()](const QString &window) {
-            if (const std::optional<Command> command = CommandForWindow(window))
-                run(*command);
-        }};
+        [this](Command command) { RunCommand(command, {m_frame, this, m_document}); }};
     for (const TagMenu *menu : DocumentTagMenus()) {
         QMenu *built = BuildTagMenu(*menu, target, this, MenuBuild::OnFirstShow);
         m_tagMenus.append({built, menu->visibility});
@@ -248,23 +231,18 @@ void TextEditfrm::buildMenus()
     m_menuBar << buildHelpMenu()->menuAction();
 }
 
-std::function<void(Command)> TextEditfrm::commandRunner()
+QAction *TextEditfrm::addCommand(QMenu *menu, Command command)
 {
-    return [this](Command command) { RunCommand(command, {m_frame, this, m_document}); };
+    return AddCommandItem(menu, command, m_frame, this, m_document);
 }
 
 QMenu *TextEditfrm::buildFileMenu()
 {
-    QMenu *menu = BuildFileMenu(this, MenuOwner::Document, commandRunner());
-    m_recentFiles << AddSeparator(menu, "mnuRecentFile_0");
-    for (int n = 1; n <= settings::kRecentCount; ++n) {
-        const QByteArray name = "mnuRecentFile_" + QByteArray::number(n);
-        m_recentFiles << AddMenuItem(
-            menu, name.constData(), QStringLiteral("RecentFile%1").arg(n), {}, this,
-            [this, n] { OpenRecentFile(m_frame, m_recentFiles[n]->data().toString()); });
-    }
-    for (QAction *entry : std::as_const(m_recentFiles))
-        entry->setVisible(false);
+    QMenu *menu = BuildFileMenu(m_frame, this, m_document, MenuOwner::Document);
+    m_recentFiles = m_frame.recentFiles().addTo(
+        menu, true, QStringLiteral("RecentFile%1"), [this](int n) {
+            RunCommand(Command(int(Command::RecentFile1) + n - 1), {m_frame, this, m_document});
+        });
     return menu;
 }
 
@@ -272,75 +250,47 @@ QMenu *TextEditfrm::buildEditMenu()
 {
     QMenu *menu = AddNamedMenu(this, "mnuEdit", tr("&Edit"));
     Editor *edit = m_editor.get();
-    QAction *undo = AddMenuItem(menu, "mnuUndo_0", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-                                edit, &Editor::undo);
-    QAction *redo = AddMenuItem(menu, "mnuRedo", tr("&Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                edit, &Editor::redo);
+    QAction *undo = addCommand(menu, Command::Undo);
+    QAction *redo = addCommand(menu, Command::Redo);
     undo->setEnabled(edit->canUndo());
     redo->setEnabled(edit->canRedo());
     connect(edit, &Editor::undoAvailable, undo, &QAction::setEnabled);
     connect(edit, &Editor::redoAvailable, redo, &QAction::setEnabled);
     AddSeparator(menu, "mnuUndo_1");
-    Editor &editor = *m_editor;
-    AddMenuItem(menu, "mnuECut", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), this,
-                [&editor] { CutSelection(editor); });
-    AddMenuItem(menu, "mnuECopy", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), this,
-                [&editor] { CopySelection(editor); });
-    AddMenuItem(menu, "mnuEPaste", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), this,
-                [&editor] { PasteClipboard(editor); });
-    // In the editor the Delete key stays the editor's own: it removes the selection, or the
-    // character after the caret when nothing is selected.
-    AddMenuItem(menu, "mnuEDelete", tr("De&lete"), QKeySequence(Qt::Key_Delete), this,
-                [&editor] { DeleteSelection(editor); });
+    for (Command command : {Command::Cut, Command::Copy, Command::Paste, Command::Delete})
+        addCommand(menu, command);
     AddSeparator(menu, "mnuESep1");
-    AddMenuItem(menu, "mnuESelectAll", tr("Select &All"), {}, this,
-                [&editor] { SelectAllText(editor); });
-    AddMenuItem(menu, "mnuETime", tr("Time/&Date"), {}, this,
-                [&editor] { InsertTimeDate(editor); });
+    addCommand(menu, Command::SelectAll);
+    addCommand(menu, Command::TimeDate);
     AddSeparator(menu, "mnuEdittab_0");
-    AddMenuItem(menu, "mnuEdittab_1", tr("Insert File"), {}, this, [this] { InsertFile(m_frame); });
+    addCommand(menu, Command::InsertFile);
     AddSeparator(menu, "mnuEdittab_2");
-    AddMenuItem(menu, "mnuEdittab_3", tr("Insert Authorship"), {}, this,
-                [&editor] { InsertAuthorship(editor); });
+    addCommand(menu, Command::InsertAuthorship);
     AddSeparator(menu, "mnuEdittab_5");
-    const auto run = commandRunner();
-    AddMenuItem(menu, "mnuSearch", tr("&Search"), {}, this, [run] { run(Command::FindReplace); });
+    addCommand(menu, Command::FindReplace);
     return menu;
 }
 
 QMenu *TextEditfrm::buildOptionsMenu()
 {
     QMenu *menu = AddNamedMenu(this, "mnuOptions", tr("Options"));
-    const auto run = commandRunner();
-    AddMenuItem(menu, "mnutoolbar", tr("Toolbars"), {}, this, [run] {
-        run(Command::Toolbars);
-    })->setVisible(false);
-    AddMenuItem(menu, "mnuOToolbar_3", tr("Menu Items"), {}, this,
-                [run] { run(Command::MenuItems); });
+    addCommand(menu, Command::Toolbars)->setVisible(false);
+    addCommand(menu, Command::MenuItems);
     // The way to the palettes: "Toolbars" above stays hidden.
-    AddMenuItem(menu, "mnuToolPalettes", tr("Tool Palettes..."), {}, this,
-                [run] { run(Command::Toolbars); });
+    AddCommandItem(menu, Command::Toolbars, m_frame, this, m_document, "mnuToolPalettes",
+                   tr("Tool Palettes..."));
     AddSeparator(menu, "mnuMenu1_0");
-    AddMenuItem(menu, "mnuback", tr("Options"), {}, this, [run] { run(Command::Options); });
+    addCommand(menu, Command::Options);
     // How this window shows its text; windows opened later follow the choice.
     AddSeparator(menu, "mnuShowSep");
-    const std::pair<const char *, const SettingKey *> shows[] = {
-        {"mnuHighlight", &settings::ShowHighlighting},
-        {"mnuLineNumbers", &settings::ShowLineNumbers},
+    const std::pair<Command, const SettingKey &> shows[] = {
+        {Command::Highlight, settings::ShowHighlighting},
+        {Command::LineNumbers, settings::ShowLineNumbers},
     };
-    const QString captions[] = {tr("Highlight HTML"), tr("Line Numbers")};
-    for (int i = 0; i < 2; ++i) {
-        const SettingKey *setting = shows[i].second;
-        QAction *item = AddMenuItem(
-            menu, shows[i].first, captions[i], {}, this, [this, setting](bool on) {
-                WriteSetting(*setting, on ? QStringLiteral("ON") : QStringLiteral("OFF"));
-                if (setting == &settings::ShowHighlighting)
-                    m_editor->setHighlighting(on);
-                else
-                    m_editor->setLineNumbers(on);
-            });
+    for (const auto &[command, setting] : shows) {
+        QAction *item = addCommand(menu, command);
         item->setCheckable(true);
-        item->setChecked(settings::ReadFlag(*setting));
+        item->setChecked(settings::ReadFlag(setting));
     }
     return menu;
 }
@@ -348,12 +298,8 @@ QMenu *TextEditfrm::buildOptionsMenu()
 QMenu *TextEditfrm::buildWindowMenu()
 {
     QMenu *menu = AddNamedMenu(this, "mnuWindow", tr("Window"));
-    QMdiArea *area = m_frame.mdiArea();
-    AddMenuItem(menu, "mnuWCascade_0", tr("Cascade"), {}, area, &QMdiArea::cascadeSubWindows);
-    AddMenuItem(menu, "mnuWCascade_1", tr("Tile"), {}, this,
-                [this] { m_frame.tileHorizontally(); });
-    AddMenuItem(menu, "mnuWCascade_2", tr("Arrange Icons"), {}, this,
-                [this] { m_frame.arrangeIcons(); });
+    for (Command command : {Command::Cascade, Command::Tile, Command::ArrangeIcons})
+        addCommand(menu, command);
     AddSeparator(menu, "mnuWCascade_3");
     AddDisabledItem(menu, "mnuWCascade_4", tr("Set Url Bookmark"));
     AddDisabledItem(menu, "mnuWCascade_5", tr("View Url Bookmarks"));
@@ -361,23 +307,18 @@ QMenu *TextEditfrm::buildWindowMenu()
     AddDisabledItem(menu, "mnuWCascade_7", tr("Set File Bookmark"));
     AddDisabledItem(menu, "mnuWCascade_8", tr("View File Bookmarks"));
     AddSeparator(menu, "mnuWCascade_9");
-    AddMenuItem(menu, "mnuWCascade_10", tr("Special Characters"), {}, this,
-                [run = commandRunner()] { run(Command::SpecialCharacters); });
+    addCommand(menu, Command::SpecialCharacters);
     AddSeparator(menu, "mnuWCascade_11");
     QMenu *templates = AddNamedMenu(menu, "mnuTemplates", tr("Templates"));
-    for (int i = 0; i < 4; ++i) {
-        const QByteArray name = "mnuTemplates_" + QByteArray::number(i);
-        AddMenuItem(templates, name.constData(), tr("Template %1").arg(i + 1), {}, this,
-                    [this, i] { OpenTemplate(m_frame, Template(i)); });
-    }
+    for (Command command :
+         {Command::Template1, Command::Template2, Command::Template3, Command::Template4})
+        addCommand(templates, command);
     AddSeparator(templates, "mnuTemplates_4");
-    AddMenuItem(templates, "mnuTemplates_5", tr("Define Templates"), {}, this,
-                [this] { OpenTemplate(m_frame, Template::Define); });
+    addCommand(templates, Command::DefineTemplates);
     menu->addMenu(templates)->setObjectName(QStringLiteral("mnuWCascade_12"));
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { refreshWindowList(menu); });
     return menu;
 }
-
 void TextEditfrm::refreshWindowList(QMenu *menu)
 {
     qDeleteAll(m_windowList);
@@ -403,5 +344,5 @@ void TextEditfrm::refreshWindowList(QMenu *menu)
 
 QMenu *TextEditfrm::buildHelpMenu()
 {
-    return BuildHelpMenu(this, MenuOwner::Document, commandRunner());
+    return BuildHelpMenu(m_frame, this, m_document, MenuOwner::Document);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/recentfiles.h"
 #include "document/document.h"
 #include "editor/editor.h"
+#include "settings/settings.h"
+#include "tags/command.h"
 
 #include <QList>
 #include <QRect>
@@ -11,7 +14,6 @@
 #include <memory>
 
 class DocumentFrame;
-enum class Command;
 class QAction;
 class QLabel;
 class QMdiSubWindow;
@@ -32,21 +34,12 @@ public:
     void load();
 
     int slot() const { return m_slot; }
-    // The document the window shows, and its caption (the window's title follows it).
+    // The document the window shows; the window's title follows its caption.
     Document &document() const { return *m_document; }
-    QString caption() const;
-    void setCaption(const QString &caption);
-    // The file the document belongs to, exactly as it was named (empty while it has none).
-    QString path() const;
 
     Editor &editor() const { return *m_editor; }
     // The editor's widget, where keys and clicks go.
     QWidget *text1() const { return m_editor->widget(); }
-
-    // Changed since created, loaded or saved; any change of the text sets it, and undoing back
-    // to the saved text clears it.
-    bool isDirty() const;
-    void setDirty(bool dirty);
 
     QString statusText() const;
     void setStatusText(const QString &text);
@@ -55,9 +48,7 @@ public:
     QList<QAction *> menuBarActions() const { return m_menuBar; }
 
     // Entry n of the recent-file list in the File menu: 0 the separator, 1 to 4 the files.
-    QAction *recentFileAction(int n) const;
-    // Shows the listed files (newest first; an empty text for an entry not used).
-    void showRecentFiles(const QStringList &entries);
+    QAction *recentFileAction(int n) const { return m_recentFiles.action(n); }
 
     // The closing question: true when the window may close (its text is saved or the user
     // lets it go). A failed or cancelled save keeps it open.
@@ -74,8 +65,8 @@ protected:
 private:
     QMdiSubWindow *subWindow() const;
     void buildMenus();
-    // Runs a command of this window's menus on its document.
-    std::function<void(Command)> commandRunner();
+    // Adds the item of a command that runs on this window's document.
+    QAction *addCommand(QMenu *menu, Command command);
     QMenu *buildFileMenu();
     QMenu *buildEditMenu();
     QMenu *buildOptionsMenu();
@@ -85,8 +76,12 @@ private:
     QWidget *placedWidget();
     void applyPlacement();
     void showPalettes();
-    void applyMenuSettings();
+    void applyMenuSettings(Reading how = Reading::StoreDefault);
     void applyFontSettings();
+    void applyViewerCaption();
+    // What the program wrote to the settings, applied while this is the active window (the
+    // others show what they read when they were opened).
+    void settingsWritten(const QStringList &sections);
     void storePlacement();
     void modificationChanged(bool modified);
 
@@ -97,7 +92,7 @@ private:
     std::unique_ptr<Editor> m_editor;
     QList<QAction *> m_menuBar;
     QList<QAction *> m_windowList;
-    QList<QAction *> m_recentFiles;
+    RecentFiles::MenuEntries m_recentFiles;
     Document *m_document;
     bool m_closeAgreed = false;
     QList<std::pair<QMenu *, const SettingKey *>> m_tagMenus; // with the settings that show them

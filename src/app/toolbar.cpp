@@ -2,12 +2,7 @@
 
 #include "app/commands.h"
 #include "app/conversation.h"
-#include "app/documentwindows.h"
-#include "app/editcommands.h"
-#include "app/fileops.h"
-#include "app/outputcommands.h"
-#include "document/document.h"
-#include "tags/insertion.h"
+#include "app/documentframe.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -19,67 +14,30 @@
 
 namespace {
 
-// A button's action: Op on the active document's editor, or on the document itself, when
-// there is one.
-template <auto Op> void onEditor(DocumentWindows &windows)
-{
-    if (Document *document = windows.active())
-        Op(document->editor());
-}
-
-template <auto Op> void onDocument(DocumentWindows &windows)
-{
-    if (Document *document = windows.active())
-        Op(windows, *document);
-}
-
-template <Command C> void onCommand(DocumentWindows &windows)
-{
-    RunCommand(C, {windows, windows.windowOf(nullptr)});
-}
-
-// Tags the markup buttons write.
-void strong(Editor &e)
-{
-    WrapSelection(e, QStringLiteral("<STRONG>"), QStringLiteral("</STRONG>"), 9);
-}
-void emphasis(Editor &e)
-{
-    WrapSelection(e, QStringLiteral("<EM>"), QStringLiteral("</EM>"), 5);
-}
-void lineBreak(Editor &e)
-{
-    ReplaceSelection(e, QStringLiteral("<BR>"));
-}
-void horizontalLine(Editor &e)
-{
-    ReplaceSelection(e, QStringLiteral("<HR>"));
-}
-
-constexpr ToolButton kSeparator{nullptr, nullptr, 0, ToolGuard::None, nullptr};
+constexpr ToolButton kSeparator{nullptr, nullptr, 0, ToolGuard::None, Command::New};
 
 // clang-format off
 constexpr ToolButton kButtons[] = {
-    {"New",      "New HTML Document",     1,  ToolGuard::None,  NewPage},
-    {"Open",     "Open HTML Document",    2,  ToolGuard::None,  OpenDocument},
-    {"Save",     "Save Current Document", 3,  ToolGuard::Quiet, onDocument<SaveDocument>},
+    {"New",      "New HTML Document",     1,  ToolGuard::None,  Command::New},
+    {"Open",     "Open HTML Document",    2,  ToolGuard::None,  Command::Open},
+    {"Save",     "Save Current Document", 3,  ToolGuard::Quiet, Command::Save},
     kSeparator,
-    {"Print",    "Print Active Document", 12, ToolGuard::Warn,  onDocument<PrintDocument>},
+    {"Print",    "Print Active Document", 12, ToolGuard::Warn,  Command::Print},
     kSeparator,
-    {"Cut",      "Cut",                   4,  ToolGuard::Quiet, onEditor<CutSelection>},
-    {"Copy",     "Copy",                  5,  ToolGuard::Quiet, onEditor<CopySelection>},
-    {"Paste",    "Paste",                 6,  ToolGuard::Quiet, onEditor<PasteClipboard>},
-    {"Delete",   "Delete",                7,  ToolGuard::Quiet, onEditor<DeleteSelection>},
+    {"Cut",      "Cut",                   4,  ToolGuard::Quiet, Command::Cut},
+    {"Copy",     "Copy",                  5,  ToolGuard::Quiet, Command::Copy},
+    {"Paste",    "Paste",                 6,  ToolGuard::Quiet, Command::Paste},
+    {"Delete",   "Delete",                7,  ToolGuard::Quiet, Command::Delete},
     kSeparator,
-    {"Strong",   "Strong",                16, ToolGuard::Quiet, onEditor<strong>},
-    {"Emphasis", "Emphasis",              13, ToolGuard::Quiet, onEditor<emphasis>},
-    {"Break",    "Line Break",            15, ToolGuard::Quiet, onEditor<lineBreak>},
-    {"Line",     "Horizontal Line",       14, ToolGuard::Quiet, onEditor<horizontalLine>},
+    {"Strong",   "Strong",                16, ToolGuard::Quiet, Command::Strong},
+    {"Emphasis", "Emphasis",              13, ToolGuard::Quiet, Command::Emphasis},
+    {"Break",    "Line Break",            15, ToolGuard::Quiet, Command::LineBreak},
+    {"Line",     "Horizontal Line",       14, ToolGuard::Quiet, Command::HorizontalLine},
     kSeparator,
-    {"Image",    "Image Wizard",          8,  ToolGuard::Warn,  onCommand<Command::ImageWizard>},
-    {"Browser",  "Run Browser",           10, ToolGuard::Warn,  onDocument<RunViewer>},
-    {"Color",    "Color Wizard",          9,  ToolGuard::Warn,  onCommand<Command::ColorWizard>},
-    {"Form",     "Form Wizard",           11, ToolGuard::Warn,  onCommand<Command::FormWizard>},
+    {"Image",    "Image Wizard",          8,  ToolGuard::Warn,  Command::ImageWizard},
+    {"Browser",  "Run Browser",           10, ToolGuard::Warn,  Command::Viewer},
+    {"Color",    "Color Wizard",          9,  ToolGuard::Warn,  Command::ColorWizard},
+    {"Form",     "Form Wizard",           11, ToolGuard::Warn,  Command::FormWizard},
 };
 // clang-format on
 
@@ -97,26 +55,26 @@ QIcon ToolbarPicture(int index)
     return QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(kPictures[index - 1])));
 }
 
-void RunToolButton(DocumentWindows &windows, const ToolButton &button)
+void RunToolButton(DocumentFrame &frame, const ToolButton &button)
 {
     if (!button.key)
         return;
-    if (windows.all().isEmpty()) {
+    if (frame.all().isEmpty()) {
         if (button.guard == ToolGuard::Quiet)
             return;
         if (button.guard == ToolGuard::Warn) {
             UserConversation().message(
-                windows.windowOf(nullptr),
+                frame.windowOf(nullptr),
                 {QCoreApplication::translate("Toolbar",
                                              "You Must Open or Create a New Document First!"),
                  QString::fromLatin1(kMessageTitle), QMessageBox::NoIcon, QMessageBox::Ok});
             return;
         }
     }
-    button.action(windows);
+    RunCommand(button.command, {frame, frame.windowOf(nullptr)});
 }
 
-void BuildToolbar(QToolBar *toolBar, DocumentWindows &windows)
+void BuildToolbar(QToolBar *toolBar, DocumentFrame &frame)
 {
     for (const ToolButton &button : kButtons) {
         if (!button.key) {
@@ -128,6 +86,6 @@ void BuildToolbar(QToolBar *toolBar, DocumentWindows &windows)
         action->setObjectName(QString::fromLatin1(button.key));
         action->setToolTip(tip);
         QObject::connect(action, &QAction::triggered, toolBar,
-                         [&windows, &button] { RunToolButton(windows, button); });
+                         [&frame, &button] { RunToolButton(frame, button); });
     }
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-class DocumentWindows;
+#include "tags/command.h"
+
+class DocumentFrame;
 class QAction;
 class QIcon;
 class QToolBar;
 
 // The main frame's tool bar Toolbar1 as a table: twenty positions, each button with its key,
-// tool tip, picture, guard and action; the positions without a key are separators.
+// tool tip, picture, guard and command; the positions without a key are separators.
 
 // What a button does while no document is open.
 enum class ToolGuard {
@@ -20,14 +22,14 @@ struct ToolButton {
     const char *tip;
     int picture; // 1 to 16
     ToolGuard guard;
-    void (*action)(DocumentWindows &windows);
+    Command command; // on the active document
 };
 
 // Picture 1 to 16 of the tool bar (ImageList1).
 QIcon ToolbarPicture(int index);
 
 // Fills the tool bar with the table's buttons; each action carries its key as object name.
-void BuildToolbar(QToolBar *toolBar, DocumentWindows &windows);
+void BuildToolbar(QToolBar *toolBar, DocumentFrame &frame);
 
-// A button's guard, then its action.
-void RunToolButton(DocumentWindows &windows, const ToolButton &button);
+// A button's guard, then its command.
+void RunToolButton(DocumentFrame &frame, const ToolButton &button);

@@ -38,17 +38,13 @@ void Document::setModified(bool modified)
     m_editor.setModified(modified);
 }
 
-ReadResult Document::load(const QString &path)
+void Document::load(const QString &path, const ReadResult &read)
 {
-    ReadResult read = ReadDocumentFile(path, kMaxDocumentBytes, TextForm::Utf8WhenPossible);
-    if (!read.ok)
-        return read;
     LoadRead(m_editor, read);
     setFile(path, read.format, read.stamp);
     m_richText = read.richText;
     setCaption(path);
     setModified(false);
-    return read;
 }
 
 ReadResult Document::reload()

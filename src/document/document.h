@@ -39,9 +39,10 @@ public:
     bool isModified() const;
     void setModified(bool modified);
 
-    // Reads the file at path as a fresh start of the text; on success the document belongs to
-    // path, unchanged, with the path as its caption.
-    ReadResult load(const QString &path);
+    // Takes what was read as a fresh start of the text: the document belongs to path (which
+    // may be another file than the one read: a template's copy), unchanged, with the path as
+    // its caption.
+    void load(const QString &path, const ReadResult &read);
     // Reads its file again in place of the text, as one step that Undo takes back.
     ReadResult reload();
     // Writes the text to path; on success the document belongs to path, unchanged, with the

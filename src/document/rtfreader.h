@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/editor.h"
+#include "editor/textformat.h"
 
 #include <QByteArrayView>
 #include <QString>

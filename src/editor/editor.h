@@ -1,7 +1,8 @@
 #pragma once
 
+#include "editor/textformat.h"
+
 #include <QByteArray>
-#include <QColor>
 #include <QFont>
 #include <QObject>
 #include <QString>
@@ -10,27 +11,6 @@
 
 class QPrinter;
 class QWidget;
-
-// How a stretch of a document read from rich-text source looks.
-struct TextFormat {
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strike = false;
-    QString font;      // empty: the editor's
-    double points = 0; // 0: the editor's size
-    bool coloured = false;
-    QRgb colour = 0;
-
-    friend bool operator==(const TextFormat &, const TextFormat &) = default;
-};
-
-// A stretch of text in one format, in the editor's characters.
-struct FormattedRun {
-    int start = 0;
-    int length = 0;
-    TextFormat format;
-};
 
 // The contract every document command works through: the editor of the active document, over
 // a text widget that only the adapter knows. Positions are character offsets from 0 (UTF-16

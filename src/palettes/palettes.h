@@ -1,5 +1,6 @@
 #pragma once
 
-// Hands the tool palettes and the option dialogs (Options, Menu Items, Toolbars) to the
-// command receiver.
-void ProvidePalettes();
+class WindowProviders;
+
+// Hands the tool palettes to the command receiver.
+void ProvidePalettes(WindowProviders &providers);

@@ -1,7 +1,7 @@
 #include "palettes/toolpalette.h"
 
 #include "app/documentwindows.h"
-#include "app/waitcursor.h"
+#include "platform/waitcursor.h"
 #include "document/document.h"
 #include "editor/editor.h"
 #include "platform/twips.h"
@@ -212,7 +212,7 @@ void ToolPalette::listChosen()
 
 void ToolPalette::choose(const PaletteEntry &entry)
 {
-    Document *document = m_windows.active();
+    Document *document = m_windows.activeDocument();
     if (!entry.text || !document)
         return;
     Editor &editor = document->editor();

@@ -1,6 +1,6 @@
 #include "search/frmfind.h"
 
-#include "app/centerform.h"
+#include "platform/centerform.h"
 #include "app/conversation.h"
 #include "editor/editor.h"
 #include "platform/pushbutton.h"

@@ -1,18 +1,18 @@
 #include "search/search.h"
 
 #include "app/commands.h"
-#include "app/documentwindows.h"
+#include "app/documentframe.h"
 #include "document/document.h"
 #include "search/frmfind.h"
 
-void ProvideSearch()
+void ProvideSearch(WindowProviders &providers)
 {
-    ProvideWindow(Command::FindReplace, QStringLiteral("frmFind"),
+    providers.provide(Command::FindReplace, QStringLiteral("frmFind"),
                   [](const CommandContext &context) -> QWidget * {
-                      DocumentWindows &windows = context.windows;
+                      DocumentWindows &windows = context.frame;
                       return new frmFind(
                           [&windows]() -> Editor * {
-                              Document *document = windows.active();
+                              Document *document = windows.activeDocument();
                               return document ? &document->editor() : nullptr;
                           },
                           windows.windowOf(nullptr));

@@ -1,4 +1,6 @@
 #pragma once
 
+class WindowProviders;
+
 // Hands the find dialog to the command receiver (Edit > Search).
-void ProvideSearch();
+void ProvideSearch(WindowProviders &providers);

@@ -50,10 +50,17 @@ inline constexpr SettingKey FontSize{"Fonts", "Font Size", "8.5"};
 inline constexpr SettingKey FontBold{"Fonts", "Font Bold", "False"};
 inline constexpr SettingKey FontItalic{"Fonts", "Font Italic", "False"};
 
-inline constexpr const char *kRecentSection = "RecentFile";
+// The recent-file list, newest first; an entry not used yet reads "Not Used". The menus show
+// the first kRecentCount; the entry after them is where the oldest goes when a file is added.
 inline constexpr const char *kRecentUnused = "Not Used";
 inline constexpr int kRecentCount = 4;
+inline constexpr SettingKey RecentFiles[kRecentCount + 1] = {
+    {"RecentFile", "RecentFile1", kRecentUnused}, {"RecentFile", "RecentFile2", kRecentUnused},
+    {"RecentFile", "RecentFile3", kRecentUnused}, {"RecentFile", "RecentFile4", kRecentUnused},
+    {"RecentFile", "RecentFile5", kRecentUnused},
+};
 
 inline constexpr const char *kOn = "ON";
+inline constexpr const char *kOff = "OFF";
 
 } // namespace settings

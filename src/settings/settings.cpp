@@ -4,6 +4,7 @@
 #include "settings/store.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -13,6 +14,7 @@ struct State {
     QString appName;
     QString overridePath;
     std::unique_ptr<SettingsStore> store;
+    QStringList written; // sections written since the outermost batch began
 };
 
 State &state()
@@ -34,6 +36,23 @@ SettingsStore &store()
 QString normalised(const QString &text)
 {
     return text.trimmed().toUpper();
+}
+
+void tellWritten()
+{
+    State &s = state();
+    if (s.written.isEmpty() || store().inBatch())
+        return;
+    const QStringList sections = std::exchange(s.written, {});
+    Q_EMIT SettingsChanges::instance().written(sections);
+}
+
+void noteWritten(const QString &section)
+{
+    State &s = state();
+    if (!s.written.contains(section))
+        s.written << section;
+    tellWritten();
 }
 
 } // namespace
@@ -62,8 +81,13 @@ QString ReadSetting(const QString &section, const QString &key, const QString &d
     return value;
 }
 
-QString ReadSetting(const SettingKey &setting)
+QString ReadSetting(const SettingKey &setting, Reading how)
 {
+    if (how == Reading::Peek) {
+        return store()
+            .value(QString::fromLatin1(setting.section), QString::fromLatin1(setting.key))
+            .value_or(QString::fromLatin1(setting.def));
+    }
     return ReadSetting(QString::fromLatin1(setting.section), QString::fromLatin1(setting.key),
                        QString::fromLatin1(setting.def));
 }
@@ -71,6 +95,7 @@ QString ReadSetting(const SettingKey &setting)
 bool WriteSetting(const QString &section, const QString &key, const QString &value)
 {
     store().setValue(section, key, value, SettingsStore::Persist::Always);
+    noteWritten(section);
     return true;
 }
 
@@ -96,6 +121,11 @@ void SettingsEdit::write(const QString &section, const QString &key, const QStri
     m_data.setValue(section, key, value);
 }
 
+void SettingsEdit::write(const SettingKey &setting, const QString &value)
+{
+    write(QString::fromLatin1(setting.section), QString::fromLatin1(setting.key), value);
+}
+
 void EditSettings(const std::function<void(SettingsEdit &)> &edit)
 {
     store().change([edit](IniData &data) {
@@ -112,6 +142,13 @@ SettingsBatch::SettingsBatch()
 SettingsBatch::~SettingsBatch()
 {
     store().endBatch();
+    tellWritten();
+}
+
+SettingsChanges &SettingsChanges::instance()
+{
+    static SettingsChanges changes;
+    return changes;
 }
 
 int SettingsFileWrites()
@@ -123,4 +160,5 @@ void UseSettingsFile(const QString &path)
 {
     state().overridePath = path;
     state().store.reset();
+    state().written.clear();
 }

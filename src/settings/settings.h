@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -19,7 +21,10 @@ bool InitSettings(const QString &appName = QString());
 // The stored value, or def when there is none. When the two are equal but for case and
 // surrounding blanks, the default is stored in its place (so missing keys are created).
 QString ReadSetting(const QString &section, const QString &key, const QString &def);
-QString ReadSetting(const SettingKey &setting);
+// Reading::Peek reads without storing anything: for windows that follow what others wrote,
+// whose reading must not change what the next reader finds.
+enum class Reading { StoreDefault, Peek };
+QString ReadSetting(const SettingKey &setting, Reading how = Reading::StoreDefault);
 
 bool WriteSetting(const QString &section, const QString &key, const QString &value);
 bool WriteSetting(const SettingKey &setting, const QString &value);
@@ -36,6 +41,7 @@ public:
     QString read(const SettingKey &setting) const;
     QString read(const QString &section, const QString &key, const QString &def) const;
     void write(const QString &section, const QString &key, const QString &value);
+    void write(const SettingKey &setting, const QString &value);
 
 private:
     IniData &m_data;
@@ -61,3 +67,17 @@ int SettingsFileWrites();
 // Points the settings at another file (tests, or a portable set-up). Empty goes back to the
 // per-user file.
 void UseSettingsFile(const QString &path);
+
+// Tells the windows which sections of the settings the program wrote to: once when the
+// outermost SettingsBatch ends, or at once for a write outside any batch. Each window applies
+// what it shows from those sections itself.
+class SettingsChanges : public QObject
+{
+    Q_OBJECT
+public:
+    static SettingsChanges &instance();
+
+Q_SIGNALS:
+    // The sections in the spelling the program wrote them in, each once.
+    void written(const QStringList &sections);
+};

@@ -14,9 +14,14 @@ bool isTrue(const QString &flag)
 
 } // namespace
 
-bool ReadFlag(const SettingKey &setting)
+bool ReadFlag(const SettingKey &setting, Reading how)
 {
-    return ReadSetting(setting) == QLatin1String(kOn);
+    return ReadSetting(setting, how) == QLatin1String(kOn);
+}
+
+void WriteFlag(const SettingKey &setting, bool on)
+{
+    WriteSetting(setting, on ? QLatin1String(kOn) : QLatin1String(kOff));
 }
 
 int ReadNumber(const SettingKey &setting)
@@ -50,14 +55,14 @@ void WritePlacement(const QRect &twips)
     WriteSetting(FormsHeight, WithSignPlace(twips.height()));
 }
 
-QFont ReadEditorFont(QFont base)
+QFont ReadEditorFont(QFont base, Reading how)
 {
-    base.setFamily(ReadSetting(FontName));
+    base.setFamily(ReadSetting(FontName, how));
     bool ok = false;
-    const double size = ReadSetting(FontSize).trimmed().toDouble(&ok);
+    const double size = ReadSetting(FontSize, how).trimmed().toDouble(&ok);
     base.setPointSizeF(ok && size > 0 ? size : QString::fromLatin1(FontSize.def).toDouble());
-    base.setItalic(isTrue(ReadSetting(FontItalic)));
-    base.setBold(isTrue(ReadSetting(FontBold)));
+    base.setItalic(isTrue(ReadSetting(FontItalic, how)));
+    base.setBold(isTrue(ReadSetting(FontBold, how)));
     return base;
 }
 

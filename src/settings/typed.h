@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/settings.h"
+
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -11,7 +13,9 @@ struct SettingKey;
 namespace settings {
 
 // A flag: on only when it reads exactly "ON" ("on" and " ON " are off).
-bool ReadFlag(const SettingKey &setting);
+bool ReadFlag(const SettingKey &setting, Reading how = Reading::StoreDefault);
+// Stores a flag as "ON" or "OFF".
+void WriteFlag(const SettingKey &setting, bool on);
 
 // A whole number (blanks around it ignored); the default when the text is not one.
 int ReadNumber(const SettingKey &setting);
@@ -26,6 +30,6 @@ void WritePlacement(const QRect &twips);
 // The editor font: base with the name, point size, italic and bold of the "Fonts" keys. A size
 // that is not a positive number gives the default size; "True" in any case and with blanks
 // around it is true, anything else false.
-QFont ReadEditorFont(QFont base);
+QFont ReadEditorFont(QFont base, Reading how = Reading::StoreDefault);
 
 } // namespace settings

@@ -60,12 +60,12 @@ QMenu *BuildTagMenu(const TagMenu &menu, const TagMenuTarget &target, QWidget *p
 
 void RunTagRow(const TagRow &row, Editor *editor, const TagMenuTarget &target)
 {
-    const QString text = QString::fromLatin1(row.text);
-    if (row.op == TagOp::Command) {
+    if (row.op == TagOp::Run) {
         if (target.command)
-            target.command(text);
+            target.command(row.command);
         return;
     }
+    const QString text = QString::fromLatin1(row.text);
     if (!editor)
         return;
     // WrapSelection takes its focus step between reading and writing; the others take it first.
@@ -89,7 +89,7 @@ void RunTagRow(const TagRow &row, Editor *editor, const TagMenuTarget &target)
         break;
     case TagOp::Separator:
     case TagOp::Submenu:
-    case TagOp::Command:
+    case TagOp::Run:
         break;
     }
 }

@@ -11,10 +11,10 @@ class QMenu;
 class QWidget;
 
 // Where a built menu sends its rows: the editor to write into (null when there is none, and
-// then nothing happens) and the handler of rows that run a command of the window's own.
+// then nothing happens) and the receiver of rows that run a command.
 struct TagMenuTarget {
     std::function<Editor *()> editor;
-    std::function<void(const QString &command)> command;
+    std::function<void(Command command)> command;
 };
 
 // The object name of a row's action: "mnuHeadHeadings_0", or the item's own name for a single item.

@@ -44,10 +44,10 @@ constexpr TagRow stepLeft(int i, const char *caption, const char *text)
     return {i, caption, TagOp::InsertAndStepLeft, text};
 }
 
-// A command of the document window's own, such as opening a wizard; text names it.
-constexpr TagRow command(int i, const char *caption, const char *name)
+// A row that runs one of the program's commands, such as opening a wizard.
+constexpr TagRow command(int i, const char *caption, Command run)
 {
-    return {i, caption, TagOp::Command, name};
+    return {i, caption, TagOp::Run, "", "", 0, FocusStep::Skip, nullptr, run};
 }
 
 constexpr int kSingle = TagRow::kSingleItem;
@@ -287,7 +287,7 @@ constexpr TagMenu kElem{"mnuE", "Elem.", kElemItems, &settings::MenuElem};
 // ---- Image -----------------------------------------------------------------------------
 
 constexpr TagRow kImageRows[] = {
-    command(0, "Wizard", "frmimage"),
+    command(0, "Wizard", Command::ImageWizard),
     separator(5),
     replace(6, "Alt", " ALT="),
     replace(7, "Align Top", " ALIGN=TOP"),
@@ -441,7 +441,7 @@ constexpr TagRow kTypeRows[] = {
 constexpr TagItems kTypeItems[] = {{"mnuFormAdd", kTypeRows}};
 constexpr TagMenu kTypes{"mnuFormAdd", "Types", kTypeItems};
 
-constexpr TagRow kFormWizardRow[] = {command(kSingle, "Form Wizard", "frmform")};
+constexpr TagRow kFormWizardRow[] = {command(kSingle, "Form Wizard", Command::FormWizard)};
 constexpr TagRow kFormRows[] = {
     wrap(0, "Form", "<FORM>", "</FORM>", 7),
     replace(1, "Accept", " ACCEPT"),

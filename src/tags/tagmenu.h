@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tags/command.h"
 #include "tags/insertion.h"
 
 #include <span>
@@ -13,7 +14,7 @@ enum class TagOp {
     Wrap,              // WrapSelection(text, close, caretBack, focus)
     Append,            // AppendToSelection(text)
     InsertAndStepLeft, // InsertAndStepLeft(text)
-    Command,           // a command of the window's own, named by text (opens a wizard, ...)
+    Run,               // runs command (opens a wizard, ...)
 };
 
 struct SettingKey;
@@ -32,6 +33,7 @@ struct TagRow {
     int caretBack = 0;
     FocusStep focus = FocusStep::Skip; // Give: the editor gets the focus before it is written
     const TagMenu *submenu = nullptr;
+    Command command = Command::New; // for Run
 };
 
 // An item array: the rows that share one name.

@@ -1,6 +1,6 @@
 #include "wizards/formelements.h"
 
-#include "app/centerform.h"
+#include "platform/centerform.h"
 #include "app/conversation.h"
 #include "platform/blanks.h"
 #include "platform/textbox.h"

@@ -1,8 +1,8 @@
 #include "wizards/frmchar.h"
 
-#include "app/centerform.h"
+#include "platform/centerform.h"
 #include "app/conversation.h"
-#include "app/waitcursor.h"
+#include "platform/waitcursor.h"
 #include "wizards/wizardparts.h"
 
 #include <QGridLayout>

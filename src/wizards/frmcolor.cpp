@@ -1,6 +1,6 @@
 #include "wizards/frmcolor.h"
 
-#include "app/centerform.h"
+#include "platform/centerform.h"
 #include "wizards/wizardparts.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "wizards/frmform.h"
 
-#include "app/centerform.h"
+#include "platform/centerform.h"
 #include "app/conversation.h"
 #include "editor/linebreaks.h"
 #include "platform/textbox.h"

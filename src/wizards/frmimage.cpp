@@ -1,6 +1,6 @@
 #include "wizards/frmimage.h"
 
-#include "app/centerform.h"
+#include "platform/centerform.h"
 #include "app/conversation.h"
 #include "platform/folderlists.h"
 #include "wizards/wizardparts.h"

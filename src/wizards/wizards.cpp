@@ -1,7 +1,7 @@
 #include "wizards/wizards.h"
 
 #include "app/commands.h"
-#include "app/documentwindows.h"
+#include "app/documentframe.h"
 #include "document/document.h"
 #include "tags/insertion.h"
 #include "wizards/frmchar.h"
@@ -15,7 +15,7 @@ namespace {
 std::function<TextTarget()> activeEditor(DocumentWindows &windows)
 {
     return [&windows]() -> TextTarget {
-        Document *document = windows.active();
+        Document *document = windows.activeDocument();
         if (!document)
             return {};
         Editor *editor = &document->editor();
@@ -25,26 +25,26 @@ std::function<TextTarget()> activeEditor(DocumentWindows &windows)
 
 } // namespace
 
-void ProvideWizards()
+void ProvideWizards(WindowProviders &providers)
 {
-    ProvideWindow(Command::ColorWizard, QStringLiteral("frmcolor"),
+    providers.provide(Command::ColorWizard, QStringLiteral("frmcolor"),
                   [](const CommandContext &context) -> QWidget * {
-                      return new frmcolor(activeEditor(context.windows),
-                                          context.windows.windowOf(nullptr));
+                      return new frmcolor(activeEditor(context.frame),
+                                          context.frame.windowOf(nullptr));
                   });
-    ProvideWindow(Command::ImageWizard, QStringLiteral("frmimage"),
+    providers.provide(Command::ImageWizard, QStringLiteral("frmimage"),
                   [](const CommandContext &context) -> QWidget * {
-                      return new frmimage(activeEditor(context.windows),
-                                          context.windows.windowOf(nullptr));
+                      return new frmimage(activeEditor(context.frame),
+                                          context.frame.windowOf(nullptr));
                   });
-    ProvideWindow(Command::FormWizard, QStringLiteral("frmform"),
+    providers.provide(Command::FormWizard, QStringLiteral("frmform"),
                   [](const CommandContext &context) -> QWidget * {
-                      return new frmform(activeEditor(context.windows),
-                                         context.windows.windowOf(nullptr));
+                      return new frmform(activeEditor(context.frame),
+                                         context.frame.windowOf(nullptr));
                   });
-    ProvideWindow(Command::SpecialCharacters, QStringLiteral("frmchar"),
+    providers.provide(Command::SpecialCharacters, QStringLiteral("frmchar"),
                   [](const CommandContext &context) -> QWidget * {
-                      return new frmchar(activeEditor(context.windows),
-                                         context.windows.windowOf(nullptr));
+                      return new frmchar(activeEditor(context.frame),
+                                         context.frame.windowOf(nullptr));
                   });
 }

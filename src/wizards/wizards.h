@@ -1,4 +1,6 @@
 #pragma once
 
+class WindowProviders;
+
 // Hands the wizards to the command receiver, which opens each as a single modeless window.
-void ProvideWizards();
+void ProvideWizards(WindowProviders &providers);

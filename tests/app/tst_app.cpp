@@ -1,7 +1,8 @@
 #include "app/application.h"
-#include "app/centerform.h"
+#include "platform/centerform.h"
 #include "app/docslots.h"
 #include "app/fileops.h"
+#include "app/pageskeleton.h"
 #include "app/framestatusbar.h"
 #include "app/frmsplash.h"
 #include "app/mdiform1.h"
@@ -95,7 +96,6 @@ void TestApp::slotsGrowAndAreReused()
     QCOMPARE(slots.FindFreeDocSlot(), 3);
     QCOMPARE(slots.upperBound(), 3);
 
-    slots.state(2).Dirty = true;
     slots.release(2);
     QVERIFY(slots.AnyDocumentOpen());
     QCOMPARE(slots.FindFreeDocSlot(), 2);
@@ -111,10 +111,10 @@ void TestApp::slotsGrowAndAreReused()
 
 void TestApp::startUpDocumentHoldsSkeleton()
 {
-    TextEditfrm *doc = m_frame->activeDocument();
+    TextEditfrm *doc = active();
     QVERIFY(doc);
     QCOMPARE(doc->slot(), 1);
-    QCOMPARE(doc->caption(), QStringLiteral("Untitled"));
+    QCOMPARE(doc->document().caption(), QStringLiteral("Untitled"));
     QCOMPARE(doc->property("tag").toString(), QStringLiteral("1"));
     QCOMPARE(m_frame->docSlots().upperBound(), 1);
     Editor *editor = m_frame->ActiveEditor();
@@ -126,12 +126,12 @@ void TestApp::startUpDocumentHoldsSkeleton()
 
 void TestApp::newDocumentHoldsSkeleton()
 {
-    m_frame->activeDocument()->setStatusText(QStringLiteral("Text Has Changed"));
+    active()->setStatusText(QStringLiteral("Text Has Changed"));
     m_frame->findChild<QAction *>(QStringLiteral("mnuFNew"))->trigger();
-    TextEditfrm *doc = m_frame->activeDocument();
+    TextEditfrm *doc = active();
     QCOMPARE(doc->slot(), 2);
-    QCOMPARE(doc->caption(), QString());
-    QVERIFY(IsUntitled(doc->caption()));
+    QCOMPARE(doc->document().caption(), QString());
+    QVERIFY(IsUntitled(doc->document().caption()));
     QCOMPARE(doc->editor().text(), kSkeleton);
     QCOMPARE(doc->editor().selectionStart(), kSkeleton.size());
     QCOMPARE(doc->statusText(), QString());
@@ -141,8 +141,8 @@ void TestApp::newDocumentHoldsSkeleton()
 
 void TestApp::closedSlotIsTakenFirst()
 {
-    TextEditfrm *second = m_frame->NewDocument();
-    TextEditfrm *third = m_frame->NewDocument();
+    TextEditfrm *second = newWindow();
+    TextEditfrm *third = newWindow();
     QCOMPARE(second->slot(), 2);
     QCOMPARE(third->slot(), 3);
 
@@ -150,7 +150,7 @@ void TestApp::closedSlotIsTakenFirst()
     QVERIFY(m_frame->docSlots().state(2).Deleted);
     QTRY_COMPARE(m_frame->mdiArea()->subWindowList().size(), 2);
 
-    TextEditfrm *next = m_frame->NewDocument();
+    TextEditfrm *next = newWindow();
     QCOMPARE(next->slot(), 2);
     QCOMPARE(third->slot(), 3);
     QCOMPARE(m_frame->docSlots().upperBound(), 3);
@@ -167,9 +167,9 @@ void TestApp::menuBarFollowsActiveDocument()
         QStringLiteral("Fig"),     QStringLiteral("Table"),   QStringLiteral("Form"),
         QStringLiteral("Options"), QStringLiteral("Window"),  QStringLiteral("&Help")};
     QCOMPARE(menuTitles(m_frame->menuBar()), documentMenus);
-    QCOMPARE(m_frame->menuBar()->actions(), m_frame->activeDocument()->menuBarActions());
+    QCOMPARE(m_frame->menuBar()->actions(), active()->menuBarActions());
 
-    TextEditfrm *second = m_frame->NewDocument();
+    TextEditfrm *second = newWindow();
     QCOMPARE(m_frame->menuBar()->actions(), second->menuBarActions());
 
     m_frame->mdiArea()->closeAllSubWindows();
@@ -180,14 +180,14 @@ void TestApp::menuBarFollowsActiveDocument()
     QTRY_COMPARE(menuTitles(m_frame->menuBar()), frameMenus);
 
     NewPage(*m_frame);
-    QCOMPARE(m_frame->activeDocument()->slot(), 1);
+    QCOMPARE(active()->slot(), 1);
     QCOMPARE(menuTitles(m_frame->menuBar()), documentMenus);
 }
 
 void TestApp::tagMenusActOnActiveDocument()
 {
-    TextEditfrm *first = m_frame->activeDocument();
-    TextEditfrm *second = m_frame->NewDocument();
+    TextEditfrm *first = active();
+    TextEditfrm *second = newWindow();
     QVERIFY(second->editor().select(0, 0));
     BuildAllMenus(second);
     second->findChild<QAction *>(QStringLiteral("mnuHeadHeadings_2"))->trigger();
@@ -272,14 +272,14 @@ void TestApp::statusBarShowsInsertMode()
     QVERIFY(!bar->panel(2)->text().isEmpty());
     QVERIFY(!bar->panel(3)->text().isEmpty());
 
-    QTest::keyClick(m_frame->activeDocument()->text1(), Qt::Key_Insert);
+    QTest::keyClick(active()->text1(), Qt::Key_Insert);
     bar->refresh();
     QCOMPARE(bar->panel(6)->text(), QStringLiteral("OVR"));
 }
 
 void TestApp::placementIsStoredWithSignPlace()
 {
-    TextEditfrm *doc = m_frame->activeDocument();
+    TextEditfrm *doc = active();
     subWindowOf(doc)->setGeometry(twips::toPixels(1200, 300, 7200, 4800));
     doc->requestClose();
     QCOMPARE(ReadSetting(settings::FormsTop), QStringLiteral(" 300"));
@@ -287,7 +287,7 @@ void TestApp::placementIsStoredWithSignPlace()
     QCOMPARE(ReadSetting(settings::FormsWidth), QStringLiteral(" 7200"));
     QCOMPARE(ReadSetting(settings::FormsHeight), QStringLiteral(" 4800"));
 
-    TextEditfrm *next = m_frame->NewDocument();
+    TextEditfrm *next = newWindow();
     QCOMPARE(subWindowOf(next)->geometry(), twips::toPixels(1200, 300, 7200, 4800));
 
     subWindowOf(next)->move(twips::toPixelsX(-300), 0);
@@ -301,7 +301,7 @@ void TestApp::badPlacementAndFontSettingsGiveDefaults()
     WriteSetting(settings::FormsHeight, QStringLiteral("99999999999"));
     WriteSetting(settings::FormsLeft, QStringLiteral(" 100000"));
     WriteSetting(settings::FontSize, QStringLiteral("big"));
-    TextEditfrm *doc = m_frame->NewDocument();
+    TextEditfrm *doc = newWindow();
     QCOMPARE(subWindowOf(doc)->geometry(), twips::toPixels(100000, 0, 6800, 4550));
     QCOMPARE(doc->editor().font().pointSizeF(), 8.5);
 }
@@ -311,7 +311,7 @@ void TestApp::fontComesFromSettings()
     WriteSetting(settings::FontName, QStringLiteral("Courier New"));
     WriteSetting(settings::FontSize, QStringLiteral("12.5"));
     WriteSetting(settings::FontBold, QStringLiteral("True"));
-    TextEditfrm *doc = m_frame->NewDocument();
+    TextEditfrm *doc = newWindow();
     const QFont font = doc->editor().font();
     QCOMPARE(font.family(), QStringLiteral("Courier New"));
     QCOMPARE(font.pointSizeF(), 12.5);
@@ -340,7 +340,7 @@ void TestApp::fileMenuSettingsHideMenus()
     QFETCH(QString, menu);
     WriteSetting(QStringLiteral("File Menu"), key, QStringLiteral("OFF"));
     WriteSetting(settings::MenuHeading, QStringLiteral("on")); // only exactly "ON" shows a menu
-    TextEditfrm *doc = m_frame->NewDocument();
+    TextEditfrm *doc = newWindow();
     QStringList hidden;
     for (const QAction *a : doc->menuBarActions()) {
         if (!a->isVisible())
@@ -356,8 +356,8 @@ void TestApp::fileMenuSettingsHideMenus()
 
 void TestApp::everyChangeMarksDocumentChanged()
 {
-    TextEditfrm *doc = m_frame->activeDocument();
-    QVERIFY(!doc->isDirty());
+    TextEditfrm *doc = active();
+    QVERIFY(!doc->document().isModified());
     QCOMPARE(doc->statusText(), QString());
 
     QTest::keyClicks(doc->text1(), QStringLiteral("x"));
@@ -365,12 +365,12 @@ void TestApp::everyChangeMarksDocumentChanged()
     QCOMPARE(doc->statusText(), QStringLiteral("Text Has Changed"));
 
     doc->editor().undo();
-    QVERIFY(!doc->isDirty());
+    QVERIFY(!doc->document().isModified());
     QCOMPARE(doc->statusText(), QString());
 
     BuildAllMenus(doc);
     doc->findChild<QAction *>(QStringLiteral("mnuHTtab_16"))->trigger();
-    QVERIFY(doc->isDirty());
+    QVERIFY(doc->document().isModified());
     QCOMPARE(doc->statusText(), QStringLiteral("Text Has Changed"));
 }
 
@@ -381,7 +381,7 @@ void TestApp::placementComesBackExactly()
     WriteSetting(settings::FormsTop, QStringLiteral(" 300"));
     WriteSetting(settings::FormsWidth, QStringLiteral(" 7000"));
     WriteSetting(settings::FormsHeight, QStringLiteral(" 5000"));
-    m_frame->NewDocument()->requestClose();
+    newWindow()->requestClose();
     QCOMPARE(ReadSetting(settings::FormsLeft), QStringLiteral(" 1200"));
     QCOMPARE(ReadSetting(settings::FormsTop), QStringLiteral(" 300"));
     QCOMPARE(ReadSetting(settings::FormsWidth), QStringLiteral(" 7000"));
@@ -412,7 +412,7 @@ void TestApp::tileStacksFullWidthWindows()
 
 void TestApp::altWithUnusedLetterTypesNothing()
 {
-    TextEditfrm *doc = m_frame->activeDocument();
+    TextEditfrm *doc = active();
     doc->editor().setText(QStringLiteral("abc"));
     QTest::keyClick(doc->text1(), Qt::Key_Q, Qt::AltModifier);
     QTest::keyClick(doc->text1(), Qt::Key_J, Qt::AltModifier | Qt::ShiftModifier);
@@ -487,7 +487,7 @@ void TestApp::menuLayout()
     QFETCH(QString, menu);
     QFETCH(QString, caption);
     QFETCH(QString, layout);
-    const QObject *owner = ofFrame ? static_cast<QObject *>(m_frame) : m_frame->activeDocument();
+    const QObject *owner = ofFrame ? static_cast<QObject *>(m_frame) : active();
     const auto *qmenu = owner->findChild<QMenu *>(menu, Qt::FindDirectChildrenOnly);
     QVERIFY(qmenu);
     QCOMPARE(qmenu->title(), caption);
@@ -497,7 +497,7 @@ void TestApp::menuLayout()
 void TestApp::tagMenusAreMadeWhenFirstShown()
 {
     // A new window holds its tag menus empty until each first opens, then with every item.
-    TextEditfrm *doc = m_frame->NewDocument();
+    TextEditfrm *doc = newWindow();
     auto *heading = doc->findChild<QMenu *>(QStringLiteral("mnuHeading"));
     QVERIFY(heading);
     QVERIFY(heading->actions().isEmpty());
@@ -524,7 +524,7 @@ void TestApp::terminationSignalsCloseLikeTheCloseBox()
 {
     QFETCH(int, signal);
     CloseOnTermination(*m_frame);
-    TextEditfrm *doc = m_frame->activeDocument();
+    TextEditfrm *doc = active();
     QTest::keyClicks(doc->text1(), QStringLiteral("unsaved"));
     QSignalSpy unloaded(m_frame, &MDIForm1::unloaded);
 
@@ -534,7 +534,7 @@ void TestApp::terminationSignalsCloseLikeTheCloseBox()
     QTRY_COMPARE(m_app->talk.messages.size(), 1);
     QVERIFY(m_app->talk.messages[0].text.contains(QStringLiteral("has changed")));
     QCOMPARE(unloaded.size(), 0);
-    QCOMPARE(m_frame->activeDocument(), doc);
+    QCOMPARE(active(), doc);
 
     m_app->talk.answer(QMessageBox::No);
     QCOMPARE(::raise(signal), 0);

@@ -2,6 +2,7 @@
 // through the real menus with scripted answers in place of dialogs.
 #include "app/conversation.h"
 #include "app/fileops.h"
+#include "app/insertfile.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
 #include "editor/editor.h"
@@ -186,15 +187,15 @@ void TestFiles::openedFileSavesToSameBytes()
     QCOMPARE(m_talk->fileRequests.constLast().mode, FileDialogMode::Open);
     QCOMPARE(m_talk->fileRequests.constLast().filter, QString::fromLatin1(kOpenSaveFilter));
     QCOMPARE(doc->slot(), 2);
-    QCOMPARE(doc->caption(), file);
+    QCOMPARE(doc->document().caption(), file);
     QCOMPARE(doc->editor().text(), text);
     QCOMPARE(doc->editor().selectionStart(), 0);
-    QVERIFY(!doc->isDirty());
+    QVERIFY(!doc->document().isModified());
     QCOMPARE(doc->statusText(), QString());
 
     trigger("mnuFSave");
     QCOMPARE(readBytes(file), saved);
-    QCOMPARE(doc->caption(), file.toUpper());
+    QCOMPARE(doc->document().caption(), file.toUpper());
     // Saved twice: still the same bytes, no line break gained.
     trigger("mnuFSave");
     QCOMPARE(readBytes(file), saved);
@@ -210,9 +211,9 @@ void TestFiles::saveAsShowsCapitalsAndKeepsExactPath()
     m_talk->chooseFile(file);
     trigger("mnuFSave"); // an untitled document asks for a name
     QCOMPARE(m_talk->fileRequests.constLast().mode, FileDialogMode::Save);
-    QCOMPARE(doc->caption(), file.toUpper());
-    QCOMPARE(doc->path(), file);
-    QVERIFY(!doc->isDirty());
+    QCOMPARE(doc->document().caption(), file.toUpper());
+    QCOMPARE(doc->document().path(), file);
+    QVERIFY(!doc->document().isModified());
     QCOMPARE(doc->statusText(), QString());
     QCOMPARE(ReadSetting(QStringLiteral("RecentFile"), QStringLiteral("RecentFile1"),
                          QStringLiteral("Not Used")),
@@ -244,8 +245,8 @@ void TestFiles::cancelledDialogsChangeNothing()
     QCOMPARE(m_talk->fileRequests.size(), 4);
     QCOMPARE(windowCount(), 1);
     QCOMPARE(doc->editor().text(), before);
-    QCOMPARE(doc->caption(), QStringLiteral("Untitled"));
-    QVERIFY(doc->isDirty());
+    QCOMPARE(doc->document().caption(), QStringLiteral("Untitled"));
+    QVERIFY(doc->document().isModified());
     QCOMPARE(RecentFile(1), QString());
     QVERIFY(!doc->recentFileAction(0)->isVisible());
     QCOMPARE(QDir(m_app->dir.path()).entryList(QDir::Files),
@@ -268,9 +269,9 @@ void TestFiles::failedSaveChangesNothing()
     QCOMPARE(told.title, QStringLiteral("Quorvane for Win95"));
     QCOMPARE(told.icon, QMessageBox::Warning);
     QVERIFY2(told.text.contains(nowhere), qPrintable(told.text));
-    QCOMPARE(doc->caption(), file);
-    QCOMPARE(doc->path(), file);
-    QVERIFY(doc->isDirty());
+    QCOMPARE(doc->document().caption(), file);
+    QCOMPARE(doc->document().path(), file);
+    QVERIFY(doc->document().isModified());
     QCOMPARE(doc->statusText(), QStringLiteral("Text Has Changed"));
     QCOMPARE(readBytes(file), QByteArray("old\r\n"));
     // Only a file that was written joins the list.
@@ -353,7 +354,7 @@ void TestFiles::recentFilesNewestFirst()
     openScripted(files[2]);
     QCOMPARE(listed(), newestFirst);
     active()->recentFileAction(3)->trigger();
-    QCOMPARE(active()->path(), files[2]);
+    QCOMPARE(active()->document().path(), files[2]);
     QCOMPARE(active()->editor().text(), QStringLiteral("C.htm"));
     QCOMPARE(listed(), newestFirst);
     // Both times the window that has the file open came forward; none was added.
@@ -369,7 +370,7 @@ void TestFiles::openFileComesForward()
     const QStringList spellings = {file, path(QStringLiteral("./page.htm")),
                                    path(QStringLiteral("link.htm"))};
     for (const QString &spelling : spellings) {
-        m_frame->activateDocument(m_frame->docSlots().window(1));
+        m_frame->activateDocument(m_frame->docSlots().window(1)->document());
         OpenStartupFiles(*m_frame, {spelling}, m_app->dir.path());
         QCOMPARE(active(), page);
         QCOMPARE(windowCount(), 3);
@@ -406,7 +407,7 @@ void TestFiles::changedOnDiskAtSave()
     QCOMPARE(m_talk->messages.constFirst().defaultButton, QMessageBox::Cancel);
     QCOMPARE(readBytes(file), onDisk);
     QCOMPARE(doc->editor().text(), inEditor);
-    QCOMPARE(doc->isDirty(), button == QMessageBox::Cancel);
+    QCOMPARE(doc->document().isModified(), button == QMessageBox::Cancel);
     if (button == QMessageBox::No) {
         // The reload is one step: the user's text is one Undo away.
         doc->editor().undo();
@@ -428,13 +429,13 @@ void TestFiles::changedOnDiskOnActivation()
 
     // Coming back to the window asks; keeping the text marks it changed.
     m_talk->answer(QMessageBox::No);
-    m_frame->activateDocument(page);
+    m_frame->activateDocument(page->document());
     QTRY_COMPARE(m_talk->messages.size(), 1);
     QCOMPARE(page->editor().text(), QStringLiteral("first"));
-    QVERIFY(page->isDirty());
+    QVERIFY(page->document().isModified());
     // The same change is not asked about twice.
-    m_frame->activateDocument(other);
-    m_frame->activateDocument(page);
+    m_frame->activateDocument(other->document());
+    m_frame->activateDocument(page->document());
     QCoreApplication::sendPostedEvents(); // the check the activation queued
     QCOMPARE(m_talk->messages.size(), 1);
 
@@ -442,13 +443,13 @@ void TestFiles::changedOnDiskOnActivation()
     QCOMPARE(m_talk->messages[0].defaultButton, QMessageBox::Yes);
     // A further change is; reloading takes the file's text.
     writeFile(QStringLiteral("page.htm"), "third and longer\r\n");
-    m_frame->activateDocument(other);
+    m_frame->activateDocument(other->document());
     m_talk->answer(QMessageBox::Yes);
-    m_frame->activateDocument(page);
+    m_frame->activateDocument(page->document());
     QTRY_COMPARE(m_talk->messages.size(), 2);
     QCOMPARE(m_talk->messages[1].defaultButton, QMessageBox::No); // the kept text was a change
     QCOMPARE(page->editor().text(), QStringLiteral("third and longer"));
-    QVERIFY(!page->isDirty());
+    QVERIFY(!page->document().isModified());
 }
 
 void TestFiles::changeKeepingSizeAndTimeIsSeen()
@@ -540,7 +541,7 @@ void TestFiles::readOnlyFileAsksFirst()
     struct stat st;
     QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0444));
-    QCOMPARE(doc->isDirty(), button != QMessageBox::Yes);
+    QCOMPARE(doc->document().isModified(), button != QMessageBox::Yes);
 }
 
 void TestFiles::goneFileAtSave_data()
@@ -578,7 +579,7 @@ void TestFiles::goneFileAtSave()
         QCOMPARE(readBytes(file), QByteArray("mine theirs\r\n"));
     if (button == QMessageBox::No)
         QCOMPARE(readBytes(other), QByteArray("mine theirs\r\n"));
-    QCOMPARE(doc->isDirty(), button == QMessageBox::Cancel);
+    QCOMPARE(doc->document().isModified(), button == QMessageBox::Cancel);
     if (moved)
         QCOMPARE(readBytes(path(QStringLiteral("elsewhere.htm"))), QByteArray("theirs\r\n"));
 }
@@ -619,9 +620,9 @@ void TestFiles::openingManyFilesWritesSettingsOnce()
 void TestFiles::insertFileReplacesSelection()
 {
     const QString file = writeFile(QStringLiteral("part.txt"), "one\r\ntwo\r\n");
-    TextEditfrm *doc = m_frame->NewDocument();
+    TextEditfrm *doc = newWindow();
     doc->editor().setText(QStringLiteral("[old]"));
-    doc->setDirty(false);
+    doc->document().setModified(false);
     QVERIFY(doc->editor().select(1, 3));
 
     m_talk->chooseFile(file);
@@ -630,9 +631,9 @@ void TestFiles::insertFileReplacesSelection()
     QCOMPARE(doc->editor().text(), QStringLiteral("[one\ntwo\n]"));
     QCOMPARE(doc->editor().selectionStart(), 9);
     QCOMPARE(doc->editor().selectionLength(), 0);
-    QVERIFY(doc->isDirty());
+    QVERIFY(doc->document().isModified());
     QCOMPARE(doc->statusText(), QStringLiteral("Text Has Changed"));
-    QCOMPARE(doc->caption(), QString());
+    QCOMPARE(doc->document().caption(), QString());
 
     // One step to undo.
     trigger("mnuUndo_0");
@@ -652,7 +653,7 @@ void TestFiles::insertFileFailureInsertsNothing()
         m_talk->messages.constFirst().text.startsWith(QStringLiteral("Can't open file: ") + file));
     QCOMPARE(m_talk->messages.constFirst().title, QStringLiteral("Quorvane for Win95"));
     QCOMPARE(doc->editor().text(), before);
-    QVERIFY(!doc->isDirty());
+    QVERIFY(!doc->document().isModified());
 }
 
 void TestFiles::closingQuestion_data()
@@ -686,12 +687,12 @@ void TestFiles::closingQuestion()
     QFETCH(bool, saved);
 
     QString file = writeFile(QStringLiteral("page.htm"), "old\r\n");
-    TextEditfrm *doc = hasFile ? openScripted(file) : m_frame->NewDocument();
+    TextEditfrm *doc = hasFile ? openScripted(file) : newWindow();
     if (!hasFile)
         file = path(saveAs);
     // Typing alone is a change that must not be lost.
     QTest::keyClicks(doc->text1(), QStringLiteral("typed"));
-    const QString caption = doc->caption();
+    const QString caption = doc->document().caption();
     m_talk->answer(QMessageBox::StandardButton(button));
     if (saveAs != QLatin1String("-"))
         m_talk->chooseFile(saveAs.isEmpty() ? QString() : file);
@@ -716,7 +717,7 @@ void TestFiles::closingQuestion()
 void TestFiles::frameCloseCancelKeepsEveryWindow()
 {
     TextEditfrm *first = active();
-    TextEditfrm *second = m_frame->NewDocument();
+    TextEditfrm *second = newWindow();
     QTest::keyClicks(first->text1(), QStringLiteral("a"));
     QTest::keyClicks(second->text1(), QStringLiteral("b"));
     m_talk->answer(QMessageBox::No);
@@ -770,11 +771,11 @@ void TestFiles::undoStepsBackOneCommand()
     QCOMPARE(doc->editor().text(), typed);
     undo->trigger();
     QCOMPARE(doc->editor().text(), skeleton);
-    QVERIFY(!doc->isDirty());
+    QVERIFY(!doc->document().isModified());
     redo->trigger();
     redo->trigger();
     QCOMPARE(doc->editor().text(), withTag);
-    QVERIFY(doc->isDirty());
+    QVERIFY(doc->document().isModified());
 }
 
 void TestFiles::commandLineFilesOpenInOrder()
@@ -789,9 +790,9 @@ void TestFiles::commandLineFilesOpenInOrder()
                       QStringLiteral("missing.htm")},
                      path(QStringLiteral("site")));
     QCOMPARE(windowCount(), 3);
-    QCOMPARE(m_frame->docSlots().window(1)->caption(), QStringLiteral("Untitled"));
-    QCOMPARE(m_frame->docSlots().window(2)->path(), first);
-    QCOMPARE(m_frame->docSlots().window(3)->path(), second);
+    QCOMPARE(m_frame->docSlots().window(1)->document().caption(), QStringLiteral("Untitled"));
+    QCOMPARE(m_frame->docSlots().window(2)->document().path(), first);
+    QCOMPARE(m_frame->docSlots().window(3)->document().path(), second);
     QCOMPARE(active()->editor().text(), QStringLiteral("2"));
     QCOMPARE(m_talk->messages.size(), 1);
     QVERIFY(m_talk->messages[0].text.startsWith(QStringLiteral("Can't open file: ") + missing));
@@ -813,7 +814,7 @@ void TestFiles::droppedFilesOpen()
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
     QCOMPARE(windowCount(), 2);
-    QCOMPARE(active()->path(), file);
+    QCOMPARE(active()->document().path(), file);
     QCOMPARE(active()->editor().text(), QStringLiteral("<P>dropped</P>"));
     QCOMPARE(first->editor().text(), before);
     QCOMPARE(RecentFile(1), file);

@@ -341,7 +341,7 @@ void TestOutput::viewerGetsRealPathAsOneArgument()
     QTest::keyClicks(active()->text1(), QStringLiteral("new "));
 
     trigger("mnuprint_3");
-    QVERIFY(!active()->isDirty());
+    QVERIFY(!active()->document().isModified());
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("new old\r\n"));
@@ -363,7 +363,7 @@ void TestOutput::viewerThatCannotStartIsReported()
 
     m_talk->answer(QMessageBox::Ok);
     trigger("mnuprint_3");
-    QVERIFY(!active()->isDirty()); // saved all the same
+    QVERIFY(!active()->document().isModified()); // saved all the same
     QCOMPARE(m_talk->messages.size(), 1);
     QVERIFY2(m_talk->messages[0].text.contains(viewer), qPrintable(m_talk->messages[0].text));
     QCOMPARE(m_talk->messages[0].icon, QMessageBox::Warning);
@@ -404,10 +404,10 @@ void TestOutput::templates()
         QCOMPARE(m_talk->fileRequests[0].filter, QStringLiteral("Templet Files (*.tpl)|*.tpl"));
     TextEditfrm *doc = active();
     QCOMPARE(doc->slot(), 2);
-    QCOMPARE(doc->caption(), file);
-    QCOMPARE(doc->path(), file);
+    QCOMPARE(doc->document().caption(), file);
+    QCOMPARE(doc->document().path(), file);
     QCOMPARE(doc->editor().text(), present ? QStringLiteral("<HTML>\n</HTML>") : QString());
-    QVERIFY(!doc->isDirty());
+    QVERIFY(!doc->document().isModified());
     QCOMPARE(RecentFile(1), QString());
     QCOMPARE(m_talk->messages.size(), 0);
 
@@ -454,7 +454,7 @@ void TestOutput::installedTemplateBecomesUsersCopy()
         ActAs ordinaryUser;
         trigger("mnuTemplates_0");
         TextEditfrm *doc = active();
-        QCOMPARE(doc->path(), copy);
+        QCOMPARE(doc->document().path(), copy);
         QCOMPARE(doc->editor().text(), QStringLiteral("<HTML>"));
         QTest::keyClicks(doc->text1(), QStringLiteral("x"));
         trigger("mnuFSave");
@@ -555,7 +555,7 @@ void TestOutput::markupButtons()
     QFETCH(QString, key);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    TextEditfrm *second = m_frame->NewDocument();
+    TextEditfrm *second = newWindow();
     SetMarked(second->editor(), before);
     button(key.toLatin1().constData())->trigger();
     QCOMPARE(Marked(second->editor()), after);

@@ -3,6 +3,7 @@
 // document windows. Seeded, so that a failure can be replayed (QUELM_RANDOM_SEED, and
 // QUELM_RANDOM_STEPS for a longer run).
 #include "app/fileops.h"
+#include "app/pageskeleton.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
 #include "editor/editor.h"
@@ -129,14 +130,14 @@ void TestRandomInput::step()
     MDIForm1 &frame = *m_app->frame;
     if (!frame.activeDocument() || frame.mdiArea()->subWindowList().size() > 8) {
         // Room for documents: too many close, none makes a new one.
-        if (TextEditfrm *doc = frame.activeDocument()) {
+        if (TextEditfrm *doc = frame.activeWindow()) {
             m_app->talk.answer(QMessageBox::No);
             doc->requestClose();
         } else {
             NewPage(frame);
         }
     }
-    if (TextEditfrm *doc = frame.activeDocument(); doc && doc->editor().length() > 200000)
+    if (TextEditfrm *doc = frame.activeWindow(); doc && doc->editor().length() > 200000)
         doc->editor().setText(QStringLiteral("<P>shorter</P>"));
 
     scriptAnswers();
@@ -176,7 +177,7 @@ void TestRandomInput::scriptAnswers()
 
 void TestRandomInput::pressKey()
 {
-    TextEditfrm *doc = m_app->frame->activeDocument();
+    TextEditfrm *doc = m_app->frame->activeWindow();
     if (!doc)
         return;
     static const Qt::Key keys[] = {
@@ -201,7 +202,7 @@ void TestRandomInput::runCommand()
 {
     MDIForm1 &frame = *m_app->frame;
     QList<QAction *> actions;
-    if (TextEditfrm *doc = frame.activeDocument()) {
+    if (TextEditfrm *doc = frame.activeWindow()) {
         BuildAllMenus(doc);
         const QList<QAction *> menus = doc->menuBarActions();
         for (const QAction *menu : menus)
@@ -218,7 +219,7 @@ void TestRandomInput::runCommand()
 
 void TestRandomInput::click()
 {
-    TextEditfrm *doc = m_app->frame->activeDocument();
+    TextEditfrm *doc = m_app->frame->activeWindow();
     if (!doc)
         return;
     QWidget *view = EditorSurface(doc);
@@ -242,7 +243,7 @@ void TestRandomInput::checkDocuments()
         QCOMPARE(docs.window(slot)->slot(), slot);
     }
     QCOMPARE(m_app->frame->AnyDocumentOpen(), open > 0);
-    if (TextEditfrm *doc = m_app->frame->activeDocument())
+    if (TextEditfrm *doc = m_app->frame->activeWindow())
         QCOMPARE(docs.window(doc->slot()), doc);
 }
 

@@ -1,4 +1,5 @@
 #include "app/fileops.h"
+#include "app/insertfile.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
 #include "appfixture.h"
@@ -307,12 +308,12 @@ void TestRtf::richTextOnlyAtTheStart()
 void TestRtf::insertFileInsertsThePlainText()
 {
     AppFixture app;
-    Document *document = app.frame->active();
+    Document *document = app.frame->activeDocument();
     QVERIFY(document);
     document->editor().setText(QStringLiteral("[]"));
     document->editor().setCaret(1);
     app.talk.chooseFile(Fixture("formats.rtf"));
-    InsertFile(*app.frame);
+    InsertFile(*app.frame, *document);
     // The whole content, its last paragraph's break too, as for a plain file.
     QCOMPARE(document->editor().text(), QStringLiteral("[") + kFormatsText + "]");
     app.verifyConversationFinished();

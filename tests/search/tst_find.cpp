@@ -208,7 +208,7 @@ void TestFind::actsOnTheDocumentActiveAtTheClick()
     QVERIFY(SetMarked(first->editor(), QStringLiteral("|one two")));
     frmFind *dialog = open();
     QTest::keyClicks(widget<QLineEdit>(dialog, "Text1"), QStringLiteral("two"));
-    TextEditfrm *second = m_frame->NewDocument();
+    TextEditfrm *second = newWindow();
     QVERIFY(SetMarked(second->editor(), QStringLiteral("|two two")));
     click(dialog, "Command1");
     QCOMPARE(Marked(second->editor()), QStringLiteral("two [two]"));

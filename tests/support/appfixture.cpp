@@ -1,13 +1,12 @@
 #include "appfixture.h"
 
+#include "everywindow.h"
+
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
 #include "platform/helpviewer.h"
 #include "platform/programfiles.h"
 #include "settings/settings.h"
-#include "palettes/palettes.h"
-#include "search/search.h"
-#include "wizards/wizards.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -20,10 +19,11 @@ AppFixture::AppFixture()
     QStandardPaths::setTestModeEnabled(true);
     UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
     programfiles::useUserDirectory(dir.filePath(QStringLiteral("userdata")));
-    ProvideWizards();
-    ProvidePalettes();
-    ProvideSearch();
-    frame = std::make_unique<MDIForm1>();
+    ProvideEveryWindow(windows);
+    // A command whose window nobody provides is a fault of the program.
+    for (Command command : windows.missing())
+        qFatal("no window is provided for the command \"%s\"", CommandInfo(command).caption);
+    frame = std::make_unique<MDIForm1>(windows);
 }
 
 AppFixture::~AppFixture()
@@ -37,7 +37,12 @@ AppFixture::~AppFixture()
 
 TextEditfrm *AppFixture::active() const
 {
-    return frame->activeDocument();
+    return frame->activeWindow();
+}
+
+TextEditfrm *AppFixture::newWindow() const
+{
+    return frame->windowShowing(&frame->NewDocument());
 }
 
 void BuildAllMenus(QWidget *owner)

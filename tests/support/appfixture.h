@@ -2,6 +2,8 @@
 
 #include "scriptedconversation.h"
 
+#include "app/commands.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -28,6 +30,8 @@ public:
 
     QString path(const QString &name) const { return dir.filePath(name); }
     TextEditfrm *active() const;
+    // A new document window (File > New without the page skeleton).
+    TextEditfrm *newWindow() const;
     // Runs an item of the active document window's menus (a test failure when it has none).
     void trigger(const char *item) const;
     // Fails the test when a dialog came that the test did not answer, or an answer it scripted
@@ -36,5 +40,6 @@ public:
 
     QTemporaryDir dir;
     ScriptedConversation talk;
+    WindowProviders windows;
     std::unique_ptr<MDIForm1> frame;
 };

@@ -5,10 +5,13 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 void AppTest::init()
 {
+    // A command whose window nobody provides only warns in the program: here it fails.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("no window is provided")));
     m_app = std::make_unique<AppFixture>();
     m_frame = m_app->frame.get();
     m_talk = &m_app->talk;
@@ -18,7 +21,7 @@ void AppTest::closeAllDocuments()
 {
     for (QMdiSubWindow *sub : m_frame->mdiArea()->subWindowList()) {
         if (auto *document = qobject_cast<TextEditfrm *>(sub->widget()))
-            document->setDirty(false);
+            document->document().setModified(false);
         sub->close();
     }
     QVERIFY(!m_frame->AnyDocumentOpen());

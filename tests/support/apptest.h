@@ -17,6 +17,7 @@ class AppTest : public QObject
 protected:
     QString path(const QString &name) const { return m_app->path(name); }
     TextEditfrm *active() const { return m_app->active(); }
+    TextEditfrm *newWindow() const { return m_app->newWindow(); }
     void trigger(const char *item) const { m_app->trigger(item); }
     // Closes every document window without the closing question (their changes are let go).
     void closeAllDocuments();

@@ -21,14 +21,12 @@
 #include "app/fileops.h"
 #include "app/frmrecover.h"
 #include "app/mdiform1.h"
+#include "everywindow.h"
 #include "app/texteditfrm.h"
 #include "document/document.h"
 #include "document/recovery.h"
 #include "editor/editor.h"
-#include "palettes/palettes.h"
 #include "platform/statefolder.h"
-#include "search/search.h"
-#include "wizards/wizards.h"
 
 #include <QApplication>
 #include <QDir>
@@ -114,11 +112,10 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() < 3)
         return 2;
-    ProvideWizards();
-    ProvidePalettes();
-    ProvideSearch();
+    WindowProviders windows;
+    ProvideEveryWindow(windows);
     RecoveryKeeper keeper(QDir(StateFolder()).filePath(QStringLiteral("recovery")));
-    MDIForm1 frame;
+    MDIForm1 frame(windows);
     frame.setRecovery(&keeper);
     frame.show();
     QCoreApplication::processEvents();
@@ -143,7 +140,7 @@ int main(int argc, char *argv[])
         if (!opened)
             return 3;
         Type(opened->editor().widget(), QStringLiteral("Typed <B>\u00e9t\u00e9</B> "));
-        Document &untitled = frame.newDocument();
+        Document &untitled = frame.NewDocument();
         untitled.setCaption(QStringLiteral("Untitled"));
         QTest::keyClicks(untitled.editor().widget(), QStringLiteral("Never saved"));
         QTest::keyClick(untitled.editor().widget(), Qt::Key_Return);

@@ -26,7 +26,7 @@ QStringList writingRows(const TagMenu &menu)
         for (const TagRow &row : items.rows) {
             if (row.op == TagOp::Submenu)
                 names << writingRows(*row.submenu);
-            else if (row.op != TagOp::Separator && row.op != TagOp::Command)
+            else if (row.op != TagOp::Separator && row.op != TagOp::Run)
                 names << TagActionName(items, row);
         }
     }
@@ -673,9 +673,9 @@ void TestTags::focusStep()
 void TestTags::wizardItemsInsertNothing()
 {
     load(QStringLiteral("ab[XYZ]cd"));
-    QStringList commands;
+    QList<Command> commands;
     const TagMenuTarget target{[this]() -> Editor * { return m_editor.get(); },
-                               [&commands](const QString &command) { commands << command; }};
+                               [&commands](Command command) { commands << command; }};
     QWidget owner;
     for (const char *menu : {"mnuImage", "mnuform"})
         BuildTagMenu(*FindTagMenu(menu), target, &owner);
@@ -684,7 +684,7 @@ void TestTags::wizardItemsInsertNothing()
         QVERIFY2(a, item);
         a->trigger();
     }
-    QCOMPARE(commands, (QStringList{QStringLiteral("frmimage"), QStringLiteral("frmform")}));
+    QCOMPARE(commands, (QList<Command>{Command::ImageWizard, Command::FormWizard}));
     QCOMPARE(marked(), QStringLiteral("ab[XYZ]cd"));
 }
 

@@ -97,7 +97,7 @@ void TestCharWizard::withoutDocumentItSaysSoAndStays()
     QCOMPARE(singlewindow::find(QStringLiteral("frmchar")), wizard);
 
     // A document opened now gets the entity.
-    TextEditfrm *document = m_frame->NewDocument();
+    TextEditfrm *document = newWindow();
     QTest::mouseClick(cell(wizard, 67), Qt::LeftButton);
     QCOMPARE(document->editor().text(), QStringLiteral("&nbsp;"));
     QTRY_VERIFY(!singlewindow::find(QStringLiteral("frmchar")));

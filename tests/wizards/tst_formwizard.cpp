@@ -649,7 +649,7 @@ void TestFormWizard::finishGoesToTheDocumentActiveThen()
     TextEditfrm *first = active();
     const QString firstText = first->editor().text();
     open();
-    TextEditfrm *second = m_frame->NewDocument();
+    TextEditfrm *second = newWindow();
     QVERIFY(second != first);
     click(m_wizard, "Command4");
     QCOMPARE(second->editor().text(), QStringLiteral(" \n</FORM>"));

@@ -1,10 +1,12 @@
-#include "palettes/optionsfrm.h"
+#include "options/optionsfrm.h"
 
-#include "app/centerform.h"
+#include "platform/centerform.h"
 #include "app/conversation.h"
 #include "app/editcommands.h"
 #include "app/helpcommands.h"
-#include "palettes/activewindow.h"
+#include "app/documentwindows.h"
+#include "document/document.h"
+#include "editor/editor.h"
 #include "platform/blanks.h"
 #include "platform/elidedlabel.h"
 #include "platform/folderlists.h"
@@ -217,20 +219,12 @@ void OptionsFrm::showDirectory(const QString &path)
 
 void OptionsFrm::chooseFont()
 {
-    Document *document = m_windows.active();
-    Editor *editor = document ? &document->editor() : nullptr;
-    // Without a document the dialog starts at the stored font, so that cancelling keeps it.
-    QFont font = editor ? editor->font() : settings::ReadEditorFont(this->font());
+    // The dialog starts at the active document's font; without a document at the stored font,
+    // so that cancelling keeps it. The active document window takes the font as it learns of
+    // the setting.
+    const Document *document = m_windows.activeDocument();
+    QFont font = document ? document->editor().font() : settings::ReadEditorFont(this->font());
     UserConversation().chooseFont(this, font);
-    if (editor) {
-        QFont applied = editor->font();
-        applied.setFamily(font.family());
-        applied.setPointSizeF(font.pointSizeF());
-        applied.setBold(font.bold());
-        applied.setItalic(font.italic());
-        editor->setFont(applied);
-        editor->widget()->update();
-    }
     SettingsBatch store;
     WriteSetting(settings::FontName, font.family());
     WriteSetting(settings::FontSize, QString::number(font.pointSizeF()));
@@ -241,13 +235,8 @@ void OptionsFrm::chooseFont()
 void OptionsFrm::viewerChosen(const QString &path)
 {
     m_viewer->setFullText(path);
+    // The active document window names the viewer in its File menu as it learns of it.
     WriteSetting(settings::Viewer, path);
-    if (TextEditfrm *window = ActiveWindow(m_windows)) {
-        if (auto *item = window->findChild<QAction *>(QStringLiteral("mnuprint_3"))) {
-            const QString name = QFileInfo(path).fileName().toUpper();
-            item->setText(tr("Viewer - ") + QString(name).replace(u'&', QLatin1String("&&")));
-        }
-    }
 }
 
 void OptionsFrm::confirm()

@@ -6,7 +6,7 @@
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
 #include "editor/editor.h"
-#include "palettes/optionsfrm.h"
+#include "options/optionsfrm.h"
 #include "platform/helpviewer.h"
 #include "platform/singlewindow.h"
 #include "settings/catalogue.h"
@@ -215,7 +215,7 @@ void TestOptions::font()
     QCOMPARE(ReadSetting(settings::FontBold), bold);
     QCOMPARE(ReadSetting(settings::FontItalic), italic);
     // A document window opened later shows the stored font.
-    TextEditfrm *later = m_frame->NewDocument();
+    TextEditfrm *later = newWindow();
     QCOMPARE(later->editor().font().family(), family);
 }
 
@@ -272,7 +272,7 @@ void TestOptions::fontDialogAcceptedUnchanged()
         WriteSetting(settings::FontBold, bold);
         WriteSetting(settings::FontItalic, italic);
     }
-    Editor &editor = m_frame->NewDocument()->editor();
+    Editor &editor = newWindow()->editor();
     const QFont before = editor.font();
     OptionsFrm *dialog = open();
     // The real font dialog, accepted as it opened.
@@ -344,7 +344,7 @@ void TestOptions::viewer()
         QVERIFY(file.setPermissions(permissions));
     }
     TextEditfrm *other = active();
-    TextEditfrm *window = m_frame->NewDocument();
+    TextEditfrm *window = newWindow();
     OptionsFrm *dialog = open();
     dialog->showDirectory(folder);
     auto *list = widget<QListWidget>(dialog, "File1");

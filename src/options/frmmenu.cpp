@@ -1,10 +1,10 @@
-#include "palettes/frmmenu.h"
+#include "options/frmmenu.h"
 
-#include "app/centerform.h"
-#include "palettes/activewindow.h"
+#include "platform/centerform.h"
 #include "platform/pushbutton.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
+#include "settings/typed.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -29,10 +29,9 @@ const std::array<MenuItemBox, 13> kMenuItemBoxes = {{
 }};
 // clang-format on
 
-frmMenu::frmMenu(DocumentWindows &windows, QWidget *parent)
+frmMenu::frmMenu(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
-    , m_windows(windows)
 {
     setWindowTitle(tr("Menu Items"));
     setModal(false);
@@ -49,7 +48,7 @@ frmMenu::frmMenu(DocumentWindows &windows, QWidget *parent)
         connect(box, &QCheckBox::clicked, this,
                 [this, &item](bool checked) { boxClicked(item, checked); });
         // A box that reads on is ticked as by a click: the active window shows that menu.
-        if (ReadSetting(*item.setting) == QLatin1String(settings::kOn)) {
+        if (settings::ReadFlag(*item.setting)) {
             box->setChecked(true);
             boxClicked(item, true);
         }
@@ -63,9 +62,6 @@ frmMenu::frmMenu(DocumentWindows &windows, QWidget *parent)
 
 void frmMenu::boxClicked(const MenuItemBox &item, bool checked)
 {
-    if (TextEditfrm *window = ActiveWindow(m_windows)) {
-        if (auto *menu = window->findChild<QMenu *>(QString::fromLatin1(item.menu)))
-            menu->menuAction()->setVisible(checked);
-    }
-    WriteSetting(*item.setting, checked ? QStringLiteral("ON") : QStringLiteral("OFF"));
+    // The active document window shows or hides the menu as it learns of the setting.
+    settings::WriteFlag(*item.setting, checked);
 }

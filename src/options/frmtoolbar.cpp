@@ -1,13 +1,14 @@
-#include "palettes/frmtoolbar.h"
+#include "options/frmtoolbar.h"
 
-#include "app/centerform.h"
+#include "platform/centerform.h"
 #include "app/commands.h"
-#include "app/waitcursor.h"
+#include "platform/waitcursor.h"
 #include "platform/pushbutton.h"
 #include "platform/singlewindow.h"
 #include "platform/windowlayers.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
+#include "settings/typed.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -34,9 +35,9 @@ constexpr ToolbarRow kRows[] = {
 
 } // namespace
 
-frmtoolbar::frmtoolbar(DocumentWindows &windows, QWidget *parent)
+frmtoolbar::frmtoolbar(DocumentFrame &frame, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_windows(windows)
+    , m_frame(frame)
 {
     setWindowTitle(tr("Toolbars"));
     setModal(false);
@@ -59,10 +60,10 @@ frmtoolbar::frmtoolbar(DocumentWindows &windows, QWidget *parent)
             QWidget *palette = singlewindow::find(QString::fromLatin1(row.palette));
             const bool open = !(palette && palette->isVisible());
             if (open)
-                RunCommand(row.open, {m_windows, this});
+                RunCommand(row.open, {m_frame, this});
             else
                 palette->close();
-            WriteSetting(*row.setting, open ? QStringLiteral("ON") : QStringLiteral("OFF"));
+            settings::WriteFlag(*row.setting, open);
         });
     }
     QPushButton *ok = NamedButton(QStringLiteral("Command1"), tr("OK"));

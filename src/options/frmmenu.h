@@ -4,7 +4,6 @@
 
 #include <array>
 
-class DocumentWindows;
 struct SettingKey;
 
 // A box of the menu items dialog: the tag menu it shows or hides and the setting it writes.
@@ -23,10 +22,8 @@ class frmMenu : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmMenu(DocumentWindows &windows, QWidget *parent = nullptr);
+    explicit frmMenu(QWidget *parent = nullptr);
 
 private:
     void boxClicked(const MenuItemBox &box, bool checked);
-
-    DocumentWindows &m_windows;
 };

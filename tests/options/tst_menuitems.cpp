@@ -2,7 +2,7 @@
 // showing or hiding the active window's tag menu and storing the choice for later windows.
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
-#include "palettes/frmmenu.h"
+#include "options/frmmenu.h"
 #include "platform/singlewindow.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
@@ -69,7 +69,7 @@ void TestMenuItems::firstOpeningTicksAndStoresEveryBox()
 void TestMenuItems::clearingFiqures()
 {
     TextEditfrm *before = active();
-    TextEditfrm *window = m_frame->NewDocument();
+    TextEditfrm *window = newWindow();
     frmMenu *dialog = open();
     clickButton(box(dialog, 11));
     QVERIFY(!box(dialog, 11)->isChecked());
@@ -77,7 +77,7 @@ void TestMenuItems::clearingFiqures()
     QCOMPARE(stored("Fig"), QStringLiteral("OFF"));
     QVERIFY(shows(before, "mnuFig"));
     QVERIFY(shows(window, "mnuTable"));
-    TextEditfrm *later = m_frame->NewDocument();
+    TextEditfrm *later = newWindow();
     QVERIFY(!shows(later, "mnuFig"));
 
     // Ticking it again shows it in the window active now.
@@ -113,7 +113,7 @@ void TestMenuItems::withoutDocumentOnlyTheSettingChanges()
     closeAllDocuments();
     clickButton(box(dialog, 1));
     QCOMPARE(stored("Head"), QStringLiteral("OFF"));
-    TextEditfrm *later = m_frame->NewDocument();
+    TextEditfrm *later = newWindow();
     QVERIFY(!shows(later, "mnuHead"));
 }
 

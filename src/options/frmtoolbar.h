@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class DocumentWindows;
+class DocumentFrame;
 
 // The toolbars dialog: a button for each tool palette that opens or closes it and stores the
 // choice for document windows opened later. Above every other window while it is open.
@@ -10,8 +10,8 @@ class frmtoolbar : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmtoolbar(DocumentWindows &windows, QWidget *parent = nullptr);
+    explicit frmtoolbar(DocumentFrame &frame, QWidget *parent = nullptr);
 
 private:
-    DocumentWindows &m_windows;
+    DocumentFrame &m_frame;
 };

@@ -1,4 +1,4 @@
-#include "app/centerform.h"
+#include "platform/centerform.h"
 
 #include <QGuiApplication>
 #include <QScreen>
