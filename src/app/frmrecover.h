@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/orphanedcopies.h"
 #include "document/recovery.h"
 
 #include <QDialog>

@@ -1,294 +1,29 @@
 #include "document/recovery.h"
 
 #include "document/document.h"
+#include "document/recoverywriter.h"
 #include "editor/editor.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
-#include <QSet>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 
 #include <algorithm>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <climits>
-
 namespace {
-
-const QByteArray kMagic = "quelm recovery 1";
-const QString kSuffix = QStringLiteral(".recovery");
 
 // How long after the last change a copy is written, and how long typing may put it off.
 constexpr int kQuietMs = 1000;
 constexpr int kLongestMs = 4000;
 // How much text is read from the editor between two events, in bytes.
 constexpr qint64 kPiece = 4 << 20;
-// More than any header: a longer one is damage.
-constexpr qint64 kMostHeader = 64 * 1024;
-
-QByteArray Sum(const std::vector<QByteArray> &text)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const QByteArray &piece : text)
-        hash.addData(piece);
-    return hash.result().toHex();
-}
-
-QByteArray Header(const RecoveryCopy &copy, const QByteArray &sum)
-{
-    QByteArray header = kMagic + '\n';
-    header += "path " + QUrl::toPercentEncoding(copy.path) + '\n';
-    header += "encoding " + QByteArray::number(int(copy.format.encoding)) + '\n';
-    header += "final-line-break " + QByteArray::number(int(copy.format.finalLineBreak)) + '\n';
-    header += "line-break " + QByteArray::number(int(copy.format.lineBreak)) + '\n';
-    header += "rich-text " + QByteArray::number(int(copy.richText)) + '\n';
-    header += "stamp " + QByteArray::number(int(copy.stamp.exists)) + ' '
-              + QByteArray::number(copy.stamp.device) + ' ' + QByteArray::number(copy.stamp.inode)
-              + ' ' + QByteArray::number(copy.stamp.size) + ' '
-              + QByteArray::number(copy.stamp.modifiedNs) + ' '
-              + QByteArray::number(copy.stamp.changeNs) + '\n';
-    header += "caret " + QByteArray::number(copy.caret) + '\n';
-    header += "changed " + QByteArray::number(copy.changed.toMSecsSinceEpoch()) + '\n';
-    header += "bytes " + QByteArray::number(copy.bytes) + '\n';
-    header += "sha256 " + sum + "\n\n";
-    return header;
-}
-
-// The instance a copy's file belongs to: its name up to the last "-".
-QString InstanceOf(const QString &fileName)
-{
-    return fileName.section(QLatin1Char('-'), 0, -2);
-}
-
-QString LockOf(const QString &folder, const QString &instance)
-{
-    return QDir(folder).filePath(instance + QStringLiteral(".lock"));
-}
 
 } // namespace
-
-bool RecoveryCopy::fileChangedSince() const
-{
-    return !path.isEmpty() && diskfile::StampOf(path) != stamp;
-}
-
-RecoveryCopy ReadRecoveryCopy(const QString &file)
-{
-    RecoveryCopy copy;
-    copy.file = file;
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        copy.problem = QCoreApplication::translate("Recovery", "It cannot be read: %1")
-                           .arg(in.errorString());
-        return copy;
-    }
-    const QByteArray start = in.read(kMostHeader);
-    const qsizetype end = start.indexOf("\n\n");
-    const QList<QByteArray> lines = start.left(std::max<qsizetype>(end, 0)).split('\n');
-    std::map<QByteArray, QList<QByteArray>> fields;
-    for (const QByteArray &line : lines.mid(1)) {
-        QList<QByteArray> words = line.split(' ');
-        const QByteArray key = words.takeFirst();
-        fields[key] = words;
-    }
-    bool ok = end > 0 && lines.value(0) == kMagic;
-    auto number = [&fields, &ok](const char *key, int index = 0) {
-        bool good = false;
-        const qint64 value = fields[key].value(index).toLongLong(&good);
-        ok = ok && good;
-        return value;
-    };
-    if (ok) {
-        copy.path = QUrl::fromPercentEncoding(fields["path"].value(0));
-        const qint64 encoding = number("encoding");
-        ok = ok && encoding >= 0 && encoding <= int(TextEncoding::Utf16BE);
-        copy.format.encoding = TextEncoding(encoding);
-        copy.format.finalLineBreak = number("final-line-break") != 0;
-        // Copies written before line breaks and change times were kept have neither.
-        if (fields.count("line-break")) {
-            const qint64 lineBreak = number("line-break");
-            ok = ok && lineBreak >= 0 && lineBreak <= int(LineBreak::Cr);
-            copy.format.lineBreak = LineBreak(lineBreak);
-        }
-        copy.richText = fields["rich-text"].value(0) == "1";
-        copy.stamp.exists = number("stamp", 0) != 0;
-        copy.stamp.device = quint64(number("stamp", 1));
-        copy.stamp.inode = quint64(number("stamp", 2));
-        copy.stamp.size = number("stamp", 3);
-        copy.stamp.modifiedNs = number("stamp", 4);
-        if (fields["stamp"].size() > 5)
-            copy.stamp.changeNs = number("stamp", 5);
-        copy.caret = int(std::clamp<qint64>(number("caret"), 0, INT_MAX));
-        copy.changed = QDateTime::fromMSecsSinceEpoch(number("changed"), Qt::UTC);
-        copy.bytes = number("bytes");
-        ok = ok && copy.bytes >= 0 && fields["sha256"].value(0).size() == 64;
-    }
-    if (!ok) {
-        copy.problem = QCoreApplication::translate("Recovery", "It is damaged.");
-        return copy;
-    }
-    if (in.size() != end + 2 + copy.bytes)
-        copy.problem = QCoreApplication::translate("Recovery", "It was cut short.");
-    else if (copy.bytes > kMaxDocumentBytes)
-        copy.problem = QCoreApplication::translate("Recovery",
-                                                   "It is too large to open (%1 MB; quelm opens "
-                                                   "documents up to %2 MB).")
-                           .arg(copy.bytes >> 20)
-                           .arg(kMaxDocumentBytes >> 20);
-    return copy;
-}
-
-bool ReadRecoveredText(const RecoveryCopy &copy, QByteArray *utf8, QString *problem)
-{
-    QFile in(copy.file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *problem = QCoreApplication::translate("Recovery", "It cannot be read: %1")
-                       .arg(in.errorString());
-        return false;
-    }
-    const QByteArray start = in.read(kMostHeader);
-    const qsizetype end = start.indexOf("\n\n");
-    const QByteArray sumLine = start.left(end).split('\n').last();
-    if (end < 0 || !in.seek(end + 2)) {
-        *problem = QCoreApplication::translate("Recovery", "It is damaged.");
-        return false;
-    }
-    *utf8 = in.read(copy.bytes + 1);
-    if (utf8->size() != copy.bytes || Sum({*utf8}) != sumLine.mid(7)) {
-        *problem = QCoreApplication::translate("Recovery", "Its text is damaged.");
-        utf8->clear();
-        return false;
-    }
-    return true;
-}
-
-bool WriteRecoveryCopy(const RecoveryCopy &copy, const std::vector<QByteArray> &text,
-                       QString *error)
-{
-    RecoveryCopy described = copy;
-    described.bytes = 0;
-    for (const QByteArray &piece : text)
-        described.bytes += piece.size();
-    QSaveFile out(copy.file);
-    bool ok = out.open(QIODevice::WriteOnly);
-    ok = ok && out.write(Header(described, Sum(text))) >= 0;
-    for (const QByteArray &piece : text)
-        ok = ok && out.write(piece) == piece.size();
-    ok = ok && out.commit();
-    if (!ok)
-        *error = out.errorString();
-    return ok;
-}
-
-OrphanedCopies::OrphanedCopies(const QString &folder, const QString &ownInstance)
-{
-    // One program offers at a time; another starting meanwhile offers nothing.
-    m_offering = std::make_unique<QLockFile>(
-        QDir(folder).filePath(QStringLiteral("offering.lock")));
-    m_offering->setStaleLockTime(0);
-    if (!m_offering->tryLock(0))
-        return;
-    const QDir dir(folder);
-    const QStringList files = dir.entryList({QStringLiteral("*") + kSuffix}, QDir::Files,
-                                            QDir::Name);
-    QSet<QString> gone;
-    QSet<QString> alive;
-    std::vector<QString> found;
-    for (const QString &name : files) {
-        const QString instance = InstanceOf(name);
-        if (instance.isEmpty() || instance == ownInstance || alive.contains(instance))
-            continue;
-        if (!gone.contains(instance)) {
-            // A program still running holds its lock; one that is gone left none, or a stale
-            // one. The lock is looked at, not kept: the offering lock keeps others away.
-            QLockFile lock(LockOf(folder, instance));
-            lock.setStaleLockTime(0);
-            if (!lock.tryLock(0)) {
-                alive.insert(instance);
-                continue;
-            }
-            lock.unlock();
-            gone.insert(instance);
-        }
-        found.push_back(dir.filePath(name));
-    }
-    // Read one at a time, no file kept open.
-    for (const QString &file : found)
-        m_copies.push_back(ReadRecoveryCopy(file));
-    std::stable_sort(
-        m_copies.begin(), m_copies.end(),
-        [](const RecoveryCopy &a, const RecoveryCopy &b) { return a.changed < b.changed; });
-    if (m_copies.size() > std::size_t(kMostOffered)) {
-        m_more = int(m_copies.size()) - kMostOffered;
-        m_copies.erase(m_copies.begin(), m_copies.begin() + m_more);
-    }
-}
-
-OrphanedCopies::~OrphanedCopies() = default;
-
-void OrphanedCopies::discard(const RecoveryCopy &copy)
-{
-    QFile::remove(copy.file);
-}
-
-void OrphanedCopies::setAside(const RecoveryCopy &copy)
-{
-    const QFileInfo info(copy.file);
-    const QByteArray damaged = QFile::encodeName(info.dir().filePath(QStringLiteral("damaged")));
-    // Only into a folder of our own: a link put there by anything else is not followed.
-    struct stat st;
-    if (::lstat(damaged.constData(), &st) == 0 && !S_ISDIR(st.st_mode))
-        ::unlink(damaged.constData());
-    ::mkdir(damaged.constData(), 0700);
-    const int folder = ::open(damaged.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (folder < 0)
-        return;
-    const QByteArray name = QFile::encodeName(info.fileName());
-    ::renameat(AT_FDCWD, QFile::encodeName(copy.file).constData(), folder, name.constData());
-    ::close(folder);
-}
-
-// Writes and removes copies on its own thread, in the order asked.
-class RecoveryWriter : public QObject
-{
-    Q_OBJECT
-public:
-    using QObject::QObject;
-
-    void write(const RecoveryCopy &copy, const std::vector<QByteArray> &text,
-               const QString &replaces)
-    {
-        QString error;
-        if (WriteRecoveryCopy(copy, text, &error)) {
-            if (!replaces.isEmpty())
-                QFile::remove(replaces);
-        } else {
-            Q_EMIT failed(error);
-        }
-        Q_EMIT done();
-    }
-
-    void remove(const QString &file)
-    {
-        QFile::remove(file);
-        Q_EMIT done();
-    }
-
-Q_SIGNALS:
-    void done();
-    void failed(const QString &error);
-};
 
 struct RecoveryKeeper::Watched {
     Document *document = nullptr;
@@ -318,7 +53,7 @@ RecoveryKeeper::RecoveryKeeper(const QString &folder, QObject *parent)
     if (!QDir().mkpath(folder)) {
         why = tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
     } else {
-        m_lock = std::make_unique<QLockFile>(LockOf(folder, m_instance));
+        m_lock = std::make_unique<QLockFile>(RecoveryLockOf(folder, m_instance));
         m_lock->setStaleLockTime(0);
         if (!m_lock->tryLock(0))
             why = tr("The folder %1 cannot be written.").arg(QDir::toNativeSeparators(folder));
@@ -357,7 +92,7 @@ void RecoveryKeeper::watch(Document &document)
     Watched *w = watched.get();
     w->document = &document;
     w->file = QDir(m_folder).filePath(m_instance + QLatin1Char('-')
-                                      + QString::number(m_nextNumber++) + kSuffix);
+                                      + QString::number(m_nextNumber++) + kRecoveryCopySuffix);
     w->timer.setSingleShot(true);
     connect(&w->timer, &QTimer::timeout, &w->timer, [this, w] {
         if (!w->document->isModified() && w->adopted.file.isEmpty())
@@ -531,5 +266,3 @@ void RecoveryKeeper::writerFailed(const QString &error)
     m_failed = true;
     Q_EMIT unavailable(error);
 }
-
-#include "recovery.moc"

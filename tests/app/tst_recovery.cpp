@@ -1,4 +1,5 @@
 #include "document/document.h"
+#include "document/orphanedcopies.h"
 #include "document/recovery.h"
 #include "editor/documenteditor.h"
 #include "editor/editor.h"
