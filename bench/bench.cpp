@@ -10,8 +10,8 @@
 
 #include "app/commands.h"
 #include "app/fileops.h"
-#include "app/pageskeleton.h"
 #include "app/mdiform1.h"
+#include "app/pageskeleton.h"
 #include "app/texteditfrm.h"
 #include "document/document.h"
 #include "document/documentfile.h"

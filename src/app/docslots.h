@@ -39,10 +39,7 @@ public:
         return upperBound();
     }
 
-    bool AnyDocumentOpen() const
-    {
-        return m_deleted.contains(false);
-    }
+    bool AnyDocumentOpen() const { return m_deleted.contains(false); }
 
     // The two tables, indexed by slot number - 1 and always of one length.
     const QList<QPointer<Window>> &DocWindows() const { return m_docWindows; }

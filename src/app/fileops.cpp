@@ -2,14 +2,14 @@
 
 #include "app/conversation.h"
 #include "app/documentwindows.h"
-#include "platform/waitcursor.h"
+#include "app/recentfiles.h"
 #include "document/document.h"
 #include "editor/editor.h"
 #include "platform/diskfile.h"
 #include "platform/programfiles.h"
+#include "platform/waitcursor.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
-#include "app/recentfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,9 +25,6 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("FileOps", text);
 }
-
-
-
 
 QString changedBy(const Document &document)
 {
@@ -55,8 +52,6 @@ Document &OpenRead(DocumentWindows &windows, const QString &path, const ReadResu
     document.load(path, read);
     return document;
 }
-
-
 
 void OpenDocument(DocumentWindows &windows)
 {
@@ -274,12 +269,6 @@ bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QStri
     }
     return written.ok;
 }
-
-
-
-
-
-
 
 void OpenRecentFile(DocumentWindows &windows, const QString &path)
 {

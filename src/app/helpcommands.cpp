@@ -1,8 +1,8 @@
 #include "app/helpcommands.h"
 
 #include "app/conversation.h"
-#include "platform/waitcursor.h"
 #include "platform/helpviewer.h"
+#include "platform/waitcursor.h"
 
 #include <QCoreApplication>
 

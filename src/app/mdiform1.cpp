@@ -303,7 +303,9 @@ void MDIForm1::buildOwnMenus()
 
     auto *options = new QAction(tr("&Options"), this);
     options->setObjectName(QStringLiteral("mnuOptions"));
-    connect(options, &QAction::triggered, this, [this] { RunCommand(Command::Options, {*this, this}); });
+    connect(options, &QAction::triggered, this, [this] {
+        RunCommand(Command::Options, {*this, this});
+    });
 
     QMenu *help = BuildHelpMenu(*this, this, nullptr, MenuOwner::Frame);
 

@@ -37,8 +37,7 @@ QString RecentFile(int n)
 
 RecentFiles::RecentFiles(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 QString RecentFiles::entry(int n) const
 {
@@ -74,8 +73,7 @@ QAction *RecentFiles::MenuEntries::action(int n) const
     return n >= 1 && n <= files.size() ? files[n - 1] : nullptr;
 }
 
-RecentFiles::MenuEntries RecentFiles::addTo(QMenu *menu, bool withSeparator,
-                                            const QString &caption,
+RecentFiles::MenuEntries RecentFiles::addTo(QMenu *menu, bool withSeparator, const QString &caption,
                                             const std::function<void(int n)> &trigger)
 {
     MenuEntries entries;

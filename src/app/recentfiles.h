@@ -31,7 +31,7 @@ public:
     // listed. Each item runs trigger(n) with its number.
     struct MenuEntries {
         QAction *separator = nullptr;
-        QList<QAction *> files; // entries 1 to 4
+        QList<QAction *> files;       // entries 1 to 4
         QAction *action(int n) const; // 0 the separator, 1 to 4 the files
     };
     MenuEntries addTo(QMenu *menu, bool withSeparator, const QString &caption,

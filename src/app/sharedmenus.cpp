@@ -73,6 +73,6 @@ QMenu *BuildFileMenu(DocumentFrame &frame, QWidget *owner, Document *document, M
 
 QMenu *BuildHelpMenu(DocumentFrame &frame, QWidget *owner, Document *document, MenuOwner which)
 {
-    return build(frame, owner, document, which,
-                 which == MenuOwner::Frame ? "mnuhelp" : "mnuHelp", "&Help", kHelpRows);
+    return build(frame, owner, document, which, which == MenuOwner::Frame ? "mnuhelp" : "mnuHelp",
+                 "&Help", kHelpRows);
 }

@@ -51,7 +51,8 @@ void OpenTemplate(DocumentWindows &windows, Template which)
     if (QFileInfo::exists(shipped)) {
         read = ReadDocumentFile(shipped);
         if (!read.ok) {
-            Tell(windows.windowOf(nullptr), CantOpenMessage(shipped, read.error), QMessageBox::Warning);
+            Tell(windows.windowOf(nullptr), CantOpenMessage(shipped, read.error),
+                 QMessageBox::Warning);
             return;
         }
     }

@@ -113,7 +113,8 @@ void TextEditfrm::applyFontSettings()
 void TextEditfrm::applyViewerCaption()
 {
     const QString viewer = ReadSetting(settings::Viewer, Reading::Peek);
-    QAction *item = findChild<QAction *>(QString::fromLatin1(CommandInfo(Command::Viewer).objectName));
+    QAction *item = findChild<QAction *>(
+        QString::fromLatin1(CommandInfo(Command::Viewer).objectName));
     if (viewer.isEmpty() || !item)
         return;
     const QString name = QFileInfo(viewer).fileName().toUpper();
@@ -217,9 +218,10 @@ void TextEditfrm::buildMenus()
     m_menuBar << buildFileMenu()->menuAction();
     m_menuBar << buildEditMenu()->menuAction();
 
-    const TagMenuTarget target{
-        [this]() -> Editor * { return m_editor.get(); },
-        [this](Command command) { RunCommand(command, {m_frame, this, m_document}); }};
+    const TagMenuTarget target{[this]() -> Editor * { return m_editor.get(); },
+                               [this](Command command) {
+                                   RunCommand(command, {m_frame, this, m_document});
+                               }};
     for (const TagMenu *menu : DocumentTagMenus()) {
         QMenu *built = BuildTagMenu(*menu, target, this, MenuBuild::OnFirstShow);
         m_tagMenus.append({built, menu->visibility});

@@ -20,8 +20,8 @@ OrphanedCopies::OrphanedCopies(const QString &folder, const QString &ownInstance
     if (!m_offering->tryLock(0))
         return;
     const QDir dir(folder);
-    const QStringList files = dir.entryList({QStringLiteral("*") + kRecoveryCopySuffix}, QDir::Files,
-                                            QDir::Name);
+    const QStringList files = dir.entryList({QStringLiteral("*") + kRecoveryCopySuffix},
+                                            QDir::Files, QDir::Name);
     QSet<QString> gone;
     QSet<QString> alive;
     std::vector<QString> found;

@@ -1,10 +1,10 @@
 #include "options/frmtoolbar.h"
 
-#include "platform/centerform.h"
 #include "app/commands.h"
-#include "platform/waitcursor.h"
+#include "platform/centerform.h"
 #include "platform/pushbutton.h"
 #include "platform/singlewindow.h"
+#include "platform/waitcursor.h"
 #include "platform/windowlayers.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"

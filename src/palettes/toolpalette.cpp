@@ -1,10 +1,10 @@
 #include "palettes/toolpalette.h"
 
 #include "app/documentwindows.h"
-#include "platform/waitcursor.h"
 #include "document/document.h"
 #include "editor/editor.h"
 #include "platform/twips.h"
+#include "platform/waitcursor.h"
 #include "platform/windowlayers.h"
 #include "tags/insertion.h"
 

@@ -1,8 +1,8 @@
 #include "search/frmfind.h"
 
-#include "platform/centerform.h"
 #include "app/conversation.h"
 #include "editor/editor.h"
+#include "platform/centerform.h"
 #include "platform/pushbutton.h"
 #include "platform/windowlayers.h"
 #include "search/findtext.h"

@@ -8,13 +8,13 @@
 void ProvideSearch(WindowProviders &providers)
 {
     providers.provide(Command::FindReplace, QStringLiteral("frmFind"),
-                  [](const CommandContext &context) -> QWidget * {
-                      DocumentWindows &windows = context.frame;
-                      return new frmFind(
-                          [&windows]() -> Editor * {
-                              Document *document = windows.activeDocument();
-                              return document ? &document->editor() : nullptr;
-                          },
-                          windows.windowOf(nullptr));
-                  });
+                      [](const CommandContext &context) -> QWidget * {
+                          DocumentWindows &windows = context.frame;
+                          return new frmFind(
+                              [&windows]() -> Editor * {
+                                  Document *document = windows.activeDocument();
+                                  return document ? &document->editor() : nullptr;
+                              },
+                              windows.windowOf(nullptr));
+                      });
 }

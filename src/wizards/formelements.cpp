@@ -1,8 +1,8 @@
 #include "wizards/formelements.h"
 
-#include "platform/centerform.h"
 #include "app/conversation.h"
 #include "platform/blanks.h"
+#include "platform/centerform.h"
 #include "platform/textbox.h"
 #include "wizards/wizardparts.h"
 

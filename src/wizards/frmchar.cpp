@@ -1,7 +1,7 @@
 #include "wizards/frmchar.h"
 
-#include "platform/centerform.h"
 #include "app/conversation.h"
+#include "platform/centerform.h"
 #include "platform/waitcursor.h"
 #include "wizards/wizardparts.h"
 

@@ -1,8 +1,8 @@
 #include "wizards/frmform.h"
 
-#include "platform/centerform.h"
 #include "app/conversation.h"
 #include "editor/linebreaks.h"
+#include "platform/centerform.h"
 #include "platform/textbox.h"
 #include "wizards/wizardparts.h"
 

@@ -1,7 +1,7 @@
 #include "wizards/frmimage.h"
 
-#include "platform/centerform.h"
 #include "app/conversation.h"
+#include "platform/centerform.h"
 #include "platform/folderlists.h"
 #include "wizards/wizardparts.h"
 

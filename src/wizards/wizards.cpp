@@ -28,23 +28,23 @@ std::function<TextTarget()> activeEditor(DocumentWindows &windows)
 void ProvideWizards(WindowProviders &providers)
 {
     providers.provide(Command::ColorWizard, QStringLiteral("frmcolor"),
-                  [](const CommandContext &context) -> QWidget * {
-                      return new frmcolor(activeEditor(context.frame),
-                                          context.frame.windowOf(nullptr));
-                  });
+                      [](const CommandContext &context) -> QWidget * {
+                          return new frmcolor(activeEditor(context.frame),
+                                              context.frame.windowOf(nullptr));
+                      });
     providers.provide(Command::ImageWizard, QStringLiteral("frmimage"),
-                  [](const CommandContext &context) -> QWidget * {
-                      return new frmimage(activeEditor(context.frame),
-                                          context.frame.windowOf(nullptr));
-                  });
+                      [](const CommandContext &context) -> QWidget * {
+                          return new frmimage(activeEditor(context.frame),
+                                              context.frame.windowOf(nullptr));
+                      });
     providers.provide(Command::FormWizard, QStringLiteral("frmform"),
-                  [](const CommandContext &context) -> QWidget * {
-                      return new frmform(activeEditor(context.frame),
-                                         context.frame.windowOf(nullptr));
-                  });
+                      [](const CommandContext &context) -> QWidget * {
+                          return new frmform(activeEditor(context.frame),
+                                             context.frame.windowOf(nullptr));
+                      });
     providers.provide(Command::SpecialCharacters, QStringLiteral("frmchar"),
-                  [](const CommandContext &context) -> QWidget * {
-                      return new frmchar(activeEditor(context.frame),
-                                         context.frame.windowOf(nullptr));
-                  });
+                      [](const CommandContext &context) -> QWidget * {
+                          return new frmchar(activeEditor(context.frame),
+                                             context.frame.windowOf(nullptr));
+                      });
 }

@@ -1,13 +1,15 @@
 #include "app/application.h"
-#include "platform/centerform.h"
+#include "app/commands.h"
 #include "app/docslots.h"
 #include "app/fileops.h"
-#include "app/pageskeleton.h"
 #include "app/framestatusbar.h"
 #include "app/frmsplash.h"
 #include "app/mdiform1.h"
+#include "app/pageskeleton.h"
 #include "app/texteditfrm.h"
 #include "editor/editor.h"
+#include "platform/centerform.h"
+#include "platform/singlewindow.h"
 #include "platform/twips.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
@@ -21,11 +23,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -55,6 +58,7 @@ class TestApp final : public AppTest
 private Q_SLOTS:
 
     void slotsGrowAndAreReused();
+    void commandWithoutItsWindowWarns();
     void startUpDocumentHoldsSkeleton();
     void newDocumentHoldsSkeleton();
     void closedSlotIsTakenFirst();
@@ -107,6 +111,20 @@ void TestApp::slotsGrowAndAreReused()
         slots.release(slot);
     QVERIFY(!slots.AnyDocumentOpen());
     QCOMPARE(slots.FindFreeDocSlot(), 1);
+}
+
+void TestApp::commandWithoutItsWindowWarns()
+{
+    // A program whose floors provided no windows: their commands say so and open nothing.
+    const WindowProviders none;
+    QVERIFY(none.missing().contains(Command::ColorWizard));
+    MDIForm1 frame(none);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral(
+                             "no window is provided for the command \"Color Wizard\"")));
+    RunCommand(Command::ColorWizard, {frame, &frame});
+    QVERIFY(!singlewindow::find(QStringLiteral("frmcolor")));
+    QVERIFY(m_app->windows.missing().isEmpty());
 }
 
 void TestApp::startUpDocumentHoldsSkeleton()

@@ -25,9 +25,9 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
-#include <QTest>
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 // document windows. Seeded, so that a failure can be replayed (QUELM_RANDOM_SEED, and
 // QUELM_RANDOM_STEPS for a longer run).
 #include "app/fileops.h"
-#include "app/pageskeleton.h"
 #include "app/mdiform1.h"
+#include "app/pageskeleton.h"
 #include "app/texteditfrm.h"
 #include "editor/editor.h"
 #include "platform/helpviewer.h"
@@ -22,9 +22,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QRandomGenerator>
-#include <QToolBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
 
 #include <memory>
 

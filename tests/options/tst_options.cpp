@@ -24,9 +24,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QTest>
 
 class TestOptions final : public AppTest
 {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void cleanup();
 
     void appNameIsTrimmedWithDefault();
+    void writtenSectionsAreToldOncePerBatch();
     void missingKeyIsCreatedWithDefault();
     void defaultDifferingInCaseAndBlanksIsRewritten();
     void otherValuesAreLeftAlone();
@@ -79,6 +81,31 @@ void TestSettings::writeFile(const QByteArray &bytes) const
     QFile file(m_path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+void TestSettings::writtenSectionsAreToldOncePerBatch()
+{
+    QSignalSpy told(&SettingsChanges::instance(), &SettingsChanges::written);
+    {
+        SettingsBatch outer;
+        WriteSetting(settings::FontName, QStringLiteral("Courier"));
+        {
+            SettingsBatch inner;
+            WriteSetting(settings::FontSize, QStringLiteral("12"));
+            WriteSetting(settings::Viewer, QStringLiteral("/usr/bin/browser"));
+        }
+        QCOMPARE(told.count(), 0);
+    }
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.takeFirst().at(0).toStringList(),
+             (QStringList{QStringLiteral("Fonts"), QStringLiteral("File Menu Caption")}));
+    // Reading tells nothing, even where it stores a default; a write outside a batch at once.
+    ReadSetting(settings::MenuHead);
+    QCOMPARE(told.count(), 0);
+    settings::WriteFlag(settings::MenuHead, false);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.takeFirst().at(0).toStringList(), QStringList{QStringLiteral("File Menu")});
+    QCOMPARE(ReadSetting(settings::MenuHead), QStringLiteral("OFF"));
 }
 
 void TestSettings::appNameIsTrimmedWithDefault()

@@ -1,6 +1,8 @@
 // The shape of the source tree: each folder is a floor, and a file includes only its own floor
 // and the floors below; no two parts (a header and its source) include each other, directly or
-// round a longer loop.
+// round a longer loop. The windows of the top floors learn what changed through the settings
+// and the commands, never by reaching into a document window, and the windows the commands
+// open are provided by an object the program passes in, not kept in a static registry.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -9,6 +11,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 // Floors from the bottom; folders on one floor may use each other.
@@ -16,7 +20,9 @@ const QHash<QString, int> kFloors = {
     {QStringLiteral("platform"), 0}, {QStringLiteral("settings"), 0}, {QStringLiteral("editor"), 1},
     {QStringLiteral("document"), 2}, {QStringLiteral("tags"), 3},     {QStringLiteral("app"), 4},
     {QStringLiteral("wizards"), 5},  {QStringLiteral("palettes"), 5}, {QStringLiteral("search"), 5},
+    {QStringLiteral("options"), 5},  {QStringLiteral("checks"), 5},
 };
+constexpr int kTopFloor = 5;
 
 // "app/fileops.cpp" and "app/fileops.h" are the part "app/fileops".
 using Graph = QHash<QString, QSet<QString>>;
@@ -44,6 +50,36 @@ Graph readParts(const QString &root)
         }
     }
     return graph;
+}
+
+// Every source file under root with its text, by its path from root.
+QHash<QString, QString> readSources(const QString &root)
+{
+    QHash<QString, QString> sources;
+    QDirIterator it(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        QFile f(file);
+        if (f.open(QIODevice::ReadOnly))
+            sources.insert(QDir(root).relativeFilePath(file), QString::fromUtf8(f.readAll()));
+    }
+    return sources;
+}
+
+// The places in sources that match pattern, as "file: match".
+QStringList matches(const QHash<QString, QString> &sources, const QRegularExpression &pattern,
+                    const std::function<bool(const QString &file)> &where)
+{
+    QStringList found;
+    for (auto it = sources.begin(); it != sources.end(); ++it) {
+        if (!where(it.key()))
+            continue;
+        auto hits = pattern.globalMatch(it.value());
+        while (hits.hasNext())
+            found << it.key() + QStringLiteral(": ") + hits.next().captured(0).simplified();
+    }
+    return found;
 }
 
 QString folderOf(const QString &part)
@@ -83,6 +119,8 @@ class TestStructure final : public QObject
 private Q_SLOTS:
     void includesGoDownTheFloors();
     void noPartsIncludeEachOther();
+    void dialogsDoNotReachIntoWindows();
+    void windowProvidersAreNotStatic();
 };
 
 void TestStructure::includesGoDownTheFloors()
@@ -107,6 +145,33 @@ void TestStructure::noPartsIncludeEachOther()
         const QString loop = loopFrom(graph, it.key());
         QVERIFY2(loop.isEmpty(), qPrintable(loop));
     }
+}
+
+void TestStructure::dialogsDoNotReachIntoWindows()
+{
+    const QHash<QString, QString> sources = readSources(QStringLiteral(QUELM_SOURCE_DIR));
+    const auto topFloor = [](const QString &file) {
+        return kFloors.value(folderOf(file), -1) >= kTopFloor;
+    };
+    // A widget found by its name in another window, or the document window or frame itself.
+    const QRegularExpression byName(QStringLiteral("findChild\\s*<[^>]*>\\s*\\(\\s*[^)\\s]"));
+    const QRegularExpression windowClass(
+        QStringLiteral("#\\s*include\\s+\"app/(texteditfrm|mdiform1)\\.h\"|"
+                       "_cast\\s*<\\s*(const\\s+)?(TextEditfrm|MDIForm1)\\b"));
+    const QStringList found = matches(sources, byName, topFloor)
+                              + matches(sources, windowClass, topFloor);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+}
+
+void TestStructure::windowProvidersAreNotStatic()
+{
+    const QHash<QString, QString> sources = readSources(QStringLiteral(QUELM_SOURCE_DIR));
+    // A table of commands' windows that lives for the whole program, filled from anywhere.
+    const QRegularExpression registry(
+        QStringLiteral("static\\s+[^;{(]*\\b(WindowMaker|WindowProviders)\\b|"
+                       "static\\s+[^;{(]*<\\s*Command\\s*,"));
+    const QStringList found = matches(sources, registry, [](const QString &) { return true; });
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 }
 
 QTEST_GUILESS_MAIN(TestStructure)

@@ -21,11 +21,11 @@
 #include "app/fileops.h"
 #include "app/frmrecover.h"
 #include "app/mdiform1.h"
-#include "everywindow.h"
 #include "app/texteditfrm.h"
 #include "document/document.h"
 #include "document/recovery.h"
 #include "editor/editor.h"
+#include "everywindow.h"
 #include "platform/statefolder.h"
 
 #include <QApplication>

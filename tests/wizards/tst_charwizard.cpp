@@ -11,8 +11,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 class TestCharWizard final : public AppTest
 {

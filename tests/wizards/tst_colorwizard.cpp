@@ -14,9 +14,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTest>
 
 class TestColorWizard final : public AppTest
 {

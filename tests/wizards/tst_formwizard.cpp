@@ -20,8 +20,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolBar>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -513,8 +513,8 @@ void TestFormWizard::escapeKeepsAnAssembledForm_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("single blank: closes at once") << "" << int(QMessageBox::NoButton) << false
-                                                  << true;
+    QTest::newRow("single blank: closes at once")
+        << "" << int(QMessageBox::NoButton) << false << true;
     QTest::newRow("a form, No keeps it") << "<FORM>" << int(QMessageBox::No) << true << false;
     QTest::newRow("a form, Yes discards it") << "<FORM>" << int(QMessageBox::Yes) << true << true;
 }

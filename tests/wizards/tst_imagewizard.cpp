@@ -17,8 +17,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QToolBar>
 #include <QTest>
+#include <QToolBar>
 
 class TestImageWizard final : public AppTest
 {
@@ -103,7 +103,7 @@ void TestImageWizard::tag_data()
 {
     // file:NAME, alt:TEXT (typed), enter, leave, align:N, Alt+LETTER (a button's shortcut)
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("expected");  // with ADDR for the chosen file's address
+    QTest::addColumn<QString>("expected"); // with ADDR for the chosen file's address
     const QString end = QStringLiteral(" >");
     QTest::newRow("alternate text confirmed with Enter")
         << QStringList{"file:LOGO.GIF", "alt:Our logo", "enter", "align:1"}
