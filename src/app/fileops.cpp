@@ -21,17 +21,18 @@ const char *const kOpenSaveFilter
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FileOps", text);
-}
-
 QString changedBy(const Document &document)
 {
-    return tr("The file [") + document.path() + tr("] has been changed by another program.");
+    return FileOpsText("The file [") + document.path()
+           + FileOpsText("] has been changed by another program.");
 }
 
 } // namespace
+
+QString FileOpsText(const char *text)
+{
+    return QCoreApplication::translate("FileOps", text);
+}
 
 QString FolderOfActiveFile(const DocumentWindows &windows)
 {
@@ -42,7 +43,7 @@ QString FolderOfActiveFile(const DocumentWindows &windows)
 
 QString CantOpenMessage(const QString &path, const QString &cause)
 {
-    return tr("Can't open file: ") + path + QLatin1Char('\n') + cause;
+    return FileOpsText("Can't open file: ") + path + QLatin1Char('\n') + cause;
 }
 
 Document &OpenRead(DocumentWindows &windows, const QString &path, const ReadResult &read)
@@ -57,7 +58,7 @@ void OpenDocument(DocumentWindows &windows)
 {
     const QString path = UserConversation().fileName(
         windows.windowOf(nullptr), {FileDialogMode::Open, QString::fromLatin1(kOpenSaveFilter),
-                                    tr("Open"), FolderOfActiveFile(windows)});
+                                    FileOpsText("Open"), FolderOfActiveFile(windows)});
     if (!path.isEmpty())
         OpenNamedDocument(windows, path);
 }
@@ -83,24 +84,25 @@ void RepairInterruptedSaves(DocumentWindows &windows)
     const QList<diskfile::InterruptedSave> saves = diskfile::InterruptedSaves();
     for (const diskfile::InterruptedSave &save : saves) {
         const QMessageBox::StandardButton answer = UserConversation().message(
-            parent,
-            {tr("quelm was stopped while it was saving [") + save.target
-                 + tr("]: the file may hold only part of the new text.") + QStringLiteral("\r\n")
-                 + tr("Put back the content it had before that save?"),
-             QString::fromLatin1(kMessageTitle),
-             QMessageBox::Warning,
-             QMessageBox::Yes | QMessageBox::No,
-             {{QMessageBox::Yes, tr("&Put Back")}, {QMessageBox::No, tr("&Leave It")}},
-             QMessageBox::Yes});
+            parent, {FileOpsText("quelm was stopped while it was saving [") + save.target
+                         + FileOpsText("]: the file may hold only part of the new text.")
+                         + QStringLiteral("\r\n")
+                         + FileOpsText("Put back the content it had before that save?"),
+                     QString::fromLatin1(kMessageTitle),
+                     QMessageBox::Warning,
+                     QMessageBox::Yes | QMessageBox::No,
+                     {{QMessageBox::Yes, FileOpsText("&Put Back")},
+                      {QMessageBox::No, FileOpsText("&Leave It")}},
+                     QMessageBox::Yes});
         QString error;
         if (answer == QMessageBox::Yes && diskfile::PutBack(save, &error))
             continue;
         const QString kept = diskfile::KeepAside(save);
         Tell(parent,
-             (error.isEmpty()
-                  ? QString()
-                  : tr("The content could not be put back: ") + error + QStringLiteral("\r\n"))
-                 + tr("The content from before that save is kept in ")
+             (error.isEmpty() ? QString()
+                              : FileOpsText("The content could not be put back: ") + error
+                                    + QStringLiteral("\r\n"))
+                 + FileOpsText("The content from before that save is kept in ")
                  + QDir::toNativeSeparators(kept) + QLatin1Char('.'),
              QMessageBox::Information);
     }
@@ -163,11 +165,12 @@ void CheckDiskChange(DocumentWindows &windows, Document &document)
     const QMessageBox::StandardButton answer = UserConversation().message(
         windows.windowOf(&document),
         {changedBy(document) + QStringLiteral("\r\n")
-             + tr("Do you want to reload it? Edit > Undo brings this text back."),
+             + FileOpsText("Do you want to reload it? Edit > Undo brings this text back."),
          QString::fromLatin1(kMessageTitle),
          QMessageBox::Warning,
          QMessageBox::Yes | QMessageBox::No,
-         {{QMessageBox::Yes, tr("&Reload")}, {QMessageBox::No, tr("&Keep This Text")}},
+         {{QMessageBox::Yes, FileOpsText("&Reload")},
+          {QMessageBox::No, FileOpsText("&Keep This Text")}},
          // Changes of the user's (a recovered text among them) are never lost to Enter.
          document.isModified() ? QMessageBox::No : QMessageBox::Yes});
     if (answer == QMessageBox::Yes)
@@ -197,8 +200,8 @@ bool SaveDocumentAs(DocumentWindows &windows, Document &document)
         proposed = file.dir().filePath(file.completeBaseName() + QStringLiteral(".htm"));
     }
     const QString path = UserConversation().fileName(
-        windows.windowOf(&document),
-        {FileDialogMode::Save, QString::fromLatin1(kOpenSaveFilter), tr("Save As"), proposed});
+        windows.windowOf(&document), {FileDialogMode::Save, QString::fromLatin1(kOpenSaveFilter),
+                                      FileOpsText("Save As"), proposed});
     if (path.isEmpty())
         return false;
     if (!WriteDocumentFile(windows, document, path))
@@ -214,15 +217,17 @@ bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QStri
     if (document.stamp().exists && diskfile::SameFile(path, document.path())
         && !diskfile::StampOf(document.path()).exists) {
         const QMessageBox::StandardButton answer = UserConversation().message(
-            window, {tr("The file [") + document.path()
-                         + tr("] is no longer there: another program deleted it or moved it away.")
-                         + QStringLiteral("\r\n")
-                         + tr("Save this text there again, or under another name?"),
-                     QString::fromLatin1(kMessageTitle),
-                     QMessageBox::Warning,
-                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                     {{QMessageBox::Yes, tr("&Save")}, {QMessageBox::No, tr("Save &As...")}},
-                     QMessageBox::Yes});
+            window,
+            {FileOpsText("The file [") + document.path()
+                 + FileOpsText("] is no longer there: another program deleted it or moved it away.")
+                 + QStringLiteral("\r\n")
+                 + FileOpsText("Save this text there again, or under another name?"),
+             QString::fromLatin1(kMessageTitle),
+             QMessageBox::Warning,
+             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+             {{QMessageBox::Yes, FileOpsText("&Save")},
+              {QMessageBox::No, FileOpsText("Save &As...")}},
+             QMessageBox::Yes});
         if (answer == QMessageBox::No)
             return SaveDocumentAs(windows, document);
         if (answer != QMessageBox::Yes)
@@ -232,12 +237,14 @@ bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QStri
         const QMessageBox::StandardButton answer = UserConversation().message(
             window,
             {changedBy(document) + QStringLiteral("\r\n")
-                 + tr("Overwrite it with this text, or reload it? After reloading, Edit > Undo "
-                      "brings this text back."),
+                 + FileOpsText(
+                     "Overwrite it with this text, or reload it? After reloading, Edit > Undo "
+                     "brings this text back."),
              QString::fromLatin1(kMessageTitle),
              QMessageBox::Warning,
              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-             {{QMessageBox::Yes, tr("&Overwrite")}, {QMessageBox::No, tr("&Reload")}},
+             {{QMessageBox::Yes, FileOpsText("&Overwrite")},
+              {QMessageBox::No, FileOpsText("&Reload")}},
              QMessageBox::Cancel}); // Enter must not throw the other program's text away
         if (answer == QMessageBox::No)
             ReloadDocument(windows, document);
@@ -248,12 +255,13 @@ bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QStri
     // read-only.
     if (diskfile::IsReadOnly(path)) {
         const QMessageBox::StandardButton answer = UserConversation().message(
-            window, {tr("The file [") + path + tr("] is read-only.") + QStringLiteral("\r\n")
-                         + tr("Save this text over it all the same? It stays read-only."),
+            window, {FileOpsText("The file [") + path + FileOpsText("] is read-only.")
+                         + QStringLiteral("\r\n")
+                         + FileOpsText("Save this text over it all the same? It stays read-only."),
                      QString::fromLatin1(kMessageTitle),
                      QMessageBox::Warning,
                      QMessageBox::Yes | QMessageBox::Cancel,
-                     {{QMessageBox::Yes, tr("&Save Over It")}},
+                     {{QMessageBox::Yes, FileOpsText("&Save Over It")}},
                      QMessageBox::Cancel});
         if (answer != QMessageBox::Yes)
             return false;
@@ -264,7 +272,7 @@ bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QStri
         written = document.save(path);
     }
     if (!written.ok) {
-        Tell(window, tr("Can't save file: ") + path + QLatin1Char('\n') + written.error,
+        Tell(window, FileOpsText("Can't save file: ") + path + QLatin1Char('\n') + written.error,
              QMessageBox::Warning);
     }
     return written.ok;

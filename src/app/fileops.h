@@ -55,6 +55,9 @@ bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QStri
 // Opens a listed recent file in a new window; the list keeps its order.
 void OpenRecentFile(DocumentWindows &windows, const QString &path);
 
+// The file commands' texts, in the user's language.
+QString FileOpsText(const char *text);
+
 // What the commands that read files share: where a file dialog starts (the folder of the
 // active document's file, if it has one), the message for a file that cannot be read, and a
 // new window on what was read, belonging to path (which may be another file than the one

@@ -15,21 +15,12 @@ const char *const kInsertFileFilter
     = "Text Files (*.txt)|*.txt|Html Files (*.htm)|*.htm|Html 3.0 (*.ht3)|*.ht3|"
       "All Files (*.*)|*.*||";
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FileOps", text);
-}
-
-} // namespace
-
 void InsertFile(DocumentWindows &windows, Document &document)
 {
     QWidget *window = windows.windowOf(&document);
     const QString path = UserConversation().fileName(
-        window, {FileDialogMode::Open, QString::fromLatin1(kInsertFileFilter), tr("Insert File"),
-                 FolderOfActiveFile(windows)});
+        window, {FileDialogMode::Open, QString::fromLatin1(kInsertFileFilter),
+                 FileOpsText("Insert File"), FolderOfActiveFile(windows)});
     if (path.isEmpty())
         return;
     ReadResult read;

@@ -5,7 +5,6 @@
 #include "app/conversation.h"
 #include "app/fileops.h"
 #include "app/framestatusbar.h"
-#include "app/menubuilding.h"
 #include "app/pageskeleton.h"
 #include "app/sharedmenus.h"
 #include "app/texteditfrm.h"

@@ -1,7 +1,7 @@
 #include "app/sharedmenus.h"
 
 #include "app/commands.h"
-#include "app/menubuilding.h"
+#include "app/menuparts.h"
 
 #include <QCoreApplication>
 

@@ -14,15 +14,6 @@
 
 const char *const kTemplateFilter = "Templet Files (*.tpl)|*.tpl";
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FileOps", text);
-}
-
-} // namespace
-
 void OpenTemplate(DocumentWindows &windows, Template which)
 {
     SettingsBatch command;
@@ -32,7 +23,7 @@ void OpenTemplate(DocumentWindows &windows, Template which)
             = QFileInfo(programfiles::locate(QStringLiteral("templat1.tpl"))).path();
         const QString path = UserConversation().fileName(
             windows.windowOf(nullptr), {FileDialogMode::Open, QString::fromLatin1(kTemplateFilter),
-                                        tr("Define Templates"), folder});
+                                        FileOpsText("Define Templates"), folder});
         if (!path.isEmpty())
             OpenDocumentFile(windows, path);
         return;

@@ -4,7 +4,7 @@
 #include "app/conversation.h"
 #include "app/documentframe.h"
 #include "app/fileops.h"
-#include "app/menubuilding.h"
+#include "app/menuparts.h"
 #include "app/sharedmenus.h"
 #include "editor/documenteditor.h"
 #include "platform/twips.h"

@@ -23,28 +23,21 @@ std::function<TextTarget()> activeEditor(DocumentWindows &windows)
     };
 }
 
+// A wizard writes into the editor that is active when the user confirms.
+template <class Wizard> void provide(WindowProviders &providers, Command command, const char *name)
+{
+    providers.provide(
+        command, QString::fromLatin1(name), [](const CommandContext &context) -> QWidget * {
+            return new Wizard(activeEditor(context.frame), context.frame.windowOf(nullptr));
+        });
+}
+
 } // namespace
 
 void ProvideWizards(WindowProviders &providers)
 {
-    providers.provide(Command::ColorWizard, QStringLiteral("frmcolor"),
-                      [](const CommandContext &context) -> QWidget * {
-                          return new frmcolor(activeEditor(context.frame),
-                                              context.frame.windowOf(nullptr));
-                      });
-    providers.provide(Command::ImageWizard, QStringLiteral("frmimage"),
-                      [](const CommandContext &context) -> QWidget * {
-                          return new frmimage(activeEditor(context.frame),
-                                              context.frame.windowOf(nullptr));
-                      });
-    providers.provide(Command::FormWizard, QStringLiteral("frmform"),
-                      [](const CommandContext &context) -> QWidget * {
-                          return new frmform(activeEditor(context.frame),
-                                             context.frame.windowOf(nullptr));
-                      });
-    providers.provide(Command::SpecialCharacters, QStringLiteral("frmchar"),
-                      [](const CommandContext &context) -> QWidget * {
-                          return new frmchar(activeEditor(context.frame),
-                                             context.frame.windowOf(nullptr));
-                      });
+    provide<frmcolor>(providers, Command::ColorWizard, "frmcolor");
+    provide<frmimage>(providers, Command::ImageWizard, "frmimage");
+    provide<frmform>(providers, Command::FormWizard, "frmform");
+    provide<frmchar>(providers, Command::SpecialCharacters, "frmchar");
 }
