@@ -21,7 +21,7 @@ namespace {
 constexpr int kQuietMs = 1000;
 constexpr int kLongestMs = 4000;
 // How much text is read from the editor between two events, in bytes.
-constexpr qint64 kPiece = 4 << 20;
+constexpr qint64 kReadPiece = 4 << 20;
 
 } // namespace
 
@@ -153,7 +153,7 @@ void RecoveryKeeper::snapshotStep(Document *document)
     // Typing that goes on faster than a large text is read in pieces would keep the copy
     // from ever being written: after two tries the rest is read at once.
     const qint64 length = editor.utf8Length();
-    const qint64 most = w.interrupted >= 2 ? length - w.position : kPiece;
+    const qint64 most = w.interrupted >= 2 ? length - w.position : kReadPiece;
     QByteArray piece = editor.utf8At(w.position, std::min(most, length - w.position));
     w.position += piece.size();
     w.pieces->push_back(std::move(piece));

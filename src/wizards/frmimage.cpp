@@ -34,7 +34,7 @@ QLabel *note(const QString &text)
     return label;
 }
 
-QString quoted(const QString &text)
+QString quotedValue(const QString &text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
@@ -187,14 +187,14 @@ void frmimage::fileChosen(const QString &path)
     for (QWidget *w : std::initializer_list<QWidget *>{m_alternate, m_alignments, m_alignment})
         w->setEnabled(true);
     // A new picture starts the tag again: an alternate text set before is dropped.
-    m_srcPart = QStringLiteral("<IMG SRC=") + quoted(PictureAddress(m_reference))
+    m_srcPart = QStringLiteral("<IMG SRC=") + quotedValue(PictureAddress(m_reference))
                 + QLatin1Char(' ');
     m_altPart.clear();
 }
 
 void frmimage::setAlternateText(const QString &text)
 {
-    m_altPart = QStringLiteral(" ALT=") + quoted(text);
+    m_altPart = QStringLiteral(" ALT=") + quotedValue(text);
     QGuiApplication::clipboard()->setText(m_srcPart + m_altPart);
 }
 
@@ -209,7 +209,7 @@ void frmimage::finish()
     if (m_alternate->hasFocus())
         leaveAlternateText();
     const QString tag = m_srcPart + m_altPart + QStringLiteral(" ALIGN=")
-                        + quoted(m_alignment->text());
+                        + quotedValue(m_alignment->text());
     QGuiApplication::clipboard()->setText(tag);
     const TextTarget target = m_target ? m_target() : TextTarget();
     if (!target) {
