@@ -18,6 +18,7 @@
 #include "tags/insertion.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QWidget>

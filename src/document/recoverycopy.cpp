@@ -1,5 +1,6 @@
 #include "document/recoverycopy.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>

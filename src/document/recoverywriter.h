@@ -2,6 +2,7 @@
 
 #include "document/recoverycopy.h"
 
+#include <QFile>
 #include <QObject>
 
 #include <vector>
