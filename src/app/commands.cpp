@@ -106,7 +106,7 @@ constexpr QKeyCombination ctrl(Qt::Key key)
 using settings::ShowHighlighting;
 using settings::ShowLineNumbers;
 
-// In the order of the enum, which commandsInOrder checks.
+// In the order of the enum, which CommandInfo checks.
 // clang-format off
 const CommandRow kCommands[] = {
     {Command::New,          "mnuFNew",     "&New",          ctrl(Qt::Key_N), F, [](const CommandContext &c) { NewPage(c.frame); }},
@@ -171,7 +171,7 @@ const CommandRow kCommands[] = {
 };
 // clang-format on
 
-constexpr bool commandsInOrder()
+bool commandsInOrder()
 {
     int i = 0;
     for (const CommandRow &row : kCommands) {
@@ -187,7 +187,10 @@ const CommandRow &CommandInfo(Command command)
 {
     static_assert(std::size(kCommands) == std::size_t(Command::ListPalette) + 1,
                   "every command has its row");
-    Q_ASSERT(commandsInOrder());
+    // A row out of its place would run another command than the one named.
+    static const bool inOrder = commandsInOrder();
+    if (!inOrder)
+        qFatal("the command table is not in the order of its enum");
     return kCommands[int(command)];
 }
 
