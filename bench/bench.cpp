@@ -20,6 +20,7 @@
 #include "settings/settings.h"
 #include "tags/insertion.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,6 +30,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QSet>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
@@ -39,6 +41,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -62,7 +65,9 @@ constexpr Size kSizes[] = {{"10KB", 10 * 1024},
                            {"50MB", 50 << 20},
                            {"200MB", qsizetype(200) << 20},
                            {"line5MB", 5 << 20, Page::Minified},
-                           {"data5MB", 5 << 20, Page::Picture}};
+                           {"data5MB", 5 << 20, Page::Picture},
+                           {"line20MB", 20 << 20, Page::Minified},
+                           {"line50MB", 50 << 20, Page::Minified}};
 
 struct Place {
     const char *name;
@@ -119,6 +124,51 @@ double timeRuns(int runs, const std::function<void()> &work,
     return median(times);
 }
 
+// Which widgets have been painted since the last mark: a step is timed until the screen shows
+// it, not only until the call returns.
+class PaintLog : public QObject
+{
+public:
+    static PaintLog &instance()
+    {
+        static PaintLog log;
+        return log;
+    }
+    void mark() { m_painted.clear(); }
+    // Handles events until the editor's text area has been painted since the mark (at most
+    // ten seconds: a step that shows nothing new is not waited for longer).
+    void waitForPaint(QWidget *editor)
+    {
+        auto *area = qobject_cast<QAbstractScrollArea *>(editor);
+        QWidget *surface = area ? area->viewport() : editor;
+        QCoreApplication::processEvents();
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_painted.contains(surface) && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted.insert(watched);
+        return false;
+    }
+
+private:
+    PaintLog() { qApp->installEventFilter(this); }
+    QSet<QObject *> m_painted;
+};
+
+// Runs step, then handles events until editor's text is on the screen.
+void shown(QWidget *editor, const std::function<void()> &step)
+{
+    PaintLog::instance().mark();
+    step();
+    PaintLog::instance().waitForPaint(editor);
+}
+
 void sendKey(QWidget *widget, int key, Qt::KeyboardModifiers modifiers, const QString &text = {})
 {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
@@ -134,11 +184,7 @@ std::pair<double, double> timeKeys(Document &document, int runs)
     Editor &editor = document.editor();
     QWidget *view = editor.widget();
     const double ctrlEnd = timeRuns(
-        runs,
-        [view] {
-            sendKey(view, Qt::Key_End, Qt::ControlModifier);
-            QCoreApplication::processEvents();
-        },
+        runs, [view] { shown(view, [view] { sendKey(view, Qt::Key_End, Qt::ControlModifier); }); },
         [&editor] {
             editor.setCaret(0);
             QCoreApplication::processEvents();
@@ -146,8 +192,7 @@ std::pair<double, double> timeKeys(Document &document, int runs)
     const double key = timeRuns(
         runs,
         [view] {
-            sendKey(view, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-            QCoreApplication::processEvents();
+            shown(view, [view] { sendKey(view, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")); });
         },
         [&editor] {
             editor.setCaret(editor.length());
@@ -217,8 +262,9 @@ double timeWrap(Document &document, double where, int runs)
     return timeRuns(
         runs,
         [&editor] {
-            WrapSelection(editor, QStringLiteral("<STRONG>"), QStringLiteral("</STRONG>"), 9);
-            QCoreApplication::processEvents();
+            shown(editor.widget(), [&editor] {
+                WrapSelection(editor, QStringLiteral("<STRONG>"), QStringLiteral("</STRONG>"), 9);
+            });
         },
         [&editor, place] {
             if (editor.canUndo())
@@ -321,9 +367,11 @@ int runSize(const Size &size)
     const double open = timeRuns(
         runs,
         [&frame, &path] {
-            if (!OpenDocumentFile(frame, path))
+            PaintLog::instance().mark();
+            const Document *opened = OpenDocumentFile(frame, path);
+            if (!opened)
                 qFatal("cannot open %s", qPrintable(path));
-            QCoreApplication::processEvents();
+            PaintLog::instance().waitForPaint(opened->editor().widget());
         },
         [&frame] { closeAll(frame); });
     rows.push_back({QStringLiteral("open_%1").arg(QLatin1String(size.name)), open, openFloor});
@@ -485,7 +533,14 @@ int runRichText()
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise ("--platform xcb" on an X server such as Xvfb); the
+    // programs run for each size inherit the choice.
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--platform") == 0)
+            qputenv("QT_QPA_PLATFORM", argv[i + 1]);
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
 
@@ -569,6 +624,7 @@ int main(int argc, char *argv[])
     }
 
     auto ratio = [](const Row &r) { return r.floorSeconds > 0 ? r.seconds / r.floorSeconds : 0; };
+    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("%-20s %12s %12s %8s %10s\n", "case", "seconds", "floor", "ratio", "peak MB");
     for (const Row &r : rows) {
         std::printf("%-20s %12.6f %12.6f %8.2f %10.3f\n", qPrintable(r.name), r.seconds,

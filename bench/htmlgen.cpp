@@ -5,7 +5,7 @@
 
 namespace {
 
-QByteArray Generate(qsizetype bytes, bool numbered)
+QByteArray Generate(qsizetype bytes)
 {
     static const char *const body[] = {
         "<H2>Section heading# for the page</H2>\r\n",
@@ -21,9 +21,9 @@ QByteArray Generate(qsizetype bytes, bool numbered)
     out += "<!--DOCTYPE HTML Public \"-//W30//DTD W3 HTML 3.0//EN\" -->\r\n<HTML>\r\n<HEAD>\r\n"
            "<TITLE>Benchmark page</TITLE>\r\n</HEAD>\r\n<BODY>\r\n";
     const QByteArray tail = "</BODY>\r\n</HTML>\r\n";
-    for (int i = 0; out.size() + tail.size() < bytes; ++i) {
+    for (std::size_t i = 0; out.size() + tail.size() < bytes; ++i) {
         QByteArray piece = body[i % std::size(body)];
-        out += piece.replace("#", numbered ? QByteArray::number(i) : QByteArray());
+        out += piece.replace("#", QByteArray());
     }
     out += tail;
     return out;
@@ -33,13 +33,72 @@ QByteArray Generate(qsizetype bytes, bool numbered)
 
 QByteArray GenerateHtml(qsizetype bytes)
 {
-    return Generate(bytes, false);
+    return Generate(bytes);
 }
 
 QByteArray GenerateMinifiedHtml(qsizetype bytes)
 {
-    QByteArray out = Generate(bytes, true);
-    out.replace("\r\n", "");
+    // As varied as a real page that a tool wrote onto one line: prose from thousands of words,
+    // numbers, class names, addresses and entities, from a fixed seed.
+    quint32 seed = 20261217;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    auto word = [&next] {
+        QByteArray w;
+        const int length = 1 + int(next() % 11);
+        for (int i = 0; i < length; ++i)
+            w += char('a' + next() % 26);
+        return w;
+    };
+    std::vector<QByteArray> words;
+    for (int i = 0; i < 6000; ++i)
+        words.push_back(word());
+    auto pick = [&next, &words]() -> const QByteArray & { return words[next() % words.size()]; };
+    static const char *const entities[] = {"&amp;", "&nbsp;", "&lt;", "&gt;", "&quot;",
+                                           "&#169;", "&#8212;", "&eacute;", "&#x2019;"};
+    static const char *const hosts[] = {".com", ".org", ".net", ".io", ".de", ".co.uk"};
+    auto sentence = [&] {
+        QByteArray out;
+        const int count = 4 + int(next() % 18);
+        for (int i = 0; i < count; ++i) {
+            const quint32 kind = next() % 40;
+            if (kind == 0)
+                out += QByteArray::number(next() % 100000) + '.' + QByteArray::number(next() % 100);
+            else if (kind == 1)
+                out += entities[next() % std::size(entities)];
+            else if (kind == 2)
+                out += "<A HREF=\"https://" + pick() + hosts[next() % std::size(hosts)] + '/' + pick()
+                       + '-' + QByteArray::number(next() % 10000) + "?id=" + QByteArray::number(next())
+                       + "\">" + pick() + ' ' + pick() + "</A>";
+            else if (kind == 3)
+                out += "<STRONG>" + pick() + "</STRONG>";
+            else
+                out += pick();
+            out += ' ';
+        }
+        out[out.size() - 1] = '.';
+        return out;
+    };
+    QByteArray out;
+    out.reserve(bytes + 1024);
+    out += "<!DOCTYPE html><HTML><HEAD><TITLE>" + pick() + ' ' + pick()
+           + "</TITLE></HEAD><BODY>";
+    const QByteArray tail = "</BODY></HTML>";
+    while (out.size() + tail.size() < bytes) {
+        out += "<DIV CLASS=\"" + pick() + '-' + pick() + ' ' + pick() + '_'
+               + QByteArray::number(next() % 1000) + "\" ID=\"" + pick()
+               + QByteArray::number(next() % 100000) + "\"><P>";
+        const int sentences = 1 + int(next() % 6);
+        for (int i = 0; i < sentences; ++i)
+            out += sentence() + ' ';
+        out += "</P></DIV>";
+        if (next() % 9 == 0)
+            out += "<IMG SRC=\"/" + pick() + '/' + pick() + QByteArray::number(next() % 1000)
+                   + ".png\" ALT=\"" + pick() + "\" WIDTH=" + QByteArray::number(next() % 800) + '>';
+    }
+    out += tail;
     return out;
 }
 

@@ -5,8 +5,8 @@
 // A plausible hand-written HTML page of about the given size, lines ending in CR LF.
 QByteArray GenerateHtml(qsizetype bytes);
 
-// The same page minified: all of it on one line, as pages that tools write are, its headings,
-// links and pictures numbered so that few runs of it are alike.
+// A page minified onto one line, as pages that tools write are, and as varied as a real one:
+// prose from thousands of words, numbers, class names, addresses, entities.
 QByteArray GenerateMinifiedHtml(qsizetype bytes);
 
 // A page on one line that is mostly a picture's data: an image in base64, whose runs of text
