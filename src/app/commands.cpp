@@ -194,14 +194,6 @@ const CommandRow &CommandInfo(Command command)
     return kCommands[int(command)];
 }
 
-QList<Command> AllCommands()
-{
-    QList<Command> all;
-    for (const CommandRow &row : kCommands)
-        all << row.command;
-    return all;
-}
-
 void WindowProviders::provide(Command command, const QString &name, WindowMaker make)
 {
     m_windows.insert(command, {name, std::move(make)});

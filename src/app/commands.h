@@ -43,8 +43,6 @@ struct CommandRow {
 
 // The row of a command.
 const CommandRow &CommandInfo(Command command);
-// Every command, in the order of the enum.
-QList<Command> AllCommands();
 
 // Makes the window of a command (a wizard, a palette, a dialog) for the floors above the
 // application, which provide them; the receiver opens each as a single modeless window by name.
