@@ -1,0 +1,325 @@
+#include "editor/textstore.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Room left in the gap after the buffer grows, at least.
+constexpr qint64 kSlack = qint64(64) << 10;
+
+bool Continuation(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
+
+// UTF-16 units in UTF-8 bytes: one for each lead byte, two for a four-byte sequence. Adds up
+// over any split of the bytes, so a count may start or stop inside a character.
+qint64 CountUnits(const char *text, qint64 length)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(text);
+    qint64 units = 0;
+    for (qint64 i = 0; i < length; ++i)
+        units += qint64((p[i] & 0xC0) != 0x80) + qint64(p[i] >= 0xF0);
+    return units;
+}
+
+qint64 CountBreaks(const char *text, qint64 length)
+{
+    return qint64(std::count(text, text + length, '\n'));
+}
+
+} // namespace
+
+TextStore::TextStore(qint64 spacing)
+    : m_spacing(std::max<qint64>(spacing, 1))
+{
+    m_entries.push_back({0, 0, 0});
+}
+
+template<typename Piece>
+void TextStore::scan(qint64 start, qint64 end, Piece piece) const
+{
+    start = std::clamp<qint64>(start, 0, size());
+    end = std::clamp<qint64>(end, start, size());
+    if (start < m_gapStart)
+        piece(m_buffer.data() + start, std::min(end, m_gapStart) - start);
+    if (end > m_gapStart) {
+        const qint64 from = std::max(start, m_gapStart);
+        piece(m_buffer.data() + from + m_gapLength, end - from);
+    }
+}
+
+void TextStore::moveGap(qint64 to) const
+{
+    char *data = m_buffer.data();
+    if (to < m_gapStart)
+        std::memmove(data + to + m_gapLength, data + to, std::size_t(m_gapStart - to));
+    else if (to > m_gapStart)
+        std::memmove(data + m_gapStart, data + m_gapStart + m_gapLength,
+                     std::size_t(to - m_gapStart));
+    m_gapStart = to;
+}
+
+void TextStore::makeRoom(qint64 bytes)
+{
+    if (m_gapLength >= bytes)
+        return;
+    const qint64 after = size() - m_gapStart;
+    const qint64 gap = bytes + std::max(kSlack, size() / 8);
+    std::vector<char> grown(std::size_t(size() + gap));
+    std::memcpy(grown.data(), m_buffer.data(), std::size_t(m_gapStart));
+    std::memcpy(grown.data() + m_gapStart + gap, m_buffer.data() + m_gapStart + m_gapLength,
+                std::size_t(after));
+    m_buffer.swap(grown);
+    m_gapLength = gap;
+}
+
+void TextStore::assign(std::string_view utf8)
+{
+    std::vector<char>().swap(m_buffer);
+    m_buffer.resize(utf8.size() + std::size_t(kSlack));
+    std::memcpy(m_buffer.data(), utf8.data(), utf8.size());
+    m_gapStart = qint64(utf8.size());
+    m_gapLength = kSlack;
+    m_entries.assign(1, {0, 0, 0});
+    index(0);
+    m_units = CountUnits(utf8.data(), qint64(utf8.size()));
+    m_breaks = CountBreaks(utf8.data(), qint64(utf8.size()));
+    m_longest = 0;
+    for (std::size_t from = 0; from <= utf8.size();) {
+        std::size_t end = utf8.find('\n', from);
+        if (end == std::string_view::npos)
+            end = utf8.size();
+        m_longest = std::max(m_longest, CountUnits(utf8.data() + from, qint64(end - from)));
+        from = end + 1;
+    }
+}
+
+void TextStore::index(qint64 from)
+{
+    auto at = std::upper_bound(m_entries.begin(), m_entries.end(), from,
+                               [](qint64 byte, const Entry &e) { return byte < e.byte; });
+    Entry last = *(at - 1);
+    const qint64 next = at == m_entries.end() ? size() : at->byte;
+    if (next - last.byte <= 2 * m_spacing)
+        return;
+    std::vector<Entry> added;
+    while (last.byte + m_spacing < next) {
+        Entry entry = last;
+        entry.byte = last.byte + m_spacing;
+        scan(last.byte, entry.byte, [&entry](const char *p, qint64 length) {
+            entry.unit += CountUnits(p, length);
+            entry.line += CountBreaks(p, length);
+        });
+        added.push_back(entry);
+        last = entry;
+    }
+    m_entries.insert(at, added.begin(), added.end());
+}
+
+void TextStore::replace(qint64 start, qint64 end, std::string_view utf8)
+{
+    start = std::clamp<qint64>(start, 0, size());
+    end = std::clamp<qint64>(end, start, size());
+    qint64 removedUnits = 0;
+    qint64 removedBreaks = 0;
+    scan(start, end, [&](const char *p, qint64 length) {
+        removedUnits += CountUnits(p, length);
+        removedBreaks += CountBreaks(p, length);
+    });
+    const qint64 inserted = qint64(utf8.size());
+    const qint64 insertedUnits = CountUnits(utf8.data(), inserted);
+    const qint64 insertedBreaks = CountBreaks(utf8.data(), inserted);
+
+    moveGap(start);
+    m_gapLength += end - start;
+    makeRoom(inserted);
+    std::memcpy(m_buffer.data() + m_gapStart, utf8.data(), utf8.size());
+    m_gapStart += inserted;
+    m_gapLength -= inserted;
+
+    // Entries inside what went are dropped; those after it move with the text.
+    auto first = std::upper_bound(m_entries.begin(), m_entries.end(), start,
+                                  [](qint64 byte, const Entry &e) { return byte < e.byte; });
+    auto kept = std::lower_bound(first, m_entries.end(), end,
+                                 [](const Entry &e, qint64 byte) { return e.byte < byte; });
+    auto after = m_entries.erase(first, kept);
+    for (auto it = after; it != m_entries.end(); ++it) {
+        it->byte += inserted - (end - start);
+        it->unit += insertedUnits - removedUnits;
+        it->line += insertedBreaks - removedBreaks;
+    }
+    if (after != m_entries.end() && after->byte == (after - 1)->byte)
+        m_entries.erase(after);
+    m_units += insertedUnits - removedUnits;
+    m_breaks += insertedBreaks - removedBreaks;
+    index(start);
+
+    const qint64 firstLine = lineOf(start);
+    growLongest(utf8, firstLine, firstLine + insertedBreaks);
+}
+
+void TextStore::growLongest(std::string_view utf8, qint64 firstLine, qint64 lastLine)
+{
+    // The lines in the middle are all in utf8; the first and the last hold text from before.
+    for (std::size_t from = utf8.find('\n'); from != std::string_view::npos;) {
+        const std::size_t end = utf8.find('\n', from + 1);
+        if (end == std::string_view::npos)
+            break;
+        m_longest = std::max(m_longest, CountUnits(utf8.data() + from + 1, qint64(end - from - 1)));
+        from = end;
+    }
+    for (const qint64 line : {firstLine, lastLine})
+        m_longest = std::max(m_longest, unitAt(lineEnd(line)) - unitAt(lineStart(line)));
+}
+
+char TextStore::at(qint64 byte) const
+{
+    if (byte < 0 || byte >= size())
+        return 0;
+    return m_buffer[std::size_t(byte < m_gapStart ? byte : byte + m_gapLength)];
+}
+
+const char *TextStore::range(qint64 start, qint64 length) const
+{
+    start = std::clamp<qint64>(start, 0, size());
+    length = std::clamp<qint64>(length, 0, size() - start);
+    const qint64 end = start + length;
+    if (start < m_gapStart && end > m_gapStart) {
+        // The gap goes to whichever end of the range moves fewer bytes.
+        moveGap(m_gapStart - start < end - m_gapStart ? start : end);
+    }
+    return m_buffer.data() + (start < m_gapStart ? start : start + m_gapLength);
+}
+
+QByteArray TextStore::bytes(qint64 start, qint64 length) const
+{
+    QByteArray out;
+    scan(start, start + std::max<qint64>(length, 0),
+         [&out](const char *p, qint64 n) { out.append(p, n); });
+    return out;
+}
+
+QString TextStore::text(qint64 start, qint64 end) const
+{
+    if (end <= start)
+        return QString();
+    return QString::fromUtf8(range(start, end - start), std::min(end, size()) - start);
+}
+
+const TextStore::Entry &TextStore::entryAtByte(qint64 byte) const
+{
+    auto it = std::upper_bound(m_entries.begin(), m_entries.end(), byte,
+                               [](qint64 b, const Entry &e) { return b < e.byte; });
+    return *(it - 1);
+}
+
+const TextStore::Entry &TextStore::entryBeforeLine(qint64 line) const
+{
+    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), line,
+                               [](const Entry &e, qint64 l) { return e.line < l; });
+    return *(it - 1);
+}
+
+qint64 TextStore::unitAt(qint64 byte) const
+{
+    byte = std::clamp<qint64>(byte, 0, size());
+    const Entry &entry = entryAtByte(byte);
+    qint64 units = entry.unit;
+    scan(entry.byte, byte, [&units](const char *p, qint64 n) { units += CountUnits(p, n); });
+    return units;
+}
+
+qint64 TextStore::byteAt(qint64 unit) const
+{
+    if (unit <= 0)
+        return 0;
+    if (unit >= m_units)
+        return size();
+    auto it = std::upper_bound(m_entries.begin(), m_entries.end(), unit,
+                               [](qint64 u, const Entry &e) { return u < e.unit; });
+    const Entry &entry = *(it - 1);
+    const qint64 limit = it == m_entries.end() ? size() : it->byte;
+    qint64 counted = entry.unit;
+    qint64 found = -1;
+    qint64 byte = entry.byte;
+    scan(entry.byte, limit, [&](const char *text, qint64 n) {
+        const auto *p = reinterpret_cast<const unsigned char *>(text);
+        for (qint64 i = 0; i < n && found < 0; ++i, ++byte) {
+            if (Continuation(p[i]))
+                continue;
+            const int width = p[i] >= 0xF0 ? 2 : 1;
+            if (counted + width > unit)
+                found = byte;
+            counted += width;
+        }
+    });
+    return found < 0 ? std::min(byte, size()) : found;
+}
+
+qint64 TextStore::lineOf(qint64 byte) const
+{
+    byte = std::clamp<qint64>(byte, 0, size());
+    const Entry &entry = entryAtByte(byte);
+    qint64 line = entry.line;
+    scan(entry.byte, byte, [&line](const char *p, qint64 n) { line += CountBreaks(p, n); });
+    return line;
+}
+
+qint64 TextStore::lineStart(qint64 line) const
+{
+    if (line <= 0)
+        return 0;
+    if (line > m_breaks)
+        return size();
+    const Entry &entry = entryBeforeLine(line);
+    qint64 breaks = entry.line;
+    qint64 byte = entry.byte;
+    qint64 found = -1;
+    scan(entry.byte, size(), [&](const char *p, qint64 n) {
+        if (found >= 0) {
+            return;
+        }
+        for (const char *q = p; q < p + n;) {
+            const auto *hit = static_cast<const char *>(std::memchr(q, '\n', std::size_t(p + n - q)));
+            if (!hit)
+                break;
+            if (++breaks == line) {
+                found = byte + (hit - p) + 1;
+                return;
+            }
+            q = hit + 1;
+        }
+        byte += n;
+    });
+    return found < 0 ? size() : found;
+}
+
+qint64 TextStore::lineEnd(qint64 line) const
+{
+    if (line >= m_breaks)
+        return size();
+    return lineStart(line + 1) - 1;
+}
+
+qint64 TextStore::characterStart(qint64 byte) const
+{
+    byte = std::clamp<qint64>(byte, 0, size());
+    for (int i = 0; i < 3 && byte > 0 && byte < size()
+                    && Continuation(static_cast<unsigned char>(at(byte)));
+         ++i)
+        --byte;
+    return byte;
+}
+
+qint64 TextStore::characterAfter(qint64 byte) const
+{
+    byte = characterStart(byte);
+    if (byte >= size())
+        return size();
+    ++byte;
+    while (byte < size() && Continuation(static_cast<unsigned char>(at(byte))))
+        ++byte;
+    return byte;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <string_view>
+#include <vector>
+
+// The text of a document in UTF-8 bytes (line breaks "\n"), held in one buffer with a gap where
+// the last edit was, and a sparse index of where the text stands every few kilobytes: its
+// UTF-16 units and its line breaks so far. Any position, line start or UTF-16 offset is found
+// from the nearest entry with a scan of a few kilobytes, however long the line; an edit moves
+// the gap and shifts the entries after it. Owns nothing but its bytes: no undo, no view.
+class TextStore
+{
+public:
+    // spacing: the bytes between index entries (small in tests).
+    explicit TextStore(qint64 spacing = 4096);
+
+    // The whole text anew.
+    void assign(std::string_view utf8);
+    // Replaces the bytes from start to end (ends of characters) with utf8.
+    void replace(qint64 start, qint64 end, std::string_view utf8);
+
+    qint64 size() const { return qint64(m_buffer.size()) - m_gapLength; }
+    qint64 units() const { return m_units; } // UTF-16 units of the whole text
+    qint64 lineCount() const { return m_breaks + 1; }
+    // The longest line's length in UTF-16 units that the text has had since it was assigned
+    // (a line that got shorter still counts).
+    qint64 longestLine() const { return m_longest; }
+
+    char at(qint64 byte) const;
+    // length bytes from start, clipped to the text, in one piece: the gap moves out of the way.
+    const char *range(qint64 start, qint64 length) const;
+    QByteArray bytes(qint64 start, qint64 length) const;
+    QString text(qint64 start, qint64 end) const; // between two byte positions
+
+    // UTF-16 offsets and byte positions. A UTF-16 offset inside a surrogate pair, or past the
+    // end, rounds down to the character that holds it.
+    qint64 byteAt(qint64 unit) const;
+    qint64 unitAt(qint64 byte) const;
+
+    qint64 lineOf(qint64 byte) const;
+    qint64 lineStart(qint64 line) const; // a line past the last gives the end
+    qint64 lineEnd(qint64 line) const;   // before its "\n"
+
+    // The first byte of the character that holds byte, and the byte after that character.
+    qint64 characterStart(qint64 byte) const;
+    qint64 characterAfter(qint64 byte) const;
+
+private:
+    struct Entry {
+        qint64 byte;
+        qint64 unit;  // UTF-16 units before byte
+        qint64 line;  // line breaks before byte
+    };
+
+    void moveGap(qint64 to) const;
+    void makeRoom(qint64 bytes);
+    // The entry at or before byte, and the last whose line breaks are fewer than line.
+    const Entry &entryAtByte(qint64 byte) const;
+    const Entry &entryBeforeLine(qint64 line) const;
+    // Calls piece(pointer, length) for the bytes from start to end: at most two pieces.
+    template<typename Piece>
+    void scan(qint64 start, qint64 end, Piece piece) const;
+    // Gives the stretch between two entries that holds from entries every m_spacing bytes,
+    // when it has grown to more than twice that.
+    void index(qint64 from);
+    // After utf8 went in from the start of firstLine to the end of lastLine.
+    void growLongest(std::string_view utf8, qint64 firstLine, qint64 lastLine);
+
+    qint64 m_spacing;
+    // The bytes before the gap, the gap, the bytes after it.
+    mutable std::vector<char> m_buffer;
+    mutable qint64 m_gapStart = 0;
+    qint64 m_gapLength = 0;
+    std::vector<Entry> m_entries; // by byte; the first is at 0
+    qint64 m_units = 0;
+    qint64 m_breaks = 0;
+    qint64 m_longest = 0;
+};
