@@ -1,17 +1,20 @@
 #include "editor/documentaccessible.h"
 
-#include "editor/documentview.h"
+#include "editor/accessibledocument.h"
+
+#include <QAbstractScrollArea>
 
 #include <QTextBoundaryFinder>
 
 namespace {
 
-using Sci = QsciScintillaBase;
-
 QAccessibleInterface *documentFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("DocumentView") && object && object->isWidgetType())
-        return new DocumentAccessible(static_cast<DocumentView *>(object));
+    if ((className == QLatin1String("DocumentView") || className == QLatin1String("SpanView"))
+        && object && object->isWidgetType()) {
+        if (auto *document = dynamic_cast<AccessibleDocument *>(object))
+            return new DocumentAccessible(static_cast<QWidget *>(object), document);
+    }
     return nullptr;
 }
 
@@ -38,14 +41,10 @@ void InstallDocumentAccessible()
     }
 }
 
-DocumentAccessible::DocumentAccessible(DocumentView *view)
+DocumentAccessible::DocumentAccessible(QWidget *view, AccessibleDocument *document)
     : QAccessibleWidget(view, QAccessible::EditableText)
+    , m_document(document)
 { }
-
-DocumentView *DocumentAccessible::view() const
-{
-    return static_cast<DocumentView *>(widget());
-}
 
 void *DocumentAccessible::interface_cast(QAccessible::InterfaceType type)
 {
@@ -59,7 +58,7 @@ void *DocumentAccessible::interface_cast(QAccessible::InterfaceType type)
 QString DocumentAccessible::text(QAccessible::Text type) const
 {
     if (type == QAccessible::Value)
-        return view()->wholeText();
+        return m_document->textIn(0, m_document->textLength());
     return QAccessibleWidget::text(type);
 }
 
@@ -75,20 +74,17 @@ QAccessible::State DocumentAccessible::state() const
 void DocumentAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = 0;
-    if (selectionIndex != 0)
+    const auto [start, end] = m_document->selectionOffsets();
+    if (selectionIndex != 0 || start == end)
         return;
-    const long start = view()->call(Sci::SCI_GETSELECTIONSTART);
-    const long end = view()->call(Sci::SCI_GETSELECTIONEND);
-    if (start == end)
-        return;
-    *startOffset = int(view()->positionAt(start));
-    *endOffset = int(view()->positionAt(end));
+    *startOffset = int(start);
+    *endOffset = int(end);
 }
 
 int DocumentAccessible::selectionCount() const
 {
-    return view()->call(Sci::SCI_GETSELECTIONSTART) == view()->call(Sci::SCI_GETSELECTIONEND) ? 0
-                                                                                              : 1;
+    const auto [start, end] = m_document->selectionOffsets();
+    return start == end ? 0 : 1;
 }
 
 void DocumentAccessible::addSelection(int startOffset, int endOffset)
@@ -104,25 +100,23 @@ void DocumentAccessible::removeSelection(int selectionIndex)
 
 void DocumentAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
-    if (selectionIndex != 0)
-        return;
-    view()->call(Sci::SCI_SETSEL, view()->byteAt(startOffset), view()->byteAt(endOffset));
+    if (selectionIndex == 0)
+        m_document->selectOffsets(startOffset, endOffset);
 }
 
 int DocumentAccessible::cursorPosition() const
 {
-    return int(view()->positionAt(view()->call(Sci::SCI_GETCURRENTPOS)));
+    return int(m_document->caretOffset());
 }
 
 void DocumentAccessible::setCursorPosition(int position)
 {
-    const long byte = view()->byteAt(position);
-    view()->call(Sci::SCI_SETSEL, byte, byte);
+    m_document->selectOffsets(position, position);
 }
 
 QString DocumentAccessible::text(int startOffset, int endOffset) const
 {
-    return view()->textBetween(view()->byteAt(startOffset), view()->byteAt(endOffset));
+    return m_document->textIn(startOffset, endOffset);
 }
 
 QString DocumentAccessible::piece(int offset, QAccessible::TextBoundaryType boundary, int *start,
@@ -137,14 +131,9 @@ QString DocumentAccessible::piece(int offset, QAccessible::TextBoundaryType boun
         *end = count;
         return text(0, count);
     }
-    const long byte = view()->byteAt(offset);
-    const long line = view()->call(Sci::SCI_LINEFROMPOSITION, byte);
-    const long lineStart = view()->call(Sci::SCI_POSITIONFROMLINE, line);
-    const long lineEnd = line + 1 < view()->call(Sci::SCI_GETLINECOUNT)
-                             ? view()->call(Sci::SCI_POSITIONFROMLINE, line + 1)
-                             : view()->byteLength();
-    const int first = int(view()->positionAt(lineStart));
-    const QString lineText = view()->textBetween(lineStart, lineEnd);
+    const auto [lineStart, lineEnd] = m_document->lineOffsets(offset);
+    const int first = int(lineStart);
+    const QString lineText = m_document->textIn(lineStart, lineEnd);
     if (boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary) {
         *start = first;
         *end = first + int(lineText.size());
@@ -196,32 +185,23 @@ QString DocumentAccessible::textAfterOffset(int offset, QAccessible::TextBoundar
 
 int DocumentAccessible::characterCount() const
 {
-    return int(view()->textLength());
+    return int(m_document->textLength());
 }
 
 QRect DocumentAccessible::characterRect(int offset) const
 {
-    const long byte = view()->byteAt(offset);
-    const int x = int(view()->call(Sci::SCI_POINTXFROMPOSITION, 0, byte));
-    const int y = int(view()->call(Sci::SCI_POINTYFROMPOSITION, 0, byte));
-    const long after = view()->call(Sci::SCI_POSITIONAFTER, byte);
-    const int right = int(view()->call(Sci::SCI_POINTXFROMPOSITION, 0, after));
-    const int height = int(
-        view()->call(Sci::SCI_TEXTHEIGHT, view()->call(Sci::SCI_LINEFROMPOSITION, byte)));
-    const QPoint topLeft = view()->viewport()->mapToGlobal(QPoint(x, y));
-    return QRect(topLeft, QSize(std::max(right - x, 1), height));
+    const QRect box = m_document->characterBox(offset);
+    return QRect(viewport()->mapToGlobal(box.topLeft()), box.size());
 }
 
 int DocumentAccessible::offsetAtPoint(const QPoint &point) const
 {
-    const QPoint local = view()->viewport()->mapFromGlobal(point);
-    const long byte = view()->call(Sci::SCI_POSITIONFROMPOINTCLOSE, local.x(), local.y());
-    return byte < 0 ? -1 : int(view()->positionAt(byte));
+    return int(m_document->offsetAtPoint(viewport()->mapFromGlobal(point)));
 }
 
 void DocumentAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
-    view()->call(Sci::SCI_SCROLLRANGE, view()->byteAt(endIndex), view()->byteAt(startIndex));
+    m_document->showOffsets(startIndex, endIndex);
 }
 
 QString DocumentAccessible::attributes(int offset, int *startOffset, int *endOffset) const
@@ -242,7 +222,11 @@ void DocumentAccessible::insertText(int offset, const QString &text)
 
 void DocumentAccessible::replaceText(int startOffset, int endOffset, const QString &text)
 {
-    const long after = view()->replaceRange(view()->byteAt(startOffset), view()->byteAt(endOffset),
-                                            text);
-    view()->call(Sci::SCI_SETSEL, after, after);
+    m_document->replaceOffsets(startOffset, endOffset, text);
+}
+
+QWidget *DocumentAccessible::viewport() const
+{
+    auto *view = qobject_cast<QAbstractScrollArea *>(widget());
+    return view ? view->viewport() : widget();
 }

@@ -2,18 +2,19 @@
 
 #include <QAccessibleWidget>
 
-class DocumentView;
+class AccessibleDocument;
 
 // What screen readers and other programs driving quelm from outside see of a document's text:
 // the text, the caret and the selection, read and set, and editing, all in UTF-16 offsets and
 // at a cost in proportion to what is asked, never to the document. (QScintilla's own
-// interface counts code points from the start of the document on every change.)
+// interface counts code points from the start of the document on every change.) The view
+// answers through its AccessibleDocument.
 class DocumentAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface
 {
 public:
-    explicit DocumentAccessible(DocumentView *view);
+    DocumentAccessible(QWidget *view, AccessibleDocument *document);
 
     void *interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text type) const override;
@@ -46,10 +47,12 @@ public:
     void replaceText(int startOffset, int endOffset, const QString &text) override;
 
 private:
-    DocumentView *view() const;
+    QWidget *viewport() const;
     // The piece of text of a boundary around offset, looked for within offset's line.
     QString piece(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const;
+
+    AccessibleDocument *m_document;
 };
 
-// Makes the interface above the one Qt gives for every DocumentView.
+// Makes the interface above the one Qt gives for every document view.
 void InstallDocumentAccessible();

@@ -3,10 +3,205 @@
 #include "editor/documentaccessible.h"
 #include "editor/documentview.h"
 #include "editor/scintillaeditor.h"
+#include "editor/spaneditor.h"
+#include "editor/spanview.h"
+
+#include <QLayout>
+#include <QWidget>
+
+#include <cstring>
+
+namespace {
+
+// A line longer than this, in bytes, is more than Scintilla lays out quickly: the whole line is
+// measured on every change.
+constexpr qsizetype kLongLine = qsizetype(1) << 16;
+
+bool HasLongLine(const char *text, qsizetype length)
+{
+    for (qsizetype from = 0; from < length;) {
+        const auto *end = static_cast<const char *>(
+            std::memchr(text + from, '\n', std::size_t(length - from)));
+        const qsizetype to = end ? end - text : length;
+        if (to - from > kLongLine)
+            return true;
+        from = to + 1;
+    }
+    return false;
+}
+
+// In UTF-16 units, which are never more than bytes of UTF-8: a line over the limit in units is
+// over it in bytes too; one of 2 to 3 times fewer units than the limit may be.
+bool HasLongLine(const QString &text)
+{
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype to = text.indexOf(QLatin1Char('\n'), from);
+        if (to < 0)
+            to = text.size();
+        if (to - from > kLongLine / 3
+            && (to - from > kLongLine || QStringView(text).mid(from, to - from).toUtf8().size()
+                                             > kLongLine))
+            return true;
+        from = to + 1;
+    }
+    return false;
+}
+
+// The editor of a document window: Scintilla's view for the texts it shows quickly, the span
+// view for a text with a line too long for it, chosen each time a text is loaded. Holds the
+// chosen editor and puts its widget where the last one was.
+class DocumentEditor final : public Editor
+{
+public:
+    explicit DocumentEditor(QWidget *parent)
+        : m_editor(std::make_unique<ScintillaEditor>(new DocumentView(parent)))
+    {
+        follow();
+    }
+
+    QWidget *widget() const override { return m_editor->widget(); }
+    QString selectedText() const override { return m_editor->selectedText(); }
+    int selectionStart() const override { return m_editor->selectionStart(); }
+    int selectionLength() const override { return m_editor->selectionLength(); }
+    bool select(int start, int length) override { return m_editor->select(start, length); }
+    void replaceSelection(const QString &text) override { m_editor->replaceSelection(text); }
+    int length() const override { return m_editor->length(); }
+    QString text() const override { return m_editor->text(); }
+    QString textAt(int start, int length) const override
+    {
+        return m_editor->textAt(start, length);
+    }
+    qint64 utf8Length() const override { return m_editor->utf8Length(); }
+    QByteArray utf8At(qint64 start, qint64 length) const override
+    {
+        return m_editor->utf8At(start, length);
+    }
+    void setText(const QString &text) override { m_editor->setText(text); }
+    void loadText(const QString &text) override
+    {
+        choose(HasLongLine(text));
+        m_editor->loadText(text);
+        tell();
+    }
+    void loadUtf8(const QByteArray &text) override
+    {
+        choose(HasLongLine(text.constData(), text.size()));
+        m_editor->loadUtf8(text);
+        tell();
+    }
+    void loadFormatted(const QString &text, const std::vector<FormattedRun> &runs) override
+    {
+        choose(HasLongLine(text));
+        m_editor->loadFormatted(text, runs);
+        tell();
+    }
+    quint64 changeCount() const override { return m_changesBefore + m_editor->changeCount(); }
+    bool isModified() const override { return m_editor->isModified(); }
+    void setModified(bool modified) override { m_editor->setModified(modified); }
+    bool canUndo() const override { return m_editor->canUndo(); }
+    bool canRedo() const override { return m_editor->canRedo(); }
+    void undo() override { m_editor->undo(); }
+    void redo() override { m_editor->redo(); }
+    void clearHistory() override { m_editor->clearHistory(); }
+    bool overwriteMode() const override { return m_editor->overwriteMode(); }
+    void setOverwriteMode(bool overwrite) override { m_editor->setOverwriteMode(overwrite); }
+    int find(const QString &what, int from, const FindOptions &options) const override
+    {
+        return m_editor->find(what, from, options);
+    }
+    void print(QPrinter *printer, bool selectionOnly) const override
+    {
+        m_editor->print(printer, selectionOnly);
+    }
+    void focus() override { m_editor->focus(); }
+    QFont font() const override { return m_editor->font(); }
+    void setFont(const QFont &font) override { m_editor->setFont(font); }
+    void setHighlighting(bool on) override
+    {
+        m_highlighting = on;
+        m_editor->setHighlighting(on);
+    }
+    void setLineNumbers(bool on) override
+    {
+        m_lineNumbers = on;
+        m_editor->setLineNumbers(on);
+    }
+
+private:
+    // Makes the span view the editor, or Scintilla's again, keeping how the text is shown.
+    void choose(bool spans)
+    {
+        if (spans == m_spans)
+            return;
+        m_spans = spans;
+        QWidget *old = m_editor->widget();
+        QWidget *parent = old ? old->parentWidget() : nullptr;
+        std::unique_ptr<Editor> next;
+        if (spans)
+            next = std::make_unique<SpanEditor>(new SpanView(parent));
+        else
+            next = std::make_unique<ScintillaEditor>(new DocumentView(parent));
+        next->setFont(m_editor->font());
+        next->setHighlighting(m_highlighting);
+        next->setLineNumbers(m_lineNumbers);
+        next->setOverwriteMode(m_editor->overwriteMode());
+        QWidget *now = next->widget();
+        const bool focused = old && old->hasFocus();
+        if (parent && old) {
+            if (QLayout *layout = parent->layout())
+                delete layout->replaceWidget(old, now);
+            if (parent->focusProxy() == old)
+                parent->setFocusProxy(now);
+            now->setVisible(old->isVisibleTo(parent));
+        }
+        m_changesBefore += m_editor->changeCount() + 1;
+        m_editor = std::move(next);
+        follow();
+        if (focused)
+            now->setFocus(Qt::OtherFocusReason);
+    }
+
+    // The chosen editor's news, told as this editor's.
+    void follow()
+    {
+        connect(m_editor.get(), &Editor::contentsChanged, this, &Editor::contentsChanged);
+        connect(m_editor.get(), &Editor::modifiedChanged, this, [this] { tell(); });
+        connect(m_editor.get(), &Editor::undoAvailable, this, [this] { tell(); });
+        connect(m_editor.get(), &Editor::redoAvailable, this, [this] { tell(); });
+    }
+
+    // What has changed since last told, from whichever editor it was.
+    void tell()
+    {
+        if (const bool modified = isModified(); modified != m_modified) {
+            m_modified = modified;
+            Q_EMIT modifiedChanged(modified);
+        }
+        if (const bool undo = canUndo(); undo != m_canUndo) {
+            m_canUndo = undo;
+            Q_EMIT undoAvailable(undo);
+        }
+        if (const bool redo = canRedo(); redo != m_canRedo) {
+            m_canRedo = redo;
+            Q_EMIT redoAvailable(redo);
+        }
+    }
+
+    std::unique_ptr<Editor> m_editor;
+    bool m_spans = false;
+    bool m_highlighting = false;
+    bool m_lineNumbers = false;
+    quint64 m_changesBefore = 0; // counted by the editors before this one
+    bool m_modified = false;
+    bool m_canUndo = false;
+    bool m_canRedo = false;
+};
+
+} // namespace
 
 std::unique_ptr<Editor> CreateDocumentEditor(QWidget *parent)
 {
     // Screen readers get the view's text through an interface of ours, in UTF-16 offsets.
     InstallDocumentAccessible();
-    return std::make_unique<ScintillaEditor>(new DocumentView(parent));
+    return std::make_unique<DocumentEditor>(parent);
 }

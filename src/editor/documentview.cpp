@@ -3,6 +3,7 @@
 #include "editor/htmlstyler.h"
 #include "editor/linebreaks.h"
 #include "editor/mimetext.h"
+#include "editor/textkeys.h"
 
 #include <QAccessible>
 #include <QDragEnterEvent>
@@ -57,10 +58,6 @@ long byteAfterUnits(const char *text, long length, qint64 units)
 constexpr int kFirstFormatStyle = htmlstyle::kFirstFormat;
 constexpr int kLastFormatStyle = htmlstyle::kFirstFormat + htmlstyle::kFormatCount - 1;
 constexpr int kStrikeIndicator = 8;
-
-// How far back the styling looks for the state the text before it leaves: the start of the
-// tag that holds a picture's data some megabytes long.
-constexpr long kStateLookBack = 8L << 20;
 
 // How far around the caret input methods see the text of a long line, in bytes.
 constexpr long kAroundCaret = 4096;
@@ -199,10 +196,6 @@ long DocumentView::findExactly(const QByteArray &what, long from) const
 
 namespace {
 
-// The colours of the HTML styles on a light and on a dark background, in style order.
-constexpr QRgb kLightColours[] = {0, 0x1a4d9c, 0x8a3b00, 0x0a7d20, 0x7a7a7a, 0x9c1a7a};
-constexpr QRgb kDarkColours[] = {0, 0x7fb8ff, 0xf0b070, 0x9fe08c, 0x9a9a9a, 0xff9ee0};
-
 // Scintilla measures a line in runs of one style and keeps the measures of short runs in a
 // cache (runs of fewer than 30 bytes). Once the runs of a long line are all short and all in
 // the cache, laying the line out again after a change costs little: the view grows the cache
@@ -232,7 +225,8 @@ void DocumentView::applyColours()
     for (int style = 0; style < htmlstyle::kStyleCount; ++style) {
         const QColor colour = style == htmlstyle::Text || !m_highlighting
                                   ? text
-                                  : QColor(dark ? kDarkColours[style] : kLightColours[style]);
+                                  : QColor(dark ? htmlstyle::kDarkColours[style]
+                                                       : htmlstyle::kLightColours[style]);
         const long italic = m_highlighting && style == htmlstyle::Comment
                                 ? 1
                                 : call(SCI_STYLEGETITALIC, STYLE_DEFAULT);
@@ -358,7 +352,7 @@ void DocumentView::styleShown()
     const char *text = bytes(start, to - start);
     std::vector<std::uint8_t> styles(std::size_t(to - start), htmlstyle::Text);
     if (m_highlighting) {
-        const long back = std::min(start, kStateLookBack);
+        const long back = std::min(start, htmlstyle::kStateLookBack);
         const htmlstyle::State state = htmlstyle::StateAfter(bytes(start - back, back), back);
         htmlstyle::StyleBytes(text, to - start, state, styles.data());
     }
@@ -438,27 +432,15 @@ void DocumentView::tellAccessibility(int updated)
 bool DocumentView::event(QEvent *event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        // Ctrl+A is the window's Save As.
-        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_A)) {
+        switch (OwnerOf(static_cast<QKeyEvent *>(event))) {
+        case KeyOwner::Menus:
             event->ignore();
             return true;
-        }
-        // Keys that type, edit or move without Ctrl or Alt are the text's own, Delete
-        // included, before any menu that has them as a shortcut.
-        static constexpr Qt::Key kEditing[] = {
-            Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,
-            Qt::Key_Down,   Qt::Key_Home,      Qt::Key_End,   Qt::Key_PageUp, Qt::Key_PageDown,
-            Qt::Key_Insert, Qt::Key_Return,    Qt::Key_Enter, Qt::Key_Tab,    Qt::Key_Backtab,
-        };
-        const bool editing = (!key->text().isEmpty() && key->text().at(0).isPrint())
-                             || std::find(std::begin(kEditing), std::end(kEditing),
-                                          Qt::Key(key->key()))
-                                    != std::end(kEditing);
-        if (editing && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        case KeyOwner::Text:
             event->accept();
             return true;
+        case KeyOwner::Either:
+            break;
         }
     }
     return QsciScintillaBase::event(event);
@@ -466,11 +448,7 @@ bool DocumentView::event(QEvent *event)
 
 void DocumentView::keyPressEvent(QKeyEvent *event)
 {
-    // Alt with a letter is for the menus; one that no menu answers types nothing. (AltGr
-    // arrives without the Alt modifier here, or as Ctrl+Alt, and still types.)
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier)
-        && !event->text().isEmpty()) {
+    if (IsMenuMnemonic(event)) {
         event->ignore();
         return;
     }
@@ -540,4 +518,58 @@ QVariant DocumentView::inputMethodQuery(Qt::InputMethodQuery query) const
     default:
         return QsciScintillaBase::inputMethodQuery(query);
     }
+}
+
+QString DocumentView::textIn(qint64 start, qint64 end) const
+{
+    return textBetween(byteAt(start), byteAt(end));
+}
+
+qint64 DocumentView::caretOffset() const
+{
+    return positionAt(call(SCI_GETCURRENTPOS));
+}
+
+std::pair<qint64, qint64> DocumentView::selectionOffsets() const
+{
+    return {positionAt(call(SCI_GETSELECTIONSTART)), positionAt(call(SCI_GETSELECTIONEND))};
+}
+
+void DocumentView::selectOffsets(qint64 anchor, qint64 caret)
+{
+    call(SCI_SETSEL, byteAt(anchor), byteAt(caret));
+}
+
+void DocumentView::replaceOffsets(qint64 start, qint64 end, const QString &text)
+{
+    const long after = replaceRange(byteAt(start), byteAt(end), text);
+    call(SCI_SETSEL, after, after);
+}
+
+std::pair<qint64, qint64> DocumentView::lineOffsets(qint64 offset) const
+{
+    const long line = call(SCI_LINEFROMPOSITION, byteAt(offset));
+    return {call(SCI_INDEXPOSITIONFROMLINE, line, kUtf16Index),
+            positionAt(call(SCI_GETLINEENDPOSITION, line))};
+}
+
+QRect DocumentView::characterBox(qint64 offset) const
+{
+    const long byte = byteAt(offset);
+    const int x = int(call(SCI_POINTXFROMPOSITION, 0, byte));
+    const int y = int(call(SCI_POINTYFROMPOSITION, 0, byte));
+    const int right = int(call(SCI_POINTXFROMPOSITION, 0, call(SCI_POSITIONAFTER, byte)));
+    const int height = int(call(SCI_TEXTHEIGHT, call(SCI_LINEFROMPOSITION, byte)));
+    return QRect(x, y, std::max(right - x, 1), height);
+}
+
+qint64 DocumentView::offsetAtPoint(QPoint point) const
+{
+    const long byte = call(SCI_POSITIONFROMPOINTCLOSE, point.x(), point.y());
+    return byte < 0 ? -1 : positionAt(byte);
+}
+
+void DocumentView::showOffsets(qint64 start, qint64 end)
+{
+    call(SCI_SCROLLRANGE, byteAt(end), byteAt(start));
 }

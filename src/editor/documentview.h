@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/accessibledocument.h"
 #include "editor/editor.h"
 #include "editor/qsci.h"
 
@@ -12,7 +13,7 @@
 // line, never by counting from the start. Keys: Insert switches between inserting and
 // overwriting; Ctrl+A and Alt with a letter are left to the menus; pastes and drops take plain
 // text only, through one checked path.
-class DocumentView : public QsciScintillaBase
+class DocumentView : public QsciScintillaBase, public AccessibleDocument
 {
     Q_OBJECT
 public:
@@ -33,7 +34,7 @@ public:
     long byteAt(qint64 position) const;
     qint64 positionAt(long byte) const;
     // The number of UTF-16 units of the text.
-    qint64 textLength() const;
+    qint64 textLength() const override;
     long byteLength() const { return call(SCI_GETLENGTH); }
 
     // The text between two byte positions.
@@ -66,6 +67,17 @@ public:
     // Where the exact bytes of what first occur from the byte position from, or -1: a plain
     // scan of the buffer, which holds the text in one piece for it.
     long findExactly(const QByteArray &what, long from) const;
+
+    // AccessibleDocument
+    QString textIn(qint64 start, qint64 end) const override;
+    qint64 caretOffset() const override;
+    std::pair<qint64, qint64> selectionOffsets() const override;
+    void selectOffsets(qint64 anchor, qint64 caret) override;
+    void replaceOffsets(qint64 start, qint64 end, const QString &text) override;
+    std::pair<qint64, qint64> lineOffsets(qint64 offset) const override;
+    QRect characterBox(qint64 offset) const override;
+    qint64 offsetAtPoint(QPoint point) const override;
+    void showOffsets(qint64 start, qint64 end) override;
 
 protected:
     bool event(QEvent *event) override;

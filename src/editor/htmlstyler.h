@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 
 #include <cstdint>
 #include <vector>
@@ -20,6 +21,13 @@ enum Style : std::uint8_t {
     Entity = 5,    // "&amp;"
 };
 inline constexpr int kStyleCount = 6;
+
+// The colours of the styles on a light and on a dark background, in style order (Text has the
+// text's own colour).
+inline constexpr QRgb kLightColours[kStyleCount] = {0, 0x1a4d9c, 0x8a3b00, 0x0a7d20, 0x7a7a7a,
+                                                    0x9c1a7a};
+inline constexpr QRgb kDarkColours[kStyleCount] = {0, 0x7fb8ff, 0xf0b070, 0x9fe08c, 0x9a9a9a,
+                                                   0xff9ee0};
 
 // Each style has look-alikes, kTwin and twice kTwin higher: ShortRuns moves bytes to them to
 // cut a long run into short ones.
@@ -43,6 +51,10 @@ constexpr int TwinDistance(int style)
 {
     return style < kFirstFormat ? kTwin : kFormatTwin;
 }
+
+// How far back a view looks for the state the text before what it shows leaves: the start of
+// the tag that holds a picture's data some megabytes long.
+inline constexpr long kStateLookBack = 8L << 20;
 
 // Where the scanner stands between two bytes.
 enum class State : std::uint8_t { Text, TagName, InTag, AfterEquals, Quoted, Bare, Comment };

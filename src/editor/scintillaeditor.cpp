@@ -1,9 +1,8 @@
 #include "editor/scintillaeditor.h"
 
 #include "editor/documentview.h"
+#include "editor/plainprint.h"
 
-#include <QPrinter>
-#include <QTextDocument>
 
 namespace {
 
@@ -315,10 +314,7 @@ void ScintillaEditor::print(QPrinter *printer, bool selectionOnly) const
 {
     if (!m_view)
         return;
-    QTextDocument pages;
-    pages.setDefaultFont(font());
-    pages.setPlainText(selectionOnly ? selectedText() : text());
-    pages.print(printer);
+    PrintPlainText(printer, font(), selectionOnly ? selectedText() : text());
 }
 
 void ScintillaEditor::focus()

@@ -1,6 +1,7 @@
 #include "editor/textstore.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace {
@@ -30,6 +31,28 @@ qint64 CountBreaks(const char *text, qint64 length)
 }
 
 } // namespace
+
+CharClass ClassOf(char byte)
+{
+    const auto c = static_cast<unsigned char>(byte);
+    if (c == '\n')
+        return CharClass::LineBreak;
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v')
+        return CharClass::Space;
+    if (c >= 0x80 || std::isalnum(c) || c == '_')
+        return CharClass::Word;
+    return CharClass::Punctuation;
+}
+
+qint64 Utf8LengthOf(QStringView text)
+{
+    qint64 bytes = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        bytes += u < 0x80 ? 1 : u < 0x800 ? 2 : QChar::isSurrogate(u) ? 2 : 3;
+    }
+    return bytes;
+}
 
 TextStore::TextStore(qint64 spacing)
     : m_spacing(std::max<qint64>(spacing, 1))

@@ -7,6 +7,14 @@
 #include <string_view>
 #include <vector>
 
+// The kinds of byte for moving, selecting and finding by words: any byte of a character past
+// ASCII is part of a word.
+enum class CharClass { Space, LineBreak, Word, Punctuation };
+CharClass ClassOf(char byte);
+
+// The bytes of UTF-8 text takes.
+qint64 Utf8LengthOf(QStringView text);
+
 // The text of a document in UTF-8 bytes (line breaks "\n"), held in one buffer with a gap where
 // the last edit was, and a sparse index of where the text stands every few kilobytes: its
 // UTF-16 units and its line breaks so far. Any position, line start or UTF-16 offset is found

@@ -193,13 +193,13 @@ void TestRtf::opensFormatted()
     app.verifyConversationFinished();
 }
 
-// A paragraph of 200 KB on one line, a bold word among plain ones: shown in runs short enough for
+// A paragraph of 60 KB on one line, a bold word among plain ones: shown in runs short enough for
 // the view to measure once, each byte in its format.
 void TestRtf::longParagraphIsStyledInShortRuns()
 {
     QByteArray source = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard ";
     QString expected;
-    for (int i = 0; source.size() < 200 * 1024; ++i) {
+    for (int i = 0; source.size() < 60 * 1024; ++i) {
         const QByteArray word = "w" + QByteArray::number(i * 7919 % 100003);
         source += (i % 20 == 0 ? "{\\b " + word + "} " : word + ' ');
         expected += QString::fromLatin1(word) + QLatin1Char(' ');

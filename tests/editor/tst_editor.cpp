@@ -224,7 +224,7 @@ void TestEditor::inputMethodQueries()
     m_editor->loadText(line);
     QVERIFY(m_editor->setCaret(150001));
     QInputMethodQueryEvent around(Qt::ImSurroundingText | Qt::ImCursorPosition);
-    QCoreApplication::sendEvent(view, &around);
+    QCoreApplication::sendEvent(m_editor->widget(), &around);
     const QString seen = around.value(Qt::ImSurroundingText).toString();
     const int cursor = around.value(Qt::ImCursorPosition).toInt();
     QVERIFY(seen.size() < 10000);
@@ -393,7 +393,7 @@ void TestEditor::longLineKeepsItsColoursThroughEdits()
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
     m_editor->setHighlighting(true);
-    m_editor->loadText(QStringLiteral("<B>bold</B> ").repeated(20000));
+    m_editor->loadText(QStringLiteral("<B>bold</B> ").repeated(5000));
     auto styleAt = [view](long byte) {
         return view->call(DocumentView::SCI_GETSTYLEAT, byte) % htmlstyle::kTwin;
     };

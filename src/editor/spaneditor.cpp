@@ -1,0 +1,337 @@
+#include "editor/spaneditor.h"
+
+#include "editor/plainprint.h"
+#include "editor/spanview.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+// How much text a search that folds case or looks for whole words reads at a time, in bytes.
+constexpr qint64 kSearchWindow = qint64(1) << 20;
+
+// Whether the bytes from start to end make a word of their own: their first and last
+// characters are of another kind than the characters beside them.
+bool IsWholeWord(const TextStore &store, qint64 start, qint64 end)
+{
+    const bool startsWord = start == 0 || ClassOf(store.at(start - 1)) != ClassOf(store.at(start));
+    const bool endsWord = end >= store.size() || ClassOf(store.at(end)) != ClassOf(store.at(end - 1));
+    return startsWord && endsWord;
+}
+
+} // namespace
+
+SpanEditor::SpanEditor(SpanView *view)
+    : m_view(view)
+{
+    connect(view, &SpanView::textChanged, this, &SpanEditor::textChanged);
+    connect(view, &SpanView::savePointChanged, this, [this](bool reached) {
+        // Undoing back to the saved text clears a change marked by hand too.
+        if (reached)
+            m_markedModified = false;
+        updateModified();
+    });
+}
+
+SpanEditor::~SpanEditor()
+{
+    delete m_view.data();
+}
+
+QWidget *SpanEditor::widget() const
+{
+    return m_view;
+}
+
+QString SpanEditor::selectedText() const
+{
+    return m_view ? m_view->store().text(m_view->selectionStart(), m_view->selectionEnd())
+                  : QString();
+}
+
+int SpanEditor::selectionStart() const
+{
+    return m_view ? int(m_view->store().unitAt(m_view->selectionStart())) : 0;
+}
+
+int SpanEditor::selectionLength() const
+{
+    if (!m_view)
+        return 0;
+    const auto [start, end] = m_view->selectionOffsets();
+    return int(end - start);
+}
+
+bool SpanEditor::select(int start, int length)
+{
+    if (!m_view || start < 0 || length < 0 || qint64(start) + length > this->length())
+        return false;
+    const TextStore &store = m_view->store();
+    const qint64 anchor = store.byteAt(start);
+    m_view->setSelection(anchor, length == 0 ? anchor : store.byteAt(qint64(start) + length));
+    return true;
+}
+
+void SpanEditor::replaceSelection(const QString &text)
+{
+    if (!m_view)
+        return;
+    const qint64 after =
+        m_view->replaceRange(m_view->selectionStart(), m_view->selectionEnd(), text);
+    m_view->setSelection(after, after);
+}
+
+int SpanEditor::length() const
+{
+    return m_view ? int(m_view->store().units()) : 0;
+}
+
+QString SpanEditor::text() const
+{
+    return m_view ? m_view->store().text(0, m_view->store().size()) : QString();
+}
+
+QString SpanEditor::textAt(int start, int length) const
+{
+    if (!m_view || length <= 0)
+        return QString();
+    return m_view->textIn(start, qint64(start) + length);
+}
+
+void SpanEditor::setText(const QString &text)
+{
+    if (!m_view)
+        return;
+    m_view->replaceRange(0, m_view->store().size(), text);
+    m_view->setSelection(0, 0);
+}
+
+void SpanEditor::loadText(const QString &text)
+{
+    if (!m_view)
+        return;
+    const QByteArray utf8 = text.toUtf8();
+    loadUtf8(utf8);
+}
+
+void SpanEditor::loadUtf8(const QByteArray &text)
+{
+    if (!m_view)
+        return;
+    m_markedModified = false;
+    m_view->load(std::string_view(text.constData(), std::size_t(text.size())));
+    updateModified();
+}
+
+void SpanEditor::loadFormatted(const QString &text, const std::vector<FormattedRun> &runs)
+{
+    if (!m_view)
+        return;
+    m_markedModified = false;
+    const QByteArray utf8 = text.toUtf8();
+    m_view->load(std::string_view(utf8.constData(), std::size_t(utf8.size())), &runs);
+    updateModified();
+}
+
+qint64 SpanEditor::utf8Length() const
+{
+    return m_view ? m_view->store().size() : 0;
+}
+
+QByteArray SpanEditor::utf8At(qint64 start, qint64 length) const
+{
+    return m_view ? m_view->store().bytes(start, length) : QByteArray();
+}
+
+bool SpanEditor::isModified() const
+{
+    return m_view && (m_markedModified || !m_view->atSavePoint());
+}
+
+void SpanEditor::setModified(bool modified)
+{
+    if (!m_view)
+        return;
+    m_markedModified = modified;
+    if (!modified)
+        m_view->setSavePoint();
+    updateModified();
+}
+
+bool SpanEditor::canUndo() const
+{
+    return m_view && m_view->canUndo();
+}
+
+bool SpanEditor::canRedo() const
+{
+    return m_view && m_view->canRedo();
+}
+
+void SpanEditor::undo()
+{
+    if (m_view)
+        m_view->undo();
+}
+
+void SpanEditor::redo()
+{
+    if (m_view)
+        m_view->redo();
+}
+
+void SpanEditor::clearHistory()
+{
+    if (!m_view)
+        return;
+    m_view->clearHistory();
+    historyChanged();
+}
+
+bool SpanEditor::overwriteMode() const
+{
+    return m_view && m_view->overwriteMode();
+}
+
+void SpanEditor::setOverwriteMode(bool overwrite)
+{
+    if (m_view)
+        m_view->setOverwriteMode(overwrite);
+}
+
+int SpanEditor::find(const QString &what, int from, const FindOptions &options) const
+{
+    if (!m_view || what.isEmpty() || from < 0 || from > length())
+        return -1;
+    const TextStore &store = m_view->store();
+    const QByteArray utf8 = what.toUtf8();
+    const qint64 size = store.size();
+    // A match starts at a character: from inside a surrogate pair, the next one.
+    qint64 start = store.byteAt(from);
+    if (!options.backward && store.unitAt(start) < from)
+        start = store.characterAfter(start);
+    if (options.matchCase && !options.wholeWords && !options.backward) {
+        const std::string_view text(store.range(start, size - start), std::size_t(size - start));
+        const std::size_t at = text.find(std::string_view(utf8.constData(), utf8.size()));
+        return at == std::string_view::npos ? -1 : int(store.unitAt(start + qint64(at)));
+    }
+    // Windows of the text as UTF-16, each with room after it for a match that begins in it.
+    const Qt::CaseSensitivity sensitivity =
+        options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const qint64 reach = 4 * qint64(utf8.size()) + 8;
+    auto matchIn = [&](qint64 windowStart, qint64 windowEnd) -> qint64 {
+        const QString window = store.text(windowStart, std::min(size, windowEnd + reach));
+        const qint64 first = store.unitAt(windowStart);
+        const qsizetype limit = qsizetype(store.unitAt(windowEnd) - first);
+        if (limit <= 0)
+            return -1;
+        qsizetype at = options.backward ? window.lastIndexOf(what, limit - 1, sensitivity)
+                                        : window.indexOf(what, 0, sensitivity);
+        while (at >= 0 && (options.backward || at < limit)) {
+            const qint64 matchStart = store.byteAt(first + at);
+            const qint64 matchEnd = store.byteAt(first + at + what.size());
+            if (!options.wholeWords || IsWholeWord(store, matchStart, matchEnd))
+                return first + at;
+            at = options.backward ? (at == 0 ? -1 : window.lastIndexOf(what, at - 1, sensitivity))
+                                  : window.indexOf(what, at + 1, sensitivity);
+        }
+        return -1;
+    };
+    if (options.backward) {
+        for (qint64 end = start; end > 0;) {
+            const qint64 windowStart = store.characterStart(std::max<qint64>(0, end - kSearchWindow));
+            if (const qint64 found = matchIn(windowStart, end); found >= 0)
+                return int(found);
+            end = windowStart;
+        }
+        return -1;
+    }
+    for (qint64 windowStart = start; windowStart < size;) {
+        const qint64 windowEnd = store.characterAfter(std::min(size, windowStart + kSearchWindow) - 1);
+        if (const qint64 found = matchIn(windowStart, windowEnd); found >= 0)
+            return int(found);
+        windowStart = windowEnd;
+    }
+    return -1;
+}
+
+void SpanEditor::print(QPrinter *printer, bool selectionOnly) const
+{
+    if (m_view)
+        PrintPlainText(printer, font(), selectionOnly ? selectedText() : text());
+}
+
+void SpanEditor::focus()
+{
+    if (!m_view)
+        return;
+    if (QWidget *window = m_view->window(); !window->isActiveWindow())
+        window->activateWindow();
+    m_view->setFocus(Qt::OtherFocusReason);
+}
+
+QFont SpanEditor::font() const
+{
+    return m_view ? m_view->font() : QFont();
+}
+
+void SpanEditor::setFont(const QFont &font)
+{
+    if (m_view)
+        m_view->setFont(font);
+}
+
+void SpanEditor::setHighlighting(bool on)
+{
+    if (m_view)
+        m_view->setHighlighting(on);
+}
+
+void SpanEditor::setLineNumbers(bool on)
+{
+    if (m_view)
+        m_view->setLineNumbers(on);
+}
+
+void SpanEditor::textChanged()
+{
+    ++m_changes;
+    historyChanged();
+    updateModified();
+    if (!m_changeTold)
+        return;
+    m_changeTold = false;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_changeTold = true;
+            Q_EMIT contentsChanged();
+        },
+        Qt::QueuedConnection);
+}
+
+void SpanEditor::historyChanged()
+{
+    const bool undo = canUndo();
+    const bool redo = canRedo();
+    if (undo != m_canUndo) {
+        m_canUndo = undo;
+        Q_EMIT undoAvailable(undo);
+    }
+    if (redo != m_canRedo) {
+        m_canRedo = redo;
+        Q_EMIT redoAvailable(redo);
+    }
+}
+
+void SpanEditor::updateModified()
+{
+    const bool modified = isModified();
+    if (modified != m_modified) {
+        m_modified = modified;
+        Q_EMIT modifiedChanged(modified);
+    }
+}

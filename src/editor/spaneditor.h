@@ -1,0 +1,66 @@
+#pragma once
+
+#include "editor/editor.h"
+
+#include <QFont>
+#include <QPointer>
+
+class SpanView;
+
+// The editor contract over a SpanView, for documents whose lines are too long to lay out whole.
+// It owns the view (deleting it when it goes, unless the view's parent deleted it first); once
+// the view is gone every read gives nothing and every change is skipped.
+class SpanEditor final : public Editor
+{
+    Q_OBJECT
+public:
+    explicit SpanEditor(SpanView *view);
+    ~SpanEditor() override;
+
+    QWidget *widget() const override;
+
+    QString selectedText() const override;
+    int selectionStart() const override;
+    int selectionLength() const override;
+    bool select(int start, int length) override;
+    void replaceSelection(const QString &text) override;
+    int length() const override;
+    QString text() const override;
+    QString textAt(int start, int length) const override;
+    void setText(const QString &text) override;
+    void loadText(const QString &text) override;
+    void loadUtf8(const QByteArray &text) override;
+    void loadFormatted(const QString &text, const std::vector<FormattedRun> &runs) override;
+    quint64 changeCount() const override { return m_changes; }
+    qint64 utf8Length() const override;
+    QByteArray utf8At(qint64 start, qint64 length) const override;
+    bool isModified() const override;
+    void setModified(bool modified) override;
+    bool canUndo() const override;
+    bool canRedo() const override;
+    void undo() override;
+    void redo() override;
+    void clearHistory() override;
+    bool overwriteMode() const override;
+    void setOverwriteMode(bool overwrite) override;
+    int find(const QString &what, int from, const FindOptions &options) const override;
+    void print(QPrinter *printer, bool selectionOnly) const override;
+    void focus() override;
+    QFont font() const override;
+    void setFont(const QFont &font) override;
+    void setHighlighting(bool on) override;
+    void setLineNumbers(bool on) override;
+
+private:
+    void textChanged();
+    void historyChanged();
+    void updateModified();
+
+    QPointer<SpanView> m_view;
+    bool m_modified = false;       // what was last told
+    bool m_markedModified = false; // set by hand, until saved or undone to the saved text
+    bool m_canUndo = false;
+    bool m_canRedo = false;
+    quint64 m_changes = 0;
+    bool m_changeTold = true; // contentsChanged went out for the last change
+};

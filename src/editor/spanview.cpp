@@ -1,0 +1,1144 @@
+#include "editor/spanview.h"
+
+#include "editor/htmlstyler.h"
+#include "editor/linebreaks.h"
+#include "editor/mimetext.h"
+#include "editor/textkeys.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleHints>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Bytes between the entries of the text's index.
+constexpr qint64 kIndexSpacing = 2048;
+// How far around the caret input methods see the text of a long line, in bytes.
+constexpr qint64 kInputMethodReach = 4096;
+// The largest selection offered to other programs as the X11 primary selection, in bytes.
+constexpr qint64 kLargestPrimary = qint64(4) << 20;
+// The largest change told to screen readers with its text, in bytes.
+constexpr qint64 kLargestTold = qint64(64) << 10;
+// Room left of the text, and the gap between the line numbers and the text.
+constexpr int kTextPad = 2;
+constexpr int kTabColumns = 8;
+
+} // namespace
+
+SpanView::SpanView(QWidget *parent)
+    : QAbstractScrollArea(parent)
+    , m_store(kIndexSpacing)
+{
+    setObjectName(QStringLiteral("text1"));
+    setAccessibleName(tr("Document text"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setAutoFillBackground(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(&m_blink, &QTimer::timeout, this, [this] {
+        m_caretOn = !m_caretOn;
+        viewport()->update();
+    });
+    m_autoScroll.setInterval(50);
+    connect(&m_autoScroll, &QTimer::timeout, this, [this] {
+        QMouseEvent moved(QEvent::MouseMove, m_lastMouse, viewport()->mapToGlobal(m_lastMouse),
+                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        mouseMoveEvent(&moved);
+    });
+    updateMetrics();
+}
+
+SpanView::~SpanView() = default;
+
+// --- The text and its changes ------------------------------------------------------------
+
+void SpanView::load(std::string_view utf8, const std::vector<FormattedRun> *formats)
+{
+    m_store.assign(utf8);
+    m_history = UndoHistory();
+    m_anchor = m_caret = 0;
+    m_wantedX = -1;
+    m_formats.clear();
+    m_styles.clear();
+    if (formats) {
+        m_styles.assign(std::size_t(m_store.size()), 0);
+        for (const FormattedRun &run : *formats) {
+            auto found = std::find(m_formats.begin(), m_formats.end(), run.format);
+            if (found == m_formats.end()) {
+                if (m_formats.size() >= 255)
+                    continue;
+                found = m_formats.insert(m_formats.end(), run.format);
+            }
+            const auto style = std::uint8_t(found - m_formats.begin() + 1);
+            const qint64 from = m_store.byteAt(run.start);
+            const qint64 to = m_store.byteAt(qint64(run.start) + run.length);
+            std::fill(m_styles.begin() + from, m_styles.begin() + std::max(from, to), style);
+        }
+        if (m_formats.empty())
+            m_styles.clear();
+    }
+    if (!m_toldSaved) {
+        m_toldSaved = true;
+        Q_EMIT savePointChanged(true);
+    }
+    updateMetrics();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent reset(this, 0, QString(), QString());
+        QAccessible::updateAccessibility(&reset);
+    }
+    Q_EMIT textChanged();
+}
+
+qint64 SpanView::replaceRange(qint64 start, qint64 end, const QString &text,
+                              UndoHistory::Kind kind)
+{
+    start = m_store.characterStart(start);
+    end = std::max(start, m_store.characterStart(end));
+    const QByteArray utf8 = NormaliseLineBreaks(text).toUtf8();
+    TextChange change{start, m_store.bytes(start, end - start), utf8};
+    applyChange(change, true);
+    m_history.record(std::move(change), kind);
+    afterHistoryMove(-1);
+    return start + utf8.size();
+}
+
+void SpanView::applyChange(const TextChange &change, bool forward)
+{
+    const QByteArray &out = forward ? change.removed : change.inserted;
+    const QByteArray &in = forward ? change.inserted : change.removed;
+    const qint64 unit = m_store.unitAt(change.at);
+    m_store.replace(change.at, change.at + out.size(), std::string_view(in.constData(), in.size()));
+    if (isFormatted()) {
+        const auto at = m_styles.begin() + change.at;
+        m_styles.insert(m_styles.erase(at, at + out.size()), std::size_t(in.size()), 0);
+    }
+    // The selection stays with the text it was in; inside what went, it goes to where that was.
+    const qint64 endOut = change.at + out.size();
+    for (qint64 *end : {&m_anchor, &m_caret}) {
+        if (*end >= endOut)
+            *end += in.size() - out.size();
+        else if (*end > change.at)
+            *end = change.at;
+    }
+    if (QAccessible::isActive()) {
+        auto told = [](const QByteArray &bytes) {
+            return bytes.size() <= kLargestTold ? QString::fromUtf8(bytes) : QString();
+        };
+        QAccessibleTextUpdateEvent updated(this, int(unit), told(out), told(in));
+        QAccessible::updateAccessibility(&updated);
+    }
+}
+
+void SpanView::afterHistoryMove(qint64 caret)
+{
+    if (caret >= 0)
+        setSelection(caret, caret);
+    updateScrollBars();
+    viewport()->update();
+    Q_EMIT textChanged();
+    const bool saved = atSavePoint();
+    if (saved != m_toldSaved) {
+        m_toldSaved = saved;
+        Q_EMIT savePointChanged(saved);
+    }
+}
+
+void SpanView::undo()
+{
+    if (!canUndo())
+        return;
+    const UndoHistory::Step &step = m_history.undo();
+    qint64 caret = 0;
+    for (auto it = step.changes.rbegin(); it != step.changes.rend(); ++it) {
+        applyChange(*it, false);
+        caret = it->at + it->removed.size();
+    }
+    afterHistoryMove(caret);
+}
+
+void SpanView::redo()
+{
+    if (!canRedo())
+        return;
+    const UndoHistory::Step &step = m_history.redo();
+    qint64 caret = 0;
+    for (const TextChange &change : step.changes) {
+        applyChange(change, true);
+        caret = change.at + change.inserted.size();
+    }
+    afterHistoryMove(caret);
+}
+
+void SpanView::clearHistory()
+{
+    m_history.clear();
+}
+
+void SpanView::setSavePoint()
+{
+    m_history.setSavePoint();
+    if (!m_toldSaved) {
+        m_toldSaved = true;
+        Q_EMIT savePointChanged(true);
+    }
+}
+
+void SpanView::setOverwriteMode(bool overwrite)
+{
+    m_overwrite = overwrite;
+    viewport()->update();
+}
+
+void SpanView::setHighlighting(bool on)
+{
+    m_highlighting = on;
+    viewport()->update();
+}
+
+void SpanView::setLineNumbers(bool on)
+{
+    m_lineNumbers = on;
+    updateMetrics();
+}
+
+// --- Selection ---------------------------------------------------------------------------
+
+void SpanView::setSelection(qint64 anchor, qint64 caret)
+{
+    anchor = m_store.characterStart(std::clamp<qint64>(anchor, 0, m_store.size()));
+    caret = m_store.characterStart(std::clamp<qint64>(caret, 0, m_store.size()));
+    const bool moved = anchor != m_anchor || caret != m_caret;
+    m_anchor = anchor;
+    m_caret = caret;
+    showCaret();
+    restartBlink();
+    viewport()->update();
+    if (moved)
+        tellSelection();
+}
+
+void SpanView::tellSelection()
+{
+    if (!QAccessible::isActive())
+        return;
+    const qint64 caret = caretOffset();
+    QAccessibleTextCursorEvent moved(this, int(caret));
+    QAccessible::updateAccessibility(&moved);
+    if (m_anchor != m_caret) {
+        const auto [start, end] = selectionOffsets();
+        QAccessibleTextSelectionEvent selected(this, int(start), int(end));
+        QAccessible::updateAccessibility(&selected);
+    }
+}
+
+void SpanView::claimSelection() const
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const qint64 length = selectionEnd() - selectionStart();
+    if (clipboard->supportsSelection() && length > 0 && length <= kLargestPrimary)
+        clipboard->setText(m_store.text(selectionStart(), selectionEnd()), QClipboard::Selection);
+}
+
+void SpanView::selectAll()
+{
+    setSelection(0, m_store.size());
+    claimSelection();
+}
+
+// --- Where things are --------------------------------------------------------------------
+
+qint64 SpanView::firstLine() const
+{
+    return verticalScrollBar()->value();
+}
+
+qint64 SpanView::column() const
+{
+    return horizontalScrollBar()->value();
+}
+
+int SpanView::textLeft() const
+{
+    return (m_lineNumbers ? m_numbersWidth : 0) + kTextPad;
+}
+
+int SpanView::fullRows() const
+{
+    return std::max(1, viewport()->height() / m_lineHeight);
+}
+
+int SpanView::fittingColumns() const
+{
+    const int average = std::max(1, fontMetrics().averageCharWidth());
+    return std::max(1, (viewport()->width() - textLeft()) / average);
+}
+
+SpanView::Shown SpanView::shown(qint64 line) const
+{
+    Shown part;
+    part.line = line;
+    const qint64 start = m_store.lineStart(line);
+    const qint64 end = m_store.lineEnd(line);
+    const qint64 from = column() == 0 ? start : m_store.byteAt(m_store.unitAt(start) + column());
+    part.from = std::min(from, end);
+    // As many characters as the narrowest could fill the width with.
+    const int narrowest = std::max(2, fontMetrics().horizontalAdvance(QLatin1Char('.')) / 2);
+    const qint64 room = (viewport()->width() - textLeft()) / narrowest + 8;
+    part.to = end - part.from <= room
+                  ? end
+                  : std::min(end, m_store.byteAt(m_store.unitAt(part.from) + room));
+    part.toLineEnd = part.to == end;
+    part.text = m_store.text(part.from, part.to);
+    return part;
+}
+
+qint64 SpanView::byteInShown(const Shown &part, int unit) const
+{
+    unit = std::clamp(unit, 0, int(part.text.size()));
+    return part.from + Utf8LengthOf(QStringView(part.text).left(unit));
+}
+
+int SpanView::unitInShown(const Shown &part, qint64 byte) const
+{
+    byte = std::clamp(byte, part.from, part.to);
+    return int(m_store.unitAt(byte) - m_store.unitAt(part.from));
+}
+
+std::unique_ptr<QTextLayout> SpanView::layOut(const Shown &part, const QString &preedit,
+                                              int preeditAt) const
+{
+    auto layout = std::make_unique<QTextLayout>(part.text, font(), viewport());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTabStopDistance(kTabColumns * fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    layout->setTextOption(option);
+    if (!preedit.isEmpty())
+        layout->setPreeditArea(preeditAt, preedit);
+
+    // The part's colours, in runs of one style.
+    QList<QTextLayout::FormatRange> formats;
+    const qint64 length = part.to - part.from;
+    std::vector<std::uint8_t> styles;
+    bool dark = false;
+    if (isFormatted()) {
+        styles.assign(m_styles.begin() + part.from, m_styles.begin() + part.to);
+    } else if (m_highlighting && length > 0) {
+        styles.resize(std::size_t(length));
+        const qint64 back = std::min<qint64>(part.from, htmlstyle::kStateLookBack);
+        const htmlstyle::State state =
+            htmlstyle::StateAfter(m_store.range(part.from - back, back), long(back));
+        htmlstyle::StyleBytes(m_store.range(part.from, length), long(length), state,
+                              styles.data());
+        dark = palette().color(QPalette::Base).lightness() < 128;
+    }
+    auto formatOf = [&](std::uint8_t style) {
+        QTextCharFormat format;
+        if (isFormatted()) {
+            const TextFormat &given = m_formats[style - 1];
+            if (!given.font.isEmpty())
+                format.setFontFamilies({given.font});
+            if (given.points > 0)
+                format.setFontPointSize(given.points);
+            format.setFontWeight(given.bold ? QFont::Bold : QFont::Normal);
+            format.setFontItalic(given.italic);
+            format.setFontUnderline(given.underline);
+            format.setFontStrikeOut(given.strike);
+            if (given.coloured)
+                format.setForeground(QColor(given.colour));
+        } else {
+            format.setForeground(QColor(dark ? htmlstyle::kDarkColours[style]
+                                             : htmlstyle::kLightColours[style]));
+            if (style == htmlstyle::Comment)
+                format.setFontItalic(true);
+        }
+        return format;
+    };
+    const char *bytes = styles.empty() ? nullptr : m_store.range(part.from, length);
+    int unit = 0;
+    int runStart = 0;
+    for (qint64 i = 0; i <= qint64(styles.size()); ++i) {
+        const bool ends = i == qint64(styles.size()) || (i > 0 && styles[i] != styles[i - 1]);
+        if (ends && i > 0 && styles[i - 1] != 0)
+            formats.append({runStart, unit - runStart, formatOf(styles[i - 1])});
+        if (ends)
+            runStart = unit;
+        if (i < qint64(styles.size())) {
+            const auto c = static_cast<unsigned char>(bytes[i]);
+            unit += int((c & 0xC0) != 0x80) + int(c >= 0xF0);
+        }
+    }
+    layout->setFormats(formats);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid()) {
+        line.setLineWidth(viewport()->width());
+        line.setPosition(QPointF(0, 0));
+    }
+    layout->endLayout();
+    return layout;
+}
+
+qreal SpanView::xOf(qint64 byte) const
+{
+    const Shown part = shown(m_store.lineOf(byte));
+    if (byte < part.from)
+        return -1;
+    const auto layout = layOut(part);
+    return layout->lineAt(0).cursorToX(unitInShown(part, byte));
+}
+
+qint64 SpanView::byteAtPoint(QPointF point) const
+{
+    const qint64 row = qint64(std::floor(point.y() / m_lineHeight));
+    const qint64 line = std::clamp<qint64>(firstLine() + row, 0, m_store.lineCount() - 1);
+    const Shown part = shown(line);
+    const qreal x = point.x() - textLeft();
+    if (x <= 0)
+        return part.from;
+    const auto layout = layOut(part);
+    const int unit = layout->lineAt(0).xToCursor(x, QTextLine::CursorBetweenCharacters);
+    return byteInShown(part, unit);
+}
+
+// --- Scrolling ---------------------------------------------------------------------------
+
+void SpanView::updateMetrics()
+{
+    QFontMetricsF metrics(font());
+    qreal height = metrics.height();
+    for (const TextFormat &format : m_formats) {
+        if (format.points <= 0 && format.font.isEmpty())
+            continue;
+        QFont larger = font();
+        if (!format.font.isEmpty())
+            larger.setFamilies({format.font});
+        if (format.points > 0)
+            larger.setPointSizeF(format.points);
+        height = std::max(height, QFontMetricsF(larger).height());
+    }
+    m_lineHeight = std::max(1, int(std::ceil(height)));
+    const int digits = std::max(4, int(QString::number(m_store.lineCount()).size()));
+    m_numbersWidth = fontMetrics().horizontalAdvance(QLatin1Char('_') + QString(digits, '9'));
+    updateScrollBars();
+    viewport()->update();
+}
+
+void SpanView::updateScrollBars()
+{
+    const int digits = std::max(4, int(QString::number(m_store.lineCount()).size()));
+    if (m_lineNumbers
+        && m_numbersWidth
+               != fontMetrics().horizontalAdvance(QLatin1Char('_') + QString(digits, '9')))
+        m_numbersWidth = fontMetrics().horizontalAdvance(QLatin1Char('_') + QString(digits, '9'));
+    const int rows = fullRows();
+    QScrollBar *vertical = verticalScrollBar();
+    vertical->setRange(0, int(std::max<qint64>(0, m_store.lineCount() - rows)));
+    vertical->setPageStep(rows);
+    vertical->setSingleStep(1);
+    const int fit = fittingColumns();
+    QScrollBar *horizontal = horizontalScrollBar();
+    horizontal->setRange(0, int(std::clamp<qint64>(m_store.longestLine() - fit / 2, 0, INT_MAX)));
+    horizontal->setPageStep(fit);
+    horizontal->setSingleStep(std::max(1, fit / 20));
+}
+
+void SpanView::showCaret()
+{
+    const qint64 line = m_store.lineOf(m_caret);
+    QScrollBar *vertical = verticalScrollBar();
+    if (line < vertical->value())
+        vertical->setValue(int(line));
+    else if (line >= vertical->value() + fullRows())
+        vertical->setValue(int(line - fullRows() + 1));
+
+    QScrollBar *horizontal = horizontalScrollBar();
+    const qint64 caretColumn = m_store.unitAt(m_caret) - m_store.unitAt(m_store.lineStart(line));
+    const int fit = fittingColumns();
+    const qreal width = viewport()->width() - textLeft() - 2;
+    qint64 wanted = column();
+    if (caretColumn < wanted) {
+        wanted = std::max<qint64>(0, caretColumn - fit / 4);
+    } else {
+        qreal x = xOf(m_caret);
+        if (x < 0 || x > width) {
+            wanted = std::max<qint64>(0, caretColumn - fit * 2 / 3);
+            // Wide characters: closer until the caret shows.
+            for (int tries = 0; tries < 8; ++tries) {
+                horizontal->setMaximum(std::max<int>(horizontal->maximum(), int(wanted)));
+                horizontal->setValue(int(wanted));
+                x = xOf(m_caret);
+                if (x >= 0 && x <= width)
+                    break;
+                wanted += std::max<qint64>(1, (caretColumn - wanted) / 2);
+            }
+        }
+    }
+    horizontal->setMaximum(std::max<int>(horizontal->maximum(), int(wanted)));
+    horizontal->setValue(int(wanted));
+}
+
+void SpanView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+void SpanView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void SpanView::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateMetrics();
+    else if (event->type() == QEvent::PaletteChange)
+        viewport()->update();
+}
+
+// --- Painting ----------------------------------------------------------------------------
+
+void SpanView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(viewport());
+    const QPalette colours = palette();
+    const QRect area = viewport()->rect();
+    painter.fillRect(area, colours.color(QPalette::Base));
+    const int left = textLeft();
+    if (m_lineNumbers)
+        painter.fillRect(QRect(0, 0, m_numbersWidth, area.height()),
+                         colours.color(QPalette::Window));
+    const qint64 first = firstLine();
+    const qint64 caretLine = m_store.lineOf(m_caret);
+    const qint64 dropLine = m_dropCaret >= 0 ? m_store.lineOf(m_dropCaret) : -1;
+    const qint64 selectedFrom = selectionStart();
+    const qint64 selectedTo = selectionEnd();
+    QTextCharFormat selected;
+    selected.setBackground(colours.color(QPalette::Highlight));
+    selected.setForeground(colours.color(QPalette::HighlightedText));
+    const qreal spaceWidth = fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    const int rows = area.height() / m_lineHeight + 1;
+    for (int row = 0; row < rows && first + row < m_store.lineCount(); ++row) {
+        const qint64 line = first + row;
+        const int y = row * m_lineHeight;
+        if (m_lineNumbers) {
+            painter.setPen(colours.color(QPalette::PlaceholderText));
+            painter.drawText(QRect(0, y, m_numbersWidth - kTextPad, m_lineHeight),
+                             Qt::AlignRight | Qt::AlignVCenter, QString::number(line + 1));
+        }
+        const Shown part = shown(line);
+        const bool caretShown = line == caretLine && m_caret >= part.from && m_caret <= part.to;
+        const int caretUnit = caretShown ? unitInShown(part, m_caret) : 0;
+        const auto layout = layOut(part, caretShown ? m_preedit : QString(), caretUnit);
+        QList<QTextLayout::FormatRange> selections;
+        if (selectedFrom < part.to && selectedTo > part.from) {
+            const int from = unitInShown(part, std::max(selectedFrom, part.from));
+            const int to = unitInShown(part, std::min(selectedTo, part.to));
+            selections.append({from, to - from, selected});
+        }
+        painter.setClipRect(QRect(left, y, area.width() - left, m_lineHeight));
+        painter.setPen(colours.color(QPalette::Text));
+        layout->draw(&painter, QPointF(left, y), selections);
+        const QTextLine shownLine = layout->lineAt(0);
+        // A selected line break shows as a little selected room after the line.
+        if (part.toLineEnd && selectedFrom <= part.to && selectedTo > part.to)
+            painter.fillRect(QRectF(left + shownLine.naturalTextWidth(), y, spaceWidth,
+                                    m_lineHeight),
+                             colours.color(QPalette::Highlight));
+        if (line == dropLine && m_dropCaret >= part.from && m_dropCaret <= part.to) {
+            const qreal x = shownLine.cursorToX(unitInShown(part, m_dropCaret));
+            painter.fillRect(QRectF(left + x, y, 1, m_lineHeight), colours.color(QPalette::Text));
+        }
+        if (caretShown && hasFocus() && m_caretOn) {
+            const int at = caretUnit + (m_preedit.isEmpty() ? 0 : int(m_preedit.size()));
+            const qreal x = shownLine.cursorToX(at);
+            if (m_overwrite)
+                painter.fillRect(QRectF(left + x, y + m_lineHeight - 2, spaceWidth, 2),
+                                 colours.color(QPalette::Text));
+            else
+                painter.fillRect(QRectF(left + x, y, 1, m_lineHeight),
+                                 colours.color(QPalette::Text));
+        }
+        painter.setClipping(false);
+    }
+}
+
+void SpanView::restartBlink()
+{
+    m_caretOn = true;
+    const int period = QGuiApplication::styleHints()->cursorFlashTime();
+    if (period > 0 && hasFocus())
+        m_blink.start(period / 2);
+    else
+        m_blink.stop();
+}
+
+void SpanView::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    restartBlink();
+    viewport()->update();
+}
+
+void SpanView::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    m_blink.stop();
+    viewport()->update();
+}
+
+// --- Keys --------------------------------------------------------------------------------
+
+bool SpanView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        switch (OwnerOf(static_cast<QKeyEvent *>(event))) {
+        case KeyOwner::Menus:
+            event->ignore();
+            return true;
+        case KeyOwner::Text:
+            event->accept();
+            return true;
+        case KeyOwner::Either:
+            break;
+        }
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void SpanView::keyPressEvent(QKeyEvent *event)
+{
+    if (IsMenuMnemonic(event)) {
+        event->ignore();
+        return;
+    }
+    struct KeyMove {
+        QKeySequence::StandardKey key;
+        Move move;
+        bool extend;
+    };
+    static constexpr KeyMove kMoves[] = {
+        {QKeySequence::MoveToNextChar, Move::CharRight, false},
+        {QKeySequence::MoveToPreviousChar, Move::CharLeft, false},
+        {QKeySequence::SelectNextChar, Move::CharRight, true},
+        {QKeySequence::SelectPreviousChar, Move::CharLeft, true},
+        {QKeySequence::MoveToNextWord, Move::WordRight, false},
+        {QKeySequence::MoveToPreviousWord, Move::WordLeft, false},
+        {QKeySequence::SelectNextWord, Move::WordRight, true},
+        {QKeySequence::SelectPreviousWord, Move::WordLeft, true},
+        {QKeySequence::MoveToNextLine, Move::LineDown, false},
+        {QKeySequence::MoveToPreviousLine, Move::LineUp, false},
+        {QKeySequence::SelectNextLine, Move::LineDown, true},
+        {QKeySequence::SelectPreviousLine, Move::LineUp, true},
+        {QKeySequence::MoveToNextPage, Move::PageDown, false},
+        {QKeySequence::MoveToPreviousPage, Move::PageUp, false},
+        {QKeySequence::SelectNextPage, Move::PageDown, true},
+        {QKeySequence::SelectPreviousPage, Move::PageUp, true},
+        {QKeySequence::MoveToStartOfLine, Move::LineStart, false},
+        {QKeySequence::MoveToEndOfLine, Move::LineEnd, false},
+        {QKeySequence::SelectStartOfLine, Move::LineStart, true},
+        {QKeySequence::SelectEndOfLine, Move::LineEnd, true},
+        {QKeySequence::MoveToStartOfDocument, Move::DocumentStart, false},
+        {QKeySequence::MoveToEndOfDocument, Move::DocumentEnd, false},
+        {QKeySequence::SelectStartOfDocument, Move::DocumentStart, true},
+        {QKeySequence::SelectEndOfDocument, Move::DocumentEnd, true},
+    };
+    if (event == QKeySequence::Copy) {
+        copy();
+    } else if (event == QKeySequence::Cut) {
+        cut();
+    } else if (event == QKeySequence::Paste) {
+        paste(false);
+    } else if (event == QKeySequence::Undo) {
+        undo();
+    } else if (event == QKeySequence::Redo) {
+        redo();
+    } else if (event == QKeySequence::DeleteStartOfWord) {
+        deleteBack(true);
+    } else if (event == QKeySequence::DeleteEndOfWord) {
+        deleteForward(true);
+    } else if (event == QKeySequence::Delete) {
+        deleteForward(false);
+    } else if (event->key() == Qt::Key_Backspace
+               && !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        deleteBack(false);
+    } else if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
+        setOverwriteMode(!m_overwrite);
+    } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+               && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        typeText(QStringLiteral("\n"));
+    } else if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::NoModifier) {
+        typeText(QStringLiteral("\t"));
+    } else {
+        for (const KeyMove &move : kMoves) {
+            if (event == move.key) {
+                moveCaret(move.move, move.extend);
+                return;
+            }
+        }
+        const QString text = event->text();
+        const Qt::KeyboardModifiers modifiers = event->modifiers();
+        const bool altGr = modifiers.testFlag(Qt::ControlModifier)
+                           && modifiers.testFlag(Qt::AltModifier);
+        if (!text.isEmpty() && text.at(0).isPrint()
+            && (altGr || !(modifiers & (Qt::ControlModifier | Qt::MetaModifier)))) {
+            typeText(text);
+        } else {
+            event->ignore();
+        }
+    }
+}
+
+void SpanView::moveCaret(Move move, bool extend)
+{
+    const bool vertical = move == Move::LineUp || move == Move::LineDown
+                          || move == Move::PageUp || move == Move::PageDown;
+    if (vertical && m_wantedX < 0)
+        m_wantedX = std::max<qreal>(0, xOf(m_caret));
+    qint64 to = target(move);
+    if (!extend && m_anchor != m_caret && (move == Move::CharLeft || move == Move::CharRight))
+        to = move == Move::CharLeft ? selectionStart() : selectionEnd();
+    if (move == Move::PageUp || move == Move::PageDown) {
+        QScrollBar *bar = verticalScrollBar();
+        bar->setValue(bar->value() + (move == Move::PageUp ? -fullRows() : fullRows()));
+    }
+    const qreal wanted = m_wantedX;
+    setSelection(extend ? m_anchor : to, to);
+    m_wantedX = vertical ? wanted : -1;
+    if (extend)
+        claimSelection();
+}
+
+qint64 SpanView::target(Move move) const
+{
+    const qint64 line = m_store.lineOf(m_caret);
+    auto onLine = [this](qint64 other) {
+        other = std::clamp<qint64>(other, 0, m_store.lineCount() - 1);
+        const Shown part = shown(other);
+        const auto layout = layOut(part);
+        return byteInShown(part, layout->lineAt(0).xToCursor(m_wantedX));
+    };
+    switch (move) {
+    case Move::CharLeft:
+        return m_caret > 0 ? m_store.characterStart(m_caret - 1) : 0;
+    case Move::CharRight:
+        return m_store.characterAfter(m_caret);
+    case Move::WordLeft:
+        return wordEdge(m_caret, false);
+    case Move::WordRight:
+        return wordEdge(m_caret, true);
+    case Move::LineUp:
+        return line == 0 ? 0 : onLine(line - 1);
+    case Move::LineDown:
+        return line + 1 >= m_store.lineCount() ? m_store.size() : onLine(line + 1);
+    case Move::PageUp:
+        return line == 0 ? 0 : onLine(line - fullRows());
+    case Move::PageDown:
+        return line + 1 >= m_store.lineCount() ? m_store.size() : onLine(line + fullRows());
+    case Move::LineStart: {
+        // The first character that is not blank, or from there the very start.
+        const qint64 start = m_store.lineStart(line);
+        const qint64 end = m_store.lineEnd(line);
+        qint64 text = start;
+        while (text < end && ClassOf(m_store.at(text)) == CharClass::Space)
+            ++text;
+        return m_caret == text ? start : text;
+    }
+    case Move::LineEnd:
+        return m_store.lineEnd(line);
+    case Move::DocumentStart:
+        return 0;
+    case Move::DocumentEnd:
+        return m_store.size();
+    }
+    return m_caret;
+}
+
+qint64 SpanView::wordEdge(qint64 byte, bool forward) const
+{
+    const qint64 size = m_store.size();
+    if (forward) {
+        if (byte >= size)
+            return size;
+        const CharClass start = ClassOf(m_store.at(byte));
+        if (start == CharClass::LineBreak)
+            ++byte;
+        else
+            while (byte < size && ClassOf(m_store.at(byte)) == start)
+                ++byte;
+        while (byte < size && ClassOf(m_store.at(byte)) == CharClass::Space)
+            ++byte;
+        return byte;
+    }
+    while (byte > 0 && ClassOf(m_store.at(byte - 1)) == CharClass::Space)
+        --byte;
+    if (byte > 0) {
+        const CharClass start = ClassOf(m_store.at(byte - 1));
+        if (start == CharClass::LineBreak)
+            return byte - 1;
+        while (byte > 0 && ClassOf(m_store.at(byte - 1)) == start)
+            --byte;
+    }
+    return byte;
+}
+
+void SpanView::typeText(const QString &text)
+{
+    qint64 start = selectionStart();
+    qint64 end = selectionEnd();
+    if (m_overwrite && start == end && !text.contains(QLatin1Char('\n'))) {
+        // Over as many characters as are typed, within the line.
+        const qint64 lineEnd = m_store.lineEnd(m_store.lineOf(start));
+        for (qsizetype i = 0; i < text.size() && end < lineEnd; ++i) {
+            if (!text.at(i).isLowSurrogate())
+                end = m_store.characterAfter(end);
+        }
+    }
+    const qint64 after = replaceRange(start, end, text, UndoHistory::Kind::Typing);
+    setSelection(after, after);
+}
+
+void SpanView::deleteBack(bool word)
+{
+    if (m_anchor != m_caret) {
+        const qint64 start = selectionStart();
+        replaceRange(start, selectionEnd(), QString(), UndoHistory::Kind::Deleting);
+        setSelection(start, start);
+        return;
+    }
+    if (m_caret == 0)
+        return;
+    const qint64 from = word ? wordEdge(m_caret, false) : m_store.characterStart(m_caret - 1);
+    replaceRange(from, m_caret, QString(), UndoHistory::Kind::Deleting);
+    setSelection(from, from);
+}
+
+void SpanView::deleteForward(bool word)
+{
+    if (m_anchor != m_caret) {
+        const qint64 start = selectionStart();
+        replaceRange(start, selectionEnd(), QString(), UndoHistory::Kind::Deleting);
+        setSelection(start, start);
+        return;
+    }
+    if (m_caret >= m_store.size())
+        return;
+    const qint64 to = word ? wordEdge(m_caret, true) : m_store.characterAfter(m_caret);
+    const qint64 at = m_caret;
+    replaceRange(at, to, QString(), UndoHistory::Kind::Deleting);
+    setSelection(at, at);
+}
+
+void SpanView::copy() const
+{
+    if (m_anchor != m_caret)
+        QGuiApplication::clipboard()->setText(m_store.text(selectionStart(), selectionEnd()));
+}
+
+void SpanView::cut()
+{
+    if (m_anchor == m_caret)
+        return;
+    copy();
+    const qint64 start = selectionStart();
+    replaceRange(start, selectionEnd(), QString());
+    setSelection(start, start);
+}
+
+void SpanView::paste(bool fromSelection)
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(
+        fromSelection ? QClipboard::Selection : QClipboard::Clipboard);
+    if (!CarriesPastableText(data))
+        return;
+    const qint64 after = replaceRange(selectionStart(), selectionEnd(), PastableText(data));
+    setSelection(after, after);
+}
+
+// --- The mouse ---------------------------------------------------------------------------
+
+void SpanView::mousePressEvent(QMouseEvent *event)
+{
+    setFocus(Qt::MouseFocusReason);
+    const qint64 at = byteAtPoint(event->position());
+    m_wantedX = -1;
+    if (event->button() == Qt::LeftButton) {
+        static QElapsedTimer sinceDoubleClick;
+        if (m_byWords && sinceDoubleClick.isValid()
+            && sinceDoubleClick.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+            // A third click: the whole line.
+            const qint64 line = m_store.lineOf(at);
+            setSelection(m_store.lineStart(line), m_store.lineStart(line + 1));
+            m_dragging = false;
+            m_byWords = false;
+            claimSelection();
+            return;
+        }
+        sinceDoubleClick.invalidate();
+        if (m_byWords)
+            sinceDoubleClick.start();
+        m_byWords = false;
+        m_dragging = true;
+        setSelection(event->modifiers() & Qt::ShiftModifier ? m_anchor : at, at);
+    } else if (event->button() == Qt::MiddleButton
+               && QGuiApplication::clipboard()->supportsSelection()) {
+        setSelection(at, at);
+        paste(true);
+    }
+}
+
+void SpanView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    const qint64 at = byteAtPoint(event->position());
+    qint64 start = at;
+    qint64 end = at;
+    const qint64 size = m_store.size();
+    if (at < size && ClassOf(m_store.at(at)) != CharClass::LineBreak) {
+        const CharClass kind = ClassOf(m_store.at(at));
+        while (start > 0 && ClassOf(m_store.at(start - 1)) == kind)
+            --start;
+        while (end < size && ClassOf(m_store.at(end)) == kind)
+            ++end;
+    }
+    setSelection(start, end);
+    m_wordAnchorEnd = end;
+    m_dragging = true;
+    m_byWords = true;
+    claimSelection();
+}
+
+void SpanView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_dragging || !(event->buttons() & Qt::LeftButton))
+        return;
+    m_lastMouse = event->position().toPoint();
+    const QRect area = viewport()->rect();
+    if (!area.contains(m_lastMouse)) {
+        QScrollBar *vertical = verticalScrollBar();
+        if (m_lastMouse.y() < 0)
+            vertical->setValue(vertical->value() - 1);
+        else if (m_lastMouse.y() > area.height())
+            vertical->setValue(vertical->value() + 1);
+        QScrollBar *horizontal = horizontalScrollBar();
+        if (m_lastMouse.x() < textLeft())
+            horizontal->setValue(horizontal->value() - horizontal->singleStep());
+        else if (m_lastMouse.x() > area.width())
+            horizontal->setValue(horizontal->value() + horizontal->singleStep());
+        if (!m_autoScroll.isActive())
+            m_autoScroll.start();
+    } else {
+        m_autoScroll.stop();
+    }
+    const QPoint inside(std::clamp(m_lastMouse.x(), 0, area.width()),
+                        std::clamp(m_lastMouse.y(), 0, std::max(0, area.height() - 1)));
+    qint64 at = byteAtPoint(inside);
+    qint64 anchor = m_anchor;
+    if (m_byWords) {
+        const qint64 wordStart = std::min(m_anchor, m_wordAnchorEnd);
+        at = at < wordStart ? wordEdge(at + 1, false) : wordEdge(at, true);
+        anchor = at < wordStart ? m_wordAnchorEnd : wordStart;
+    }
+    setSelection(anchor, at);
+}
+
+void SpanView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_autoScroll.stop();
+    if (m_dragging)
+        claimSelection();
+    m_dragging = false;
+}
+
+void SpanView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    const bool selected = m_anchor != m_caret;
+    menu.addAction(tr("Undo"), this, &SpanView::undo)->setEnabled(canUndo());
+    menu.addAction(tr("Redo"), this, &SpanView::redo)->setEnabled(canRedo());
+    menu.addSeparator();
+    menu.addAction(tr("Cut"), this, &SpanView::cut)->setEnabled(selected);
+    menu.addAction(tr("Copy"), this, &SpanView::copy)->setEnabled(selected);
+    menu.addAction(tr("Paste"), this, [this] { paste(false); })
+        ->setEnabled(CarriesPastableText(QGuiApplication::clipboard()->mimeData()));
+    menu.addAction(tr("Delete"), this, [this] { deleteForward(false); })->setEnabled(selected);
+    menu.addSeparator();
+    menu.addAction(tr("Select All"), this, &SpanView::selectAll);
+    menu.exec(event->globalPos());
+}
+
+// --- Drops -------------------------------------------------------------------------------
+
+// Files dropped on the text go up to the frame, which opens them.
+void SpanView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!DroppedFiles(event->mimeData()).isEmpty() || !CarriesPastableText(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void SpanView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!DroppedFiles(event->mimeData()).isEmpty() || !CarriesPastableText(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    m_dropCaret = byteAtPoint(event->position());
+    viewport()->update();
+    event->acceptProposedAction();
+}
+
+void SpanView::dragLeaveEvent(QDragLeaveEvent *)
+{
+    m_dropCaret = -1;
+    viewport()->update();
+}
+
+void SpanView::dropEvent(QDropEvent *event)
+{
+    m_dropCaret = -1;
+    if (!DroppedFiles(event->mimeData()).isEmpty() || !CarriesPastableText(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    const qint64 at = byteAtPoint(event->position());
+    const qint64 after = replaceRange(at, at, PastableText(event->mimeData()));
+    setSelection(at, after);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    setFocus(Qt::OtherFocusReason);
+}
+
+// --- Input methods -----------------------------------------------------------------------
+
+void SpanView::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!event->commitString().isEmpty())
+        typeText(event->commitString());
+    m_preedit = event->preeditString();
+    viewport()->update();
+    event->accept();
+}
+
+QVariant SpanView::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // Input methods count in UTF-16 units within the text around the caret: the caret's line,
+    // or of a long line the stretch of it around the caret.
+    const qint64 line = m_store.lineOf(m_caret);
+    const qint64 start =
+        m_store.characterStart(std::max(m_store.lineStart(line), m_caret - kInputMethodReach));
+    const qint64 end =
+        m_store.characterStart(std::min(m_store.lineEnd(line), m_caret + kInputMethodReach));
+    switch (query) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImHints:
+        return int(Qt::ImhMultiLine);
+    case Qt::ImFont:
+        return font();
+    case Qt::ImCursorRectangle: {
+        QRect box = characterBox(caretOffset());
+        box.setWidth(1);
+        return box.translated(viewport()->pos());
+    }
+    case Qt::ImSurroundingText:
+        return m_store.text(start, end);
+    case Qt::ImCursorPosition:
+        return int(m_store.unitAt(m_caret) - m_store.unitAt(start));
+    case Qt::ImAnchorPosition:
+        return int(m_store.unitAt(std::clamp(m_anchor, start, end)) - m_store.unitAt(start));
+    case Qt::ImCurrentSelection:
+        return m_store.text(std::clamp(selectionStart(), start, end),
+                            std::clamp(selectionEnd(), start, end));
+    default:
+        return QAbstractScrollArea::inputMethodQuery(query);
+    }
+}
+
+// --- What screen readers see -------------------------------------------------------------
+
+QString SpanView::textIn(qint64 start, qint64 end) const
+{
+    return m_store.text(m_store.byteAt(start), m_store.byteAt(end));
+}
+
+std::pair<qint64, qint64> SpanView::selectionOffsets() const
+{
+    return {m_store.unitAt(selectionStart()), m_store.unitAt(selectionEnd())};
+}
+
+void SpanView::selectOffsets(qint64 anchor, qint64 caret)
+{
+    setSelection(m_store.byteAt(anchor), m_store.byteAt(caret));
+}
+
+void SpanView::replaceOffsets(qint64 start, qint64 end, const QString &text)
+{
+    const qint64 after = replaceRange(m_store.byteAt(start), m_store.byteAt(end), text);
+    setSelection(after, after);
+}
+
+std::pair<qint64, qint64> SpanView::lineOffsets(qint64 offset) const
+{
+    const qint64 line = m_store.lineOf(m_store.byteAt(offset));
+    return {m_store.unitAt(m_store.lineStart(line)), m_store.unitAt(m_store.lineEnd(line))};
+}
+
+QRect SpanView::characterBox(qint64 offset) const
+{
+    const qint64 byte = m_store.byteAt(offset);
+    const qint64 line = m_store.lineOf(byte);
+    const int y = int((line - firstLine()) * m_lineHeight);
+    const Shown part = shown(line);
+    const auto layout = layOut(part);
+    const QTextLine shownLine = layout->lineAt(0);
+    const qreal x = byte < part.from ? -1 : shownLine.cursorToX(unitInShown(part, byte));
+    const qreal right = shownLine.cursorToX(unitInShown(part, m_store.characterAfter(byte)));
+    return QRect(int(textLeft() + x), y, std::max(1, int(right - x)), m_lineHeight);
+}
+
+qint64 SpanView::offsetAtPoint(QPoint point) const
+{
+    if (!viewport()->rect().contains(point))
+        return -1;
+    return m_store.unitAt(byteAtPoint(point));
+}
+
+void SpanView::showOffsets(qint64 start, qint64 end)
+{
+    // The start shows, and as much of the range after it as fits.
+    const qint64 anchor = m_anchor;
+    const qint64 caret = m_caret;
+    m_caret = m_store.byteAt(end);
+    showCaret();
+    m_caret = m_store.byteAt(start);
+    showCaret();
+    m_caret = caret;
+    m_anchor = anchor;
+    viewport()->update();
+}

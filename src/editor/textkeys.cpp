@@ -1,0 +1,32 @@
+#include "editor/textkeys.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <iterator>
+
+KeyOwner OwnerOf(const QKeyEvent *key)
+{
+    if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_A))
+        return KeyOwner::Menus;
+    static constexpr Qt::Key kEditing[] = {
+        Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,
+        Qt::Key_Down,   Qt::Key_Home,      Qt::Key_End,   Qt::Key_PageUp, Qt::Key_PageDown,
+        Qt::Key_Insert, Qt::Key_Return,    Qt::Key_Enter, Qt::Key_Tab,    Qt::Key_Backtab,
+    };
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool editing = (!key->text().isEmpty() && key->text().at(0).isPrint())
+                         || std::find(std::begin(kEditing), std::end(kEditing),
+                                      Qt::Key(key->key()))
+                                != std::end(kEditing);
+    if (editing && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return KeyOwner::Text;
+    return KeyOwner::Either;
+}
+
+bool IsMenuMnemonic(const QKeyEvent *key)
+{
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier)
+           && !key->text().isEmpty();
+}
