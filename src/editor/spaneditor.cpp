@@ -143,7 +143,10 @@ qint64 SpanEditor::utf8Length() const
 
 QByteArray SpanEditor::utf8At(qint64 start, qint64 length) const
 {
-    return m_view ? m_view->store().bytes(start, length) : QByteArray();
+    if (!m_view)
+        return QByteArray();
+    start = std::clamp<qint64>(start, 0, utf8Length());
+    return m_view->store().bytes(start, length);
 }
 
 bool SpanEditor::isModified() const

@@ -1,12 +1,17 @@
-// The editor contract as the document window and the commands use it, on the widget that
-// CreateDocumentEditor chooses.
+// The editor contract as the document window and the commands use it, on each of the two text
+// views: the one for most texts, and the one for texts with lines too long to lay out whole.
+#include "editor/documentaccessible.h"
 #include "editor/documenteditor.h"
 #include "editor/documentview.h"
 #include "editor/htmlstyler.h"
+#include "editor/spaneditor.h"
+#include "editor/spanview.h"
 
 #include "markedtext.h"
 
 #include <QAccessible>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QInputMethodQueryEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -18,6 +23,7 @@ class TestEditor final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase_data();
     void init();
     void cleanup();
 
@@ -41,15 +47,41 @@ private Q_SLOTS:
     void shortRuns_data();
     void shortRuns();
     void longLineKeepsItsColoursThroughEdits();
+    void farIntoALongLine_data();
+    void farIntoALongLine();
+    void longLineScrollsSideways();
+    void longLineColoursAfterADeepEdit();
+    void viewFollowsTheLongestLine();
 
 private:
     std::unique_ptr<Editor> m_editor;
 };
 
+void TestEditor::initTestCase_data()
+{
+    QTest::addColumn<bool>("spans");
+    QTest::newRow("Scintilla") << false;
+    QTest::newRow("spans") << true;
+}
+
 void TestEditor::init()
 {
-    m_editor = CreateDocumentEditor();
+    QFETCH_GLOBAL(bool, spans);
+    if (spans) {
+        InstallDocumentAccessible();
+        m_editor = std::make_unique<SpanEditor>(new SpanView);
+    } else {
+        m_editor = CreateDocumentEditor();
+    }
 }
+
+// Skips a test of how Scintilla's view is driven, or of what is not a view's at all.
+#define SCINTILLA_ONLY()                                                                       \
+    do {                                                                                       \
+        QFETCH_GLOBAL(bool, spans);                                                            \
+        if (spans)                                                                             \
+            QSKIP("Scintilla's view only");                                                    \
+    } while (false)
 
 void TestEditor::cleanup()
 {
@@ -282,6 +314,7 @@ void TestEditor::htmlStyles_data()
 
 void TestEditor::htmlStyles()
 {
+    SCINTILLA_ONLY();
     QFETCH(QByteArray, text);
     QFETCH(int, state);
     QFETCH(QByteArray, styles);
@@ -299,6 +332,7 @@ void TestEditor::htmlStyles()
 
 void TestEditor::onlyWhatIsShownIsColoured()
 {
+    SCINTILLA_ONLY();
     auto *view = static_cast<DocumentView *>(m_editor->widget());
     view->resize(400, 300);
     view->show();
@@ -356,6 +390,7 @@ void TestEditor::shortRuns_data()
 
 void TestEditor::shortRuns()
 {
+    SCINTILLA_ONLY();
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, before);
     auto styled = [](const QByteArray &bytes) {
@@ -388,6 +423,7 @@ void TestEditor::shortRuns()
 // still leave every byte with the colour of its own text.
 void TestEditor::longLineKeepsItsColoursThroughEdits()
 {
+    SCINTILLA_ONLY();
     auto *view = static_cast<DocumentView *>(m_editor->widget());
     view->resize(400, 300);
     view->show();
@@ -429,6 +465,142 @@ void TestEditor::longLineKeepsItsColoursThroughEdits()
     QCoreApplication::processEvents();
     QCOMPARE(styleAt(4), long(htmlstyle::Text));
     QCOMPARE(styleAt(end + 3 - 1), long(htmlstyle::Text));
+}
+
+void TestEditor::farIntoALongLine_data()
+{
+    QTest::addColumn<QString>("piece"); // repeated to a line of 5 MB
+    QTest::newRow("two-byte characters") << QStringLiteral("\u00e9t\u00e9 ");
+    QTest::newRow("four-byte characters") << QStringLiteral("\U0001F600a\U0001F601 ");
+}
+
+// A line of 5 MB: positions, the caret, selections, find and keys far into it count UTF-16
+// units as they do at its start.
+void TestEditor::farIntoALongLine()
+{
+    QFETCH(QString, piece);
+    QString line = piece.repeated(int((5 << 20) / piece.toUtf8().size()));
+    const int marker = int(line.size()) - 1000;
+    line.insert(marker, QStringLiteral("<MARK>"));
+    m_editor->loadText(line);
+    QCOMPARE(m_editor->length(), int(line.size()));
+    // A selection far in, and one that starts inside a pair.
+    int far = int(line.size()) * 3 / 4;
+    if (line.at(far).isLowSurrogate())
+        --far;
+    const int to = far + 7 + int(line.at(far + 7).isLowSurrogate());
+    QVERIFY(m_editor->select(far, to - far));
+    QCOMPARE(m_editor->selectedText(), line.mid(far, to - far));
+    QCOMPARE(m_editor->textAt(far - 3, 5), line.mid(far - 3, 5));
+    const int inPair = int(line.indexOf(QChar::fromUcs4(0x1F601), far)) + 1;
+    if (inPair > 0) {
+        QVERIFY(m_editor->setCaret(inPair));
+        QCOMPARE(m_editor->selectionStart(), inPair - 1);
+    }
+    QCOMPARE(m_editor->find(QStringLiteral("<mark>"), 10, {}), marker);
+    QCOMPARE(m_editor->find(QStringLiteral("<MARK>"), 10, {true, false, false}), marker);
+    QCOMPARE(m_editor->find(QStringLiteral("<mark>"), int(line.size()), {false, false, true}),
+             marker);
+    // Keys: to the end, back a character, select one more, type over it.
+    QWidget *view = m_editor->widget();
+    QTest::keyClick(view, Qt::Key_End);
+    QCOMPARE(m_editor->selectionStart(), int(line.size()));
+    QTest::keyClick(view, Qt::Key_Left);
+    QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
+    const int last = int(line.size()) - 1 - (line.at(line.size() - 2).isLowSurrogate() ? 2 : 1);
+    QCOMPARE(m_editor->selectionStart(), last);
+    QTest::keyClicks(view, QStringLiteral("Z"));
+    QCOMPARE(m_editor->textAt(last - 1, 3), line.mid(last - 1, 1) + QStringLiteral("Z "));
+    QCOMPARE(m_editor->length(), int(line.size()) - (line.size() - 1 - last) + 1);
+    m_editor->undo();
+    QCOMPARE(m_editor->length(), int(line.size()));
+    QCOMPARE(m_editor->utf8Length(), line.toUtf8().size());
+}
+
+// Ctrl+End goes to the end of a long line and shows it; Ctrl+Home comes back to its start.
+void TestEditor::longLineScrollsSideways()
+{
+    m_editor->loadText(QStringLiteral("<P>a long line</P> ").repeated(300000));
+    auto *view = qobject_cast<QAbstractScrollArea *>(m_editor->widget());
+    QVERIFY(view);
+    view->resize(500, 300);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QAccessibleTextInterface *text =
+        QAccessible::queryAccessibleInterface(view)->textInterface();
+    const QRect shown(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(m_editor->selectionStart(), m_editor->length());
+    QVERIFY(view->horizontalScrollBar()->value() > 0);
+    const QRect end = text->characterRect(m_editor->length() - 1);
+    QVERIFY2(shown.contains(end.center()), "the end of the line is not shown");
+    QCOMPARE(text->offsetAtPoint(end.center()), m_editor->length() - 1);
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(view->horizontalScrollBar()->value(), 0);
+    QVERIFY(shown.contains(text->characterRect(0).center()));
+}
+
+// After an edit deep in a long line, what shows there has the colours of its own text: an open
+// comment greys what follows it, and undoing it brings the tags' colour back.
+void TestEditor::longLineColoursAfterADeepEdit()
+{
+    QFETCH_GLOBAL(bool, spans);
+    if (!spans)
+        QSKIP("the view for long lines");
+    m_editor->setHighlighting(true);
+    m_editor->loadText(QStringLiteral("<B>bold</B> text ").repeated(250000));
+    QWidget *view = m_editor->widget();
+    view->resize(500, 200);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    auto pixelsOf = [view](QRgb colour) {
+        const QImage shown = view->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                count += (shown.pixel(x, y) & 0xffffff) == colour;
+        return count;
+    };
+    m_editor->setCaret(m_editor->length() / 2); // before a "<B>"
+    const QRgb tag = htmlstyle::kLightColours[htmlstyle::Tag];
+    const QRgb comment = htmlstyle::kLightColours[htmlstyle::Comment];
+    const int tags = pixelsOf(tag);
+    QVERIFY(tags > 0);
+    QCOMPARE(pixelsOf(comment), 0);
+    m_editor->replaceSelection(QStringLiteral("<!--"));
+    QVERIFY(pixelsOf(comment) > 0);
+    QVERIFY(pixelsOf(tag) < tags); // the tags before the caret only
+    m_editor->undo();
+    QCOMPARE(pixelsOf(tag), tags);
+    QCOMPARE(pixelsOf(comment), 0);
+}
+
+// Loading a text with a line too long for Scintilla's view puts the view for long lines where
+// it was, and a text without one brings Scintilla's back; what was told stays true.
+void TestEditor::viewFollowsTheLongestLine()
+{
+    SCINTILLA_ONLY();
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    m_editor = CreateDocumentEditor(&window);
+    layout->addWidget(m_editor->widget());
+    window.setFocusProxy(m_editor->widget());
+    QSignalSpy modified(m_editor.get(), &Editor::modifiedChanged);
+    QTest::keyClicks(m_editor->widget(), QStringLiteral("typed"));
+    QCOMPARE(modified.size(), 1);
+    const quint64 changes = m_editor->changeCount();
+    m_editor->loadText(QStringLiteral("x").repeated(100000));
+    QWidget *spans = m_editor->widget();
+    QVERIFY(qobject_cast<SpanView *>(spans));
+    QCOMPARE(layout->indexOf(spans), 0);
+    QCOMPARE(window.focusProxy(), spans);
+    QVERIFY(m_editor->changeCount() > changes);
+    QCOMPARE(modified.size(), 2); // the loaded text is unchanged
+    QVERIFY(!m_editor->canUndo());
+    m_editor->loadText(QStringLiteral("short\nlines"));
+    QVERIFY(qobject_cast<DocumentView *>(m_editor->widget()));
+    QCOMPARE(layout->count(), 1);
+    QCOMPARE(m_editor->text(), QStringLiteral("short\nlines"));
 }
 
 // Every change of the text counts, told once the change is done; colouring is no change.
