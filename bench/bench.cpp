@@ -201,6 +201,52 @@ std::pair<double, double> timeKeys(Document &document, int runs)
     return {ctrlEnd, key};
 }
 
+void sendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+// From the end of the text with the screen showing it: Home, Shift+Left, a click in the middle
+// of the text area and a selection by dragging the mouse across it, each until it shows.
+std::vector<std::pair<const char *, double>> timeMoves(Document &document, int runs)
+{
+    Editor &editor = document.editor();
+    auto *view = qobject_cast<QAbstractScrollArea *>(editor.widget());
+    if (!view)
+        qFatal("the text view is no scroll area");
+    QWidget *area = view->viewport();
+    const QPoint middle(area->width() / 2, area->height() / 3);
+    const QPoint right(area->width() * 3 / 4, area->height() / 3);
+    auto atEnd = [&editor] {
+        editor.setCaret(editor.length());
+        QCoreApplication::processEvents();
+    };
+    std::vector<std::pair<const char *, double>> times;
+    times.emplace_back("home", timeRuns(runs, [view] {
+        shown(view, [view] { sendKey(view, Qt::Key_Home, Qt::NoModifier); });
+    }, atEnd));
+    times.emplace_back("shift_left", timeRuns(runs, [view] {
+        shown(view, [view] { sendKey(view, Qt::Key_Left, Qt::ShiftModifier); });
+    }, atEnd));
+    times.emplace_back("click", timeRuns(runs, [view, area, middle] {
+        shown(view, [area, middle] {
+            sendMouse(area, QEvent::MouseButtonPress, middle, Qt::LeftButton);
+            sendMouse(area, QEvent::MouseButtonRelease, middle, Qt::NoButton);
+        });
+    }, atEnd));
+    times.emplace_back("drag", timeRuns(runs, [view, area, middle, right] {
+        shown(view, [area, middle, right] {
+            sendMouse(area, QEvent::MouseButtonPress, middle, Qt::LeftButton);
+            sendMouse(area, QEvent::MouseMove, right, Qt::LeftButton);
+            sendMouse(area, QEvent::MouseButtonRelease, right, Qt::NoButton);
+        });
+    }, atEnd));
+    return times;
+}
+
 // "Find Next" from the start for a word that occurs only at the end, and the floor: a plain
 // search of the same text held in memory.
 std::pair<double, double> timeFindNext(Document &document, int runs)
@@ -293,12 +339,17 @@ void closeAll(MDIForm1 &frame)
     QCoreApplication::processEvents();
 }
 
+QByteArray generate(const Size &size)
+{
+    return size.page == Page::Minified  ? GenerateMinifiedHtml(size.bytes)
+           : size.page == Page::Picture ? GeneratePictureLine(size.bytes)
+                                        : GenerateHtml(size.bytes);
+}
+
 QString writeDocument(const QTemporaryDir &dir, const Size &size, QByteArray *bytes)
 {
     const QString path = dir.filePath(QStringLiteral("page.htm"));
-    *bytes = size.page == Page::Minified  ? GenerateMinifiedHtml(size.bytes)
-             : size.page == Page::Picture ? GeneratePictureLine(size.bytes)
-                                          : GenerateHtml(size.bytes);
+    *bytes = generate(size);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size())
         qFatal("cannot write %s", qPrintable(path));
@@ -395,6 +446,9 @@ int runSize(const Size &size)
     const auto [ctrlEnd, key] = timeKeys(*document, size.oneLine() ? 3 : 11);
     rows.push_back({QStringLiteral("ctrl_end_%1").arg(QLatin1String(size.name)), ctrlEnd, 0});
     rows.push_back({QStringLiteral("key_end_%1").arg(QLatin1String(size.name)), key, 0});
+    for (const auto &[name, seconds] : timeMoves(*document, size.oneLine() ? 3 : 11))
+        rows.push_back({QStringLiteral("%1_%2").arg(QLatin1String(name), QLatin1String(size.name)),
+                        seconds, 0});
 
     const auto [find, findFloor] = timeFindNext(*document, runs);
     rows.push_back({QStringLiteral("find_%1").arg(QLatin1String(size.name)), find, findFloor});
@@ -550,6 +604,21 @@ int main(int argc, char *argv[])
         return runRecovery();
     if (args.contains(QStringLiteral("--richtext")))
         return runRichText();
+    // A generated page written out, to try it in the program itself or beside other editors.
+    if (const qsizetype write = args.indexOf(QStringLiteral("--write"));
+        write > 0 && write + 2 < args.size()) {
+        for (const Size &size : kSizes) {
+            if (args[write + 1] != QLatin1String(size.name))
+                continue;
+            QFile out(args[write + 2]);
+            const QByteArray bytes = generate(size);
+            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+                qFatal("cannot write %s", qPrintable(args[write + 2]));
+            return 0;
+        }
+        std::fprintf(stderr, "unknown size %s\n", qPrintable(args[write + 1]));
+        return 2;
+    }
     const qsizetype sizeArg = args.indexOf(QStringLiteral("--size"));
     if (sizeArg > 0 && sizeArg + 1 < args.size()) {
         for (const Size &size : kSizes) {

@@ -9,7 +9,7 @@
 #include <QLayout>
 #include <QWidget>
 
-#include <cstring>
+#include <string.h>
 
 namespace {
 
@@ -17,32 +17,38 @@ namespace {
 // measured on every change.
 constexpr qsizetype kLongLine = qsizetype(1) << 16;
 
+// Whether a line of the text is longer than kLongLine bytes: whether the kLongLine + 1 bytes
+// from the start of some line hold no line break. Looking back from the end of those bytes for
+// their last break leaves a text of short lines after a few bytes each time.
 bool HasLongLine(const char *text, qsizetype length)
 {
-    for (qsizetype from = 0; from < length;) {
-        const auto *end = static_cast<const char *>(
-            std::memchr(text + from, '\n', std::size_t(length - from)));
-        const qsizetype to = end ? end - text : length;
-        if (to - from > kLongLine)
+    for (qsizetype from = 0; length - from > kLongLine;) {
+        const auto *last = static_cast<const char *>(
+            memrchr(text + from, '\n', std::size_t(kLongLine + 1)));
+        if (!last)
             return true;
-        from = to + 1;
+        from = last - text + 1;
     }
     return false;
 }
 
-// In UTF-16 units, which are never more than bytes of UTF-8: a line over the limit in units is
-// over it in bytes too; one of 2 to 3 times fewer units than the limit may be.
+// The same for a text in UTF-16, whose lines come to one to three bytes of UTF-8 a unit: a line
+// of more than a third of the limit in units is measured.
 bool HasLongLine(const QString &text)
 {
-    for (qsizetype from = 0; from < text.size();) {
-        qsizetype to = text.indexOf(QLatin1Char('\n'), from);
-        if (to < 0)
-            to = text.size();
-        if (to - from > kLongLine / 3
-            && (to - from > kLongLine || QStringView(text).mid(from, to - from).toUtf8().size()
-                                             > kLongLine))
+    const qsizetype shortest = kLongLine / 3;
+    for (qsizetype from = 0; text.size() - from > shortest;) {
+        const qsizetype last = QStringView(text).mid(from, shortest + 1).lastIndexOf(u'\n');
+        if (last >= 0) {
+            from += last + 1;
+            continue;
+        }
+        qsizetype end = text.indexOf(u'\n', from);
+        if (end < 0)
+            end = text.size();
+        if (end - from > kLongLine || QStringView(text).mid(from, end - from).toUtf8().size() > kLongLine)
             return true;
-        from = to + 1;
+        from = end + 1;
     }
     return false;
 }

@@ -686,7 +686,12 @@ void SpanView::keyPressEvent(QKeyEvent *event)
                && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         typeText(QStringLiteral("\n"));
     } else if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::NoModifier) {
-        typeText(QStringLiteral("\t"));
+        if (m_store.lineOf(selectionStart()) != m_store.lineOf(selectionEnd()))
+            indent(Indent::In);
+        else
+            typeText(QStringLiteral("\t"));
+    } else if (event->key() == Qt::Key_Backtab) {
+        indent(Indent::Out);
     } else {
         for (const KeyMove &move : kMoves) {
             if (event == move.key) {
@@ -816,6 +821,48 @@ void SpanView::typeText(const QString &text)
     setSelection(after, after);
 }
 
+void SpanView::indent(Indent way)
+{
+    // The lines the selection touches; one it ends at the very start of is left alone.
+    const qint64 first = m_store.lineOf(selectionStart());
+    qint64 last = m_store.lineOf(selectionEnd());
+    if (last > first && m_store.lineStart(last) == selectionEnd())
+        --last;
+    const bool selected = m_anchor != m_caret;
+    qint64 anchor = m_anchor;
+    qint64 caret = m_caret;
+    m_history.begin();
+    for (qint64 line = last; line >= first; --line) {
+        const qint64 start = m_store.lineStart(line);
+        qint64 end = start;
+        if (way == Indent::In) {
+            replaceRange(start, start, QStringLiteral("\t"));
+        } else {
+            // A tab, or up to a tab's width of blanks.
+            if (m_store.at(start) == '\t')
+                end = start + 1;
+            while (end < m_store.lineEnd(line) && end - start < kTabColumns
+                   && m_store.at(start) == ' ' && m_store.at(end) == ' ')
+                ++end;
+            if (end > start)
+                replaceRange(start, end, QString());
+        }
+    }
+    m_history.end();
+    if (!selected) {
+        anchor = caret = m_caret;
+    } else {
+        anchor = m_anchor;
+        caret = m_caret;
+        // The selection runs from the start of its first line.
+        if (anchor <= caret)
+            anchor = m_store.lineStart(first);
+        else
+            caret = m_store.lineStart(first);
+    }
+    setSelection(anchor, caret);
+}
+
 void SpanView::deleteBack(bool word)
 {
     if (m_anchor != m_caret) {
@@ -881,21 +928,19 @@ void SpanView::mousePressEvent(QMouseEvent *event)
     const qint64 at = byteAtPoint(event->position());
     m_wantedX = -1;
     if (event->button() == Qt::LeftButton) {
-        static QElapsedTimer sinceDoubleClick;
-        if (m_byWords && sinceDoubleClick.isValid()
-            && sinceDoubleClick.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+        const bool third = m_sinceDoubleClick.isValid()
+                           && m_sinceDoubleClick.elapsed()
+                                  < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        m_sinceDoubleClick.invalidate();
+        m_byWords = false;
+        if (third) {
             // A third click: the whole line.
             const qint64 line = m_store.lineOf(at);
             setSelection(m_store.lineStart(line), m_store.lineStart(line + 1));
             m_dragging = false;
-            m_byWords = false;
             claimSelection();
             return;
         }
-        sinceDoubleClick.invalidate();
-        if (m_byWords)
-            sinceDoubleClick.start();
-        m_byWords = false;
         m_dragging = true;
         setSelection(event->modifiers() & Qt::ShiftModifier ? m_anchor : at, at);
     } else if (event->button() == Qt::MiddleButton
@@ -926,6 +971,7 @@ void SpanView::mouseDoubleClickEvent(QMouseEvent *event)
     m_wordAnchorEnd = end;
     m_dragging = true;
     m_byWords = true;
+    m_sinceDoubleClick.start();
     claimSelection();
 }
 

@@ -6,6 +6,7 @@
 #include "editor/undohistory.h"
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <memory>
@@ -131,6 +132,8 @@ private:
     qint64 target(Move move) const;
     qint64 wordEdge(qint64 byte, bool forward) const;
     void typeText(const QString &text);
+    enum class Indent { In, Out };
+    void indent(Indent way); // the lines of the selection by a tab, or back by one
     void deleteBack(bool word);
     void deleteForward(bool word);
     void copy() const;
@@ -165,6 +168,7 @@ private:
     bool m_dragging = false;
     bool m_byWords = false;
     qint64 m_wordAnchorEnd = 0;
+    QElapsedTimer m_sinceDoubleClick; // a click soon after a double click selects the line
     QTimer m_autoScroll;
     QPoint m_lastMouse;
     qint64 m_dropCaret = -1;

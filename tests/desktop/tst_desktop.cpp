@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void paletteChoiceThenTyping();
     void returnPressesTheFocusedButton_data();
     void returnPressesTheFocusedButton();
+    void longLineTakesRealInput();
 
 private:
     QWidget *text1() const { return m_app->active()->text1(); }
@@ -321,3 +323,37 @@ void TestDesktop::returnPressesTheFocusedButton()
 
 QTEST_MAIN(TestDesktop)
 #include "tst_desktop.moc"
+
+// A page on one long line, in the view that shows only what fits: a real click puts the caret
+// there and the keyboard with it; End goes to the far end of the line and shows it; Shift with
+// an arrow and a drag of the mouse select.
+void TestDesktop::longLineTakesRealInput()
+{
+    QVERIFY(realinput::available());
+    const QString line = QStringLiteral("<P>words on a line</P>").repeated(20000);
+    Editor &editor = m_app->active()->editor();
+    editor.loadText(line);
+    auto *view = qobject_cast<QAbstractScrollArea *>(text1());
+    QVERIFY(view);
+    QTRY_VERIFY(view->isVisible());
+    QWidget *surface = view->viewport();
+    realinput::click(surface, QPoint(4, 4));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(m_frame), 10000);
+    QTRY_VERIFY(view->hasFocus());
+    QCOMPARE(editor.selectionStart(), 0);
+    realinput::type(QStringLiteral("xy"));
+    QTRY_VERIFY(editor.text().startsWith(QStringLiteral("xy<P>")));
+    realinput::key("End");
+    QTRY_COMPARE(editor.selectionStart(), editor.length());
+    QVERIFY(view->horizontalScrollBar()->value() > 0);
+    realinput::key("Left", realinput::Held::Shift);
+    QTRY_COMPARE(editor.selectedText(), QStringLiteral(">"));
+    realinput::type(QStringLiteral("q"));
+    QTRY_VERIFY(editor.text().endsWith(QStringLiteral("</Pq")));
+    // A drag across the start of what shows selects what it went over.
+    const int before = editor.selectionStart();
+    realinput::drag(surface, QPoint(4, 4), QPoint(surface->width() / 2, 4));
+    QTRY_VERIFY(editor.selectionLength() > 5);
+    QVERIFY(editor.selectionStart() < before);
+    QCOMPARE(editor.selectedText(), editor.textAt(editor.selectionStart(), editor.selectionLength()));
+}

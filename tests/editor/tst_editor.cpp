@@ -47,6 +47,7 @@ private Q_SLOTS:
     void shortRuns_data();
     void shortRuns();
     void longLineKeepsItsColoursThroughEdits();
+    void tabIndentsSelectedLines();
     void farIntoALongLine_data();
     void farIntoALongLine();
     void longLineScrollsSideways();
@@ -465,6 +466,25 @@ void TestEditor::longLineKeepsItsColoursThroughEdits()
     QCoreApplication::processEvents();
     QCOMPARE(styleAt(4), long(htmlstyle::Text));
     QCOMPARE(styleAt(end + 3 - 1), long(htmlstyle::Text));
+}
+
+// Tab with lines selected puts a tab before each (not the one the selection ends at the start
+// of) as one step; Shift+Tab takes it back; in a line Tab types one.
+void TestEditor::tabIndentsSelectedLines()
+{
+    m_editor->loadText(QStringLiteral("<UL>\n<LI>a\n<LI>b\n</UL>"));
+    QVERIFY(m_editor->select(6, 11)); // from inside the second line to the start of the fourth
+    QTest::keyClick(m_editor->widget(), Qt::Key_Tab);
+    QCOMPARE(m_editor->text(), QStringLiteral("<UL>\n\t<LI>a\n\t<LI>b\n</UL>"));
+    QTest::keyClick(m_editor->widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(m_editor->text(), QStringLiteral("<UL>\n<LI>a\n<LI>b\n</UL>"));
+    m_editor->undo();
+    m_editor->undo();
+    QCOMPARE(m_editor->text(), QStringLiteral("<UL>\n<LI>a\n<LI>b\n</UL>"));
+    QVERIFY(!m_editor->canUndo());
+    QVERIFY(m_editor->select(1, 2));
+    QTest::keyClick(m_editor->widget(), Qt::Key_Tab);
+    QCOMPARE(m_editor->text(), QStringLiteral("<\t>\n<LI>a\n<LI>b\n</UL>"));
 }
 
 void TestEditor::farIntoALongLine_data()

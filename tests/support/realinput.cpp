@@ -24,17 +24,26 @@ void send()
     QTest::qWait(30);
 }
 
-void press(KeySym symbol, bool alt)
+void press(KeySym symbol, Held held)
 {
     Display *d = display();
-    const KeyCode altCode = XKeysymToKeycode(d, XK_Alt_L);
-    if (alt)
-        XTestFakeKeyEvent(d, altCode, True, CurrentTime);
+    const KeyCode heldCode = held == Held::Alt     ? XKeysymToKeycode(d, XK_Alt_L)
+                             : held == Held::Shift ? XKeysymToKeycode(d, XK_Shift_L)
+                                                   : 0;
+    if (heldCode)
+        XTestFakeKeyEvent(d, heldCode, True, CurrentTime);
     const KeyCode code = XKeysymToKeycode(d, symbol);
     XTestFakeKeyEvent(d, code, True, CurrentTime);
     XTestFakeKeyEvent(d, code, False, CurrentTime);
-    if (alt)
-        XTestFakeKeyEvent(d, altCode, False, CurrentTime);
+    if (heldCode)
+        XTestFakeKeyEvent(d, heldCode, False, CurrentTime);
+    send();
+}
+
+void moveTo(const QWidget *widget, QPoint at)
+{
+    const QPoint global = widget->mapToGlobal(at);
+    XTestFakeMotionEvent(display(), -1, global.x(), global.y(), CurrentTime);
     send();
 }
 
@@ -48,12 +57,20 @@ bool available()
 
 void click(const QWidget *widget, QPoint at)
 {
-    const QPoint global = widget->mapToGlobal(at);
-    Display *d = display();
-    XTestFakeMotionEvent(d, -1, global.x(), global.y(), CurrentTime);
+    moveTo(widget, at);
+    XTestFakeButtonEvent(display(), 1, True, CurrentTime);
+    XTestFakeButtonEvent(display(), 1, False, CurrentTime);
     send();
-    XTestFakeButtonEvent(d, 1, True, CurrentTime);
-    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+}
+
+void drag(const QWidget *widget, QPoint from, QPoint to)
+{
+    moveTo(widget, from);
+    XTestFakeButtonEvent(display(), 1, True, CurrentTime);
+    send();
+    moveTo(widget, (from + to) / 2);
+    moveTo(widget, to);
+    XTestFakeButtonEvent(display(), 1, False, CurrentTime);
     send();
 }
 
@@ -61,13 +78,13 @@ void type(const QString &text)
 {
     for (const QChar c : text) {
         const QByteArray name = c == u' ' ? QByteArray("space") : QString(c).toLatin1();
-        press(XStringToKeysym(name.constData()), false);
+        press(XStringToKeysym(name.constData()), Held::Nothing);
     }
 }
 
-void key(const char *name, bool alt)
+void key(const char *name, Held held)
 {
-    press(XStringToKeysym(name), alt);
+    press(XStringToKeysym(name), held);
 }
 
 } // namespace realinput

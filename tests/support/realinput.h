@@ -16,8 +16,11 @@ bool available();
 void click(const QWidget *widget, QPoint at);
 // Types lower-case letters, digits and blanks into whatever the X server gives the keyboard.
 void type(const QString &text);
-// Presses and releases one key given by its X name ("Return", "Escape"), with Alt held when
-// asked.
-void key(const char *name, bool alt = false);
+// Presses and releases one key given by its X name ("Return", "Escape", "End"), holding
+// another key meanwhile when asked.
+enum class Held { Nothing, Alt, Shift };
+void key(const char *name, Held held = Held::Nothing);
+// Presses the left button at one point of widget, moves to another and lets go there.
+void drag(const QWidget *widget, QPoint from, QPoint to);
 
 } // namespace realinput
