@@ -152,7 +152,8 @@ private:
         next->setLineNumbers(m_lineNumbers);
         next->setOverwriteMode(m_editor->overwriteMode());
         QWidget *now = next->widget();
-        const bool focused = old && old->hasFocus();
+        // Has the focus, or gets it when its window is next active.
+        const bool focused = old && (old->hasFocus() || old->window()->focusWidget() == old);
         if (parent && old) {
             if (QLayout *layout = parent->layout())
                 delete layout->replaceWidget(old, now);
@@ -160,11 +161,13 @@ private:
                 parent->setFocusProxy(now);
             now->setVisible(old->isVisibleTo(parent));
         }
+        // The focus moves before the old view goes: from a view that goes, Qt would pass it on
+        // to whatever comes next, another document window as likely as not.
+        if (focused)
+            now->setFocus(Qt::OtherFocusReason);
         m_changesBefore += m_editor->changeCount() + 1;
         m_editor = std::move(next);
         follow();
-        if (focused)
-            now->setFocus(Qt::OtherFocusReason);
     }
 
     // The chosen editor's news, told as this editor's.

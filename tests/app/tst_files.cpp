@@ -52,6 +52,7 @@ private Q_SLOTS:
     void frameCloseSavesEachWindowToItsOwnFile();
     void undoStepsBackOneCommand();
     void openFileComesForward();
+    void longLinePageComesForward();
     void changedOnDiskAtSave_data();
     void changedOnDiskAtSave();
     void changedOnDiskOnActivation();
@@ -375,6 +376,23 @@ void TestFiles::openFileComesForward()
         QCOMPARE(active(), page);
         QCOMPARE(windowCount(), 3);
     }
+}
+
+// A page on one long line opens in the view for long lines, in a window that comes forward
+// over the one that was active, with the keyboard in its text.
+void TestFiles::longLinePageComesForward()
+{
+    // As the program starts: the frame shown, the files opened before it is on the screen.
+    m_frame->show();
+    TextEditfrm *before = active();
+    QVERIFY(before);
+    const QString file = writeFile(QStringLiteral("long.htm"), QByteArray("<P>long</P>").repeated(20000));
+    OpenStartupFiles(*m_frame, {file}, m_app->dir.path());
+    QVERIFY(active() != before);
+    QCOMPARE(active()->document().path(), file);
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    QCOMPARE(active()->document().path(), file);
+    QTRY_COMPARE(QApplication::focusWidget(), active()->text1());
 }
 
 void TestFiles::changedOnDiskAtSave_data()
