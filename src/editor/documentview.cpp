@@ -431,19 +431,7 @@ void DocumentView::tellAccessibility(int updated)
 
 bool DocumentView::event(QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride) {
-        switch (OwnerOf(static_cast<QKeyEvent *>(event))) {
-        case KeyOwner::Menus:
-            event->ignore();
-            return true;
-        case KeyOwner::Text:
-            event->accept();
-            return true;
-        case KeyOwner::Either:
-            break;
-        }
-    }
-    return QsciScintillaBase::event(event);
+    return AnswerShortcutOverride(event) || QsciScintillaBase::event(event);
 }
 
 void DocumentView::keyPressEvent(QKeyEvent *event)

@@ -45,19 +45,7 @@ ScintillaEditor::ScintillaEditor(DocumentView *view)
     });
     // Scintilla says as each change begins (the only notifications the view asks for); the
     // signal goes out once it is done.
-    connect(view, &Sci::SCN_MODIFIED, this, [this] {
-        ++m_changes;
-        if (!m_changeTold)
-            return;
-        m_changeTold = false;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_changeTold = true;
-                Q_EMIT contentsChanged();
-            },
-            Qt::QueuedConnection);
-    });
+    connect(view, &Sci::SCN_MODIFIED, this, [this] { countChange(); });
     connect(view, &Sci::SCN_SAVEPOINTLEFT, this, [this] { savePointChanged(false); });
     connect(view, &Sci::SCN_SAVEPOINTREACHED, this, [this] { savePointChanged(true); });
     setFont(m_font);
@@ -204,7 +192,7 @@ void ScintillaEditor::load(qsizetype bytes, const std::function<void()> &fill)
         m_view->styleShown();
     m_view->call(Sci::SCI_GOTOPOS, 0);
     m_markedModified = false;
-    updateModified();
+    tellModified();
     textChanged();
 }
 
@@ -237,7 +225,7 @@ void ScintillaEditor::setModified(bool modified)
     m_markedModified = modified;
     if (!modified)
         m_view->call(Sci::SCI_SETSAVEPOINT);
-    updateModified();
+    tellModified();
 }
 
 bool ScintillaEditor::canUndo() const
@@ -319,11 +307,7 @@ void ScintillaEditor::print(QPrinter *printer, bool selectionOnly) const
 
 void ScintillaEditor::focus()
 {
-    if (!m_view)
-        return;
-    if (QWidget *window = m_view->window(); !window->isActiveWindow())
-        window->activateWindow();
-    m_view->setFocus(Qt::OtherFocusReason);
+    focusView(m_view);
 }
 
 QFont ScintillaEditor::font() const
@@ -362,18 +346,8 @@ void ScintillaEditor::setLineNumbers(bool on)
 
 void ScintillaEditor::textChanged()
 {
-    if (!m_view)
-        return;
-    const bool undo = canUndo();
-    const bool redo = canRedo();
-    if (undo != m_canUndo) {
-        m_canUndo = undo;
-        Q_EMIT undoAvailable(undo);
-    }
-    if (redo != m_canRedo) {
-        m_canRedo = redo;
-        Q_EMIT redoAvailable(redo);
-    }
+    if (m_view)
+        tellHistory();
 }
 
 void ScintillaEditor::savePointChanged(bool reached)
@@ -381,15 +355,6 @@ void ScintillaEditor::savePointChanged(bool reached)
     // Undoing back to the saved text clears a change marked by hand too.
     if (reached)
         m_markedModified = false;
-    updateModified();
+    tellModified();
     textChanged();
-}
-
-void ScintillaEditor::updateModified()
-{
-    const bool modified = isModified();
-    if (modified != m_modified) {
-        m_modified = modified;
-        Q_EMIT modifiedChanged(modified);
-    }
 }

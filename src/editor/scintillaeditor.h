@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/editor.h"
+#include "editor/viewededitor.h"
 
 #include <QFont>
 #include <QPointer>
@@ -13,7 +13,7 @@ class DocumentView;
 // goes, unless the view's parent deleted it first); once the view is gone every read gives
 // nothing and every change is skipped. Positions are UTF-16 units, found through the view's
 // line index; a command costs in proportion to its text, not to the document.
-class ScintillaEditor final : public Editor
+class ScintillaEditor final : public ViewedEditor
 {
     Q_OBJECT
 public:
@@ -34,7 +34,6 @@ public:
     void loadText(const QString &text) override;
     void loadUtf8(const QByteArray &text) override;
     void loadFormatted(const QString &text, const std::vector<FormattedRun> &runs) override;
-    quint64 changeCount() const override { return m_changes; }
     qint64 utf8Length() const override;
     QByteArray utf8At(qint64 start, qint64 length) const override;
     bool isModified() const override;
@@ -59,15 +58,9 @@ private:
     void load(qsizetype bytes, const std::function<void()> &fill);
     void textChanged();
     void savePointChanged(bool reached);
-    void updateModified();
 
     QPointer<DocumentView> m_view;
     QFont m_font;
-    bool m_modified = false;       // what was last told
     bool m_markedModified = false; // set by hand, until saved or undone to the saved text
-    bool m_canUndo = false;
-    bool m_canRedo = false;
-    quint64 m_changes = 0;
     const std::vector<FormattedRun> *m_loadingFormats = nullptr; // a load for loadFormatted
-    bool m_changeTold = true; // contentsChanged went out for the last change
 };

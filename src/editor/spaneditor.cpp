@@ -3,8 +3,6 @@
 #include "editor/plainprint.h"
 #include "editor/spanview.h"
 
-#include <QMetaObject>
-
 #include <algorithm>
 #include <string_view>
 
@@ -27,12 +25,16 @@ bool IsWholeWord(const TextStore &store, qint64 start, qint64 end)
 SpanEditor::SpanEditor(SpanView *view)
     : m_view(view)
 {
-    connect(view, &SpanView::textChanged, this, &SpanEditor::textChanged);
+    connect(view, &SpanView::textChanged, this, [this] {
+        countChange();
+        tellHistory();
+        tellModified();
+    });
     connect(view, &SpanView::savePointChanged, this, [this](bool reached) {
         // Undoing back to the saved text clears a change marked by hand too.
         if (reached)
             m_markedModified = false;
-        updateModified();
+        tellModified();
     });
 }
 
@@ -123,7 +125,7 @@ void SpanEditor::loadUtf8(const QByteArray &text)
         return;
     m_markedModified = false;
     m_view->load(std::string_view(text.constData(), std::size_t(text.size())));
-    updateModified();
+    tellModified();
 }
 
 void SpanEditor::loadFormatted(const QString &text, const std::vector<FormattedRun> &runs)
@@ -133,7 +135,7 @@ void SpanEditor::loadFormatted(const QString &text, const std::vector<FormattedR
     m_markedModified = false;
     const QByteArray utf8 = text.toUtf8();
     m_view->load(std::string_view(utf8.constData(), std::size_t(utf8.size())), &runs);
-    updateModified();
+    tellModified();
 }
 
 qint64 SpanEditor::utf8Length() const
@@ -161,7 +163,7 @@ void SpanEditor::setModified(bool modified)
     m_markedModified = modified;
     if (!modified)
         m_view->setSavePoint();
-    updateModified();
+    tellModified();
 }
 
 bool SpanEditor::canUndo() const
@@ -191,7 +193,7 @@ void SpanEditor::clearHistory()
     if (!m_view)
         return;
     m_view->clearHistory();
-    historyChanged();
+    tellHistory();
 }
 
 bool SpanEditor::overwriteMode() const
@@ -269,11 +271,7 @@ void SpanEditor::print(QPrinter *printer, bool selectionOnly) const
 
 void SpanEditor::focus()
 {
-    if (!m_view)
-        return;
-    if (QWidget *window = m_view->window(); !window->isActiveWindow())
-        window->activateWindow();
-    m_view->setFocus(Qt::OtherFocusReason);
+    focusView(m_view);
 }
 
 QFont SpanEditor::font() const
@@ -297,44 +295,4 @@ void SpanEditor::setLineNumbers(bool on)
 {
     if (m_view)
         m_view->setLineNumbers(on);
-}
-
-void SpanEditor::textChanged()
-{
-    ++m_changes;
-    historyChanged();
-    updateModified();
-    if (!m_changeTold)
-        return;
-    m_changeTold = false;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_changeTold = true;
-            Q_EMIT contentsChanged();
-        },
-        Qt::QueuedConnection);
-}
-
-void SpanEditor::historyChanged()
-{
-    const bool undo = canUndo();
-    const bool redo = canRedo();
-    if (undo != m_canUndo) {
-        m_canUndo = undo;
-        Q_EMIT undoAvailable(undo);
-    }
-    if (redo != m_canRedo) {
-        m_canRedo = redo;
-        Q_EMIT redoAvailable(redo);
-    }
-}
-
-void SpanEditor::updateModified()
-{
-    const bool modified = isModified();
-    if (modified != m_modified) {
-        m_modified = modified;
-        Q_EMIT modifiedChanged(modified);
-    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/editor.h"
+#include "editor/viewededitor.h"
 
 #include <QFont>
 #include <QPointer>
@@ -10,7 +10,7 @@ class SpanView;
 // The editor contract over a SpanView, for documents whose lines are too long to lay out whole.
 // It owns the view (deleting it when it goes, unless the view's parent deleted it first); once
 // the view is gone every read gives nothing and every change is skipped.
-class SpanEditor final : public Editor
+class SpanEditor final : public ViewedEditor
 {
     Q_OBJECT
 public:
@@ -31,7 +31,6 @@ public:
     void loadText(const QString &text) override;
     void loadUtf8(const QByteArray &text) override;
     void loadFormatted(const QString &text, const std::vector<FormattedRun> &runs) override;
-    quint64 changeCount() const override { return m_changes; }
     qint64 utf8Length() const override;
     QByteArray utf8At(qint64 start, qint64 length) const override;
     bool isModified() const override;
@@ -52,15 +51,6 @@ public:
     void setLineNumbers(bool on) override;
 
 private:
-    void textChanged();
-    void historyChanged();
-    void updateModified();
-
     QPointer<SpanView> m_view;
-    bool m_modified = false;       // what was last told
     bool m_markedModified = false; // set by hand, until saved or undone to the saved text
-    bool m_canUndo = false;
-    bool m_canRedo = false;
-    quint64 m_changes = 0;
-    bool m_changeTold = true; // contentsChanged went out for the last change
 };

@@ -341,9 +341,14 @@ std::unique_ptr<QTextLayout> SpanView::layOut(const Shown &part, const QString &
         styles.assign(m_styles.begin() + part.from, m_styles.begin() + part.to);
     } else if (m_highlighting && length > 0) {
         styles.resize(std::size_t(length));
-        const qint64 back = std::min<qint64>(part.from, htmlstyle::kStateLookBack);
-        const htmlstyle::State state =
-            htmlstyle::StateAfter(m_store.range(part.from - back, back), long(back));
+        // The state before a part is looked for once for each version of the text: a part
+        // is laid out several times for one step (the caret, hit tests, the paint).
+        if (m_stateBefore.from != part.from || m_stateBefore.version != m_store.version()) {
+            const qint64 back = std::min<qint64>(part.from, htmlstyle::kStateLookBack);
+            m_stateBefore = {part.from, m_store.version(),
+                             htmlstyle::StateAfter(m_store.range(part.from - back, back), long(back))};
+        }
+        const htmlstyle::State state = m_stateBefore.state;
         htmlstyle::StyleBytes(m_store.range(part.from, length), long(length), state,
                               styles.data());
         dark = palette().color(QPalette::Base).lightness() < 128;
@@ -609,19 +614,7 @@ void SpanView::focusOutEvent(QFocusEvent *event)
 
 bool SpanView::event(QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride) {
-        switch (OwnerOf(static_cast<QKeyEvent *>(event))) {
-        case KeyOwner::Menus:
-            event->ignore();
-            return true;
-        case KeyOwner::Text:
-            event->accept();
-            return true;
-        case KeyOwner::Either:
-            break;
-        }
-    }
-    return QAbstractScrollArea::event(event);
+    return AnswerShortcutOverride(event) || QAbstractScrollArea::event(event);
 }
 
 void SpanView::keyPressEvent(QKeyEvent *event)
@@ -1041,16 +1034,21 @@ void SpanView::contextMenuEvent(QContextMenuEvent *event)
 // Files dropped on the text go up to the frame, which opens them.
 void SpanView::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!DroppedFiles(event->mimeData()).isEmpty() || !CarriesPastableText(event->mimeData())) {
+    if (!takesDrop(event->mimeData())) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
 }
 
+bool SpanView::takesDrop(const QMimeData *data)
+{
+    return DroppedFiles(data).isEmpty() && CarriesPastableText(data);
+}
+
 void SpanView::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!DroppedFiles(event->mimeData()).isEmpty() || !CarriesPastableText(event->mimeData())) {
+    if (!takesDrop(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -1068,7 +1066,7 @@ void SpanView::dragLeaveEvent(QDragLeaveEvent *)
 void SpanView::dropEvent(QDropEvent *event)
 {
     m_dropCaret = -1;
-    if (!DroppedFiles(event->mimeData()).isEmpty() || !CarriesPastableText(event->mimeData())) {
+    if (!takesDrop(event->mimeData())) {
         event->ignore();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/accessibledocument.h"
+#include "editor/htmlstyler.h"
 #include "editor/textformat.h"
 #include "editor/textstore.h"
 #include "editor/undohistory.h"
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+class QMimeData;
 class QTextLayout;
 
 // The text view of a document with lines too long to lay out whole (text1): it owns the text,
@@ -139,6 +141,7 @@ private:
     void copy() const;
     void cut();
     void paste(bool fromSelection);
+    static bool takesDrop(const QMimeData *data); // text, and no files for the frame
     void selectAll();
     void showCaret();
     void updateScrollBars();
@@ -175,4 +178,11 @@ private:
     // A text read from rich-text source: its formats, and each byte's (0: plain; n: format n-1).
     std::vector<TextFormat> m_formats;
     std::vector<std::uint8_t> m_styles;
+    // The colours' state before the part of a line last laid out, and the text's version then.
+    struct StateBefore {
+        qint64 from = -1;
+        quint64 version = 0;
+        htmlstyle::State state = htmlstyle::State::Text;
+    };
+    mutable StateBefore m_stateBefore;
 };

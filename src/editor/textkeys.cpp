@@ -30,3 +30,20 @@ bool IsMenuMnemonic(const QKeyEvent *key)
     return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier)
            && !key->text().isEmpty();
 }
+
+bool AnswerShortcutOverride(QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    switch (OwnerOf(static_cast<QKeyEvent *>(event))) {
+    case KeyOwner::Menus:
+        event->ignore();
+        return true;
+    case KeyOwner::Text:
+        event->accept();
+        return true;
+    case KeyOwner::Either:
+        break;
+    }
+    return false;
+}

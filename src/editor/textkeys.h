@@ -1,5 +1,6 @@
 #pragma once
 
+class QEvent;
 class QKeyEvent;
 
 // Which keys a document's text view takes for itself before the menus see them as shortcuts.
@@ -9,6 +10,9 @@ enum class KeyOwner {
     Either // the text's if no menu has it
 };
 KeyOwner OwnerOf(const QKeyEvent *key);
+// Answers a ShortcutOverride event for a text view as OwnerOf says; false when the view's own
+// handling is to decide (an event of another kind, or a key for either).
+bool AnswerShortcutOverride(QEvent *event);
 
 // Alt with a letter: for the menus; one that no menu answers types nothing. (AltGr arrives
 // without the Alt modifier here, or as Ctrl+Alt, and still types.)

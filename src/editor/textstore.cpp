@@ -100,6 +100,7 @@ void TextStore::makeRoom(qint64 bytes)
 
 void TextStore::assign(std::string_view utf8)
 {
+    ++m_version;
     std::vector<char>().swap(m_buffer);
     m_buffer.resize(utf8.size() + std::size_t(kSlack));
     std::memcpy(m_buffer.data(), utf8.data(), utf8.size());
@@ -143,6 +144,7 @@ void TextStore::index(qint64 from)
 
 void TextStore::replace(qint64 start, qint64 end, std::string_view utf8)
 {
+    ++m_version;
     start = std::clamp<qint64>(start, 0, size());
     end = std::clamp<qint64>(end, start, size());
     qint64 removedUnits = 0;

@@ -37,6 +37,9 @@ public:
     // The longest line's length in UTF-16 units that the text has had since it was assigned
     // (a line that got shorter still counts).
     qint64 longestLine() const { return m_longest; }
+    // Grows with every change: what was worked out from the text at one version holds while
+    // the version is the same.
+    quint64 version() const { return m_version; }
 
     char at(qint64 byte) const;
     // length bytes from start, clipped to the text, in one piece: the gap moves out of the way.
@@ -87,4 +90,5 @@ private:
     qint64 m_units = 0;
     qint64 m_breaks = 0;
     qint64 m_longest = 0;
+    quint64 m_version = 0;
 };
