@@ -174,6 +174,7 @@ private:
     void follow()
     {
         connect(m_editor.get(), &Editor::contentsChanged, this, &Editor::contentsChanged);
+        connect(m_editor.get(), &Editor::textReplaced, this, &Editor::textReplaced);
         connect(m_editor.get(), &Editor::modifiedChanged, this, [this] { tell(); });
         connect(m_editor.get(), &Editor::undoAvailable, this, [this] { tell(); });
         connect(m_editor.get(), &Editor::redoAvailable, this, [this] { tell(); });

@@ -109,6 +109,10 @@ public:
 Q_SIGNALS:
     // The text changed: told once the change is done, one signal for a burst of changes.
     void contentsChanged();
+    // Each change of the text as it is made (typed, by command, by undo), in UTF-8 bytes:
+    // removed bytes from at gave way to inserted. Loading a text is no such change: it is
+    // where the changes start from.
+    void textReplaced(qint64 at, qint64 removed, const QByteArray &inserted);
     void modifiedChanged(bool modified);
     void undoAvailable(bool available);
     void redoAvailable(bool available);

@@ -3,6 +3,8 @@
 #include "editor/documentview.h"
 #include "editor/plainprint.h"
 
+#include <utility>
+
 
 namespace {
 
@@ -45,7 +47,24 @@ ScintillaEditor::ScintillaEditor(DocumentView *view)
     });
     // Scintilla says as each change begins (the only notifications the view asks for); the
     // signal goes out once it is done.
-    connect(view, &Sci::SCN_MODIFIED, this, [this] { countChange(); });
+    connect(view, &Sci::SCN_MODIFIED, this,
+            [this](int position, int type, const char *, int length) {
+                // Told before each change (the only notifications the view asks for): the one
+                // before has been made by now.
+                tellInserted();
+                countChange();
+                if (m_loading)
+                    return;
+                if (type & Sci::SC_MOD_BEFOREINSERT) {
+                    // What goes in is not told before it is there: it is read once it is,
+                    // before the next change, or when the events of this one are handled.
+                    m_inserting = {position, length};
+                    QMetaObject::invokeMethod(this, &ScintillaEditor::tellInserted,
+                                              Qt::QueuedConnection);
+                } else if (type & Sci::SC_MOD_BEFOREDELETE) {
+                    Q_EMIT textReplaced(position, length, QByteArray());
+                }
+            });
     connect(view, &Sci::SCN_SAVEPOINTLEFT, this, [this] { savePointChanged(false); });
     connect(view, &Sci::SCN_SAVEPOINTREACHED, this, [this] { savePointChanged(true); });
     setFont(m_font);
@@ -180,9 +199,11 @@ void ScintillaEditor::load(qsizetype bytes, const std::function<void()> &fill)
     // Without undo recording: a loaded text is where the history starts. Room is made for all
     // of it at once.
     m_view->call(Sci::SCI_SETUNDOCOLLECTION, 0);
+    m_loading = true;
     m_view->call(Sci::SCI_CLEARALL);
     m_view->call(Sci::SCI_ALLOCATE, bytes + 1);
     fill();
+    m_loading = false;
     m_view->call(Sci::SCI_SETUNDOCOLLECTION, 1);
     m_view->call(Sci::SCI_EMPTYUNDOBUFFER);
     m_view->call(Sci::SCI_SETSAVEPOINT);
@@ -344,8 +365,17 @@ void ScintillaEditor::setLineNumbers(bool on)
         m_view->setLineNumbers(on);
 }
 
+void ScintillaEditor::tellInserted()
+{
+    const Inserting inserting = std::exchange(m_inserting, Inserting());
+    if (inserting.at < 0 || !m_view)
+        return;
+    Q_EMIT textReplaced(inserting.at, 0, utf8At(inserting.at, inserting.length));
+}
+
 void ScintillaEditor::textChanged()
 {
+    tellInserted();
     if (m_view)
         tellHistory();
 }

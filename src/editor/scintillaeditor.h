@@ -58,9 +58,16 @@ private:
     void load(qsizetype bytes, const std::function<void()> &fill);
     void textChanged();
     void savePointChanged(bool reached);
+    // Tells the text that went in at the last notification, once it is there.
+    void tellInserted();
 
     QPointer<DocumentView> m_view;
     QFont m_font;
     bool m_markedModified = false; // set by hand, until saved or undone to the saved text
     const std::vector<FormattedRun> *m_loadingFormats = nullptr; // a load for loadFormatted
+    bool m_loading = false; // a text is being loaded: no change is told
+    struct Inserting {
+        long at = -1; // -1: nothing
+        long length = 0;
+    } m_inserting; // bytes told to go in and not yet told as in
 };

@@ -30,6 +30,7 @@ SpanEditor::SpanEditor(SpanView *view)
         tellHistory();
         tellModified();
     });
+    connect(view, &SpanView::replaced, this, &Editor::textReplaced);
     connect(view, &SpanView::savePointChanged, this, [this](bool reached) {
         // Undoing back to the saved text clears a change marked by hand too.
         if (reached)

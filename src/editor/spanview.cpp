@@ -124,6 +124,7 @@ void SpanView::applyChange(const TextChange &change, bool forward)
     const QByteArray &out = forward ? change.removed : change.inserted;
     const QByteArray &in = forward ? change.inserted : change.removed;
     const qint64 unit = m_store.unitAt(change.at);
+    Q_EMIT replaced(change.at, out.size(), in);
     m_store.replace(change.at, change.at + out.size(), std::string_view(in.constData(), in.size()));
     if (isFormatted()) {
         const auto at = m_styles.begin() + change.at;

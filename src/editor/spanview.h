@@ -78,6 +78,8 @@ public:
 Q_SIGNALS:
     // After every change of the text, by typing, by command, by undo or redo.
     void textChanged();
+    // Each change as it is made, in bytes (see Editor::textReplaced).
+    void replaced(qint64 at, qint64 removed, const QByteArray &inserted);
     // The text became the saved text again, or stopped being it.
     void savePointChanged(bool reached);
 

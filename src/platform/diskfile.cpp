@@ -1,5 +1,7 @@
 #include "platform/diskfile.h"
 
+#include "platform/descriptor.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -85,50 +87,6 @@ Stamp stampFrom(const struct stat &st)
     return stamp;
 }
 
-// Closes its descriptor when it goes.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd = -1)
-        : m_fd(fd)
-    { }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-
-    int get() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-    // Closes now; false (with errno set) when the system reports that the data did not land.
-    bool close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
-
-bool writeAll(int fd, const char *data, qsizetype size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
 // Copies everything from one descriptor's start to the other's; false with errno set.
 bool copyContent(int from, int to)
 {
@@ -144,7 +102,7 @@ bool copyContent(int from, int to)
         }
         if (n == 0)
             return true;
-        if (!writeAll(to, buffer, n))
+        if (!WriteAll(to, buffer, n))
             return false;
     }
 }
@@ -194,7 +152,7 @@ bool produceInto(int fd, const Producer &produce, qint64 &written, int &error)
     written = 0;
     error = 0;
     const bool produced = produce([&](QByteArrayView bytes) {
-        if (!writeAll(fd, bytes.data(), bytes.size())) {
+        if (!WriteAll(fd, bytes.data(), bytes.size())) {
             error = errno;
             return false;
         }
@@ -328,7 +286,7 @@ bool writeRecord(const QString &record, const QString &target)
                             + QByteArray::number(stamp.inode) + '\n';
     Descriptor fd(::open(QFile::encodeName(record).constData(),
                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-    return fd.valid() && writeAll(fd.get(), text.constData(), text.size()) && ::fsync(fd.get()) == 0
+    return fd.valid() && WriteAll(fd.get(), text.constData(), text.size()) && ::fsync(fd.get()) == 0
            && fd.close();
 }
 

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QInputMethodQueryEvent>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void shortRuns();
     void longLineKeepsItsColoursThroughEdits();
     void tabIndentsSelectedLines();
+    void toldChangesMakeTheText();
     void farIntoALongLine_data();
     void farIntoALongLine();
     void longLineScrollsSideways();
@@ -485,6 +487,43 @@ void TestEditor::tabIndentsSelectedLines()
     QVERIFY(m_editor->select(1, 2));
     QTest::keyClick(m_editor->widget(), Qt::Key_Tab);
     QCOMPARE(m_editor->text(), QStringLiteral("<\t>\n<LI>a\n<LI>b\n</UL>"));
+}
+
+// The changes told one by one, applied in order to the text as loaded, make the text: typing,
+// commands, deleting, overwriting, undo and redo alike; a load tells none.
+void TestEditor::toldChangesMakeTheText()
+{
+    QByteArray replayed;
+    int told = 0;
+    connect(m_editor.get(), &Editor::textReplaced, this,
+            [&replayed, &told](qint64 at, qint64 removed, const QByteArray &inserted) {
+                replayed.replace(at, removed, inserted);
+                ++told;
+            });
+    const QString start = QStringLiteral("<P>caf\u00e9 \U0001F600</P>\nline two");
+    m_editor->loadText(start);
+    QCOMPARE(told, 0);
+    replayed = start.toUtf8();
+    QWidget *view = m_editor->widget();
+    m_editor->setCaret(4);
+    QTest::keyClicks(view, QStringLiteral("xy"));
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\u00e9"));
+    QCoreApplication::sendEvent(view, &typed);
+    QTest::keyClick(view, Qt::Key_Backspace);
+    QTest::keyClick(view, Qt::Key_Delete);
+    QVERIFY(m_editor->select(10, 3));
+    m_editor->replaceSelection(QStringLiteral("<B>\r\n</B>"));
+    m_editor->setOverwriteMode(true);
+    QTest::keyClicks(view, QStringLiteral("ov"));
+    m_editor->setOverwriteMode(false);
+    m_editor->undo();
+    m_editor->undo();
+    m_editor->redo();
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(replayed, m_editor->text().toUtf8());
+    m_editor->setText(QStringLiteral("all \u00e0 new"));
+    QCOMPARE(replayed, m_editor->text().toUtf8());
+    QVERIFY(told > 8);
 }
 
 void TestEditor::farIntoALongLine_data()

@@ -1,0 +1,152 @@
+#include "platform/privatefile.h"
+
+#include "platform/descriptor.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace privatefile {
+
+namespace {
+
+QString Text(const char *sentence)
+{
+    return QCoreApplication::translate("PrivateFile", sentence);
+}
+
+QString SystemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool IsOwnFolder(const struct stat &st)
+{
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+// Makes one folder 0700 where nothing is; true when it is there afterwards.
+bool MakeOne(const QByteArray &name)
+{
+    return ::mkdir(name.constData(), 0700) == 0 || errno == EEXIST;
+}
+
+} // namespace
+
+Folder Prepare(const QString &folder)
+{
+    Folder result;
+    const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    // The missing parents first, each made 0700 (those already there are left as they are).
+    const QStringList parts = clean.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString path;
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        path += QLatin1Char('/') + parts[i];
+        if (!MakeOne(QFile::encodeName(path))) {
+            result.error = Text("The folder %1 cannot be made: %2")
+                               .arg(QDir::toNativeSeparators(path), SystemError());
+            return result;
+        }
+    }
+    const QByteArray name = QFile::encodeName(clean);
+    struct stat st;
+    if (::lstat(name.constData(), &st) == 0 && !IsOwnFolder(st)) {
+        // Not ours to use: moved aside as it is, never followed.
+        const QString aside = clean + QStringLiteral(".aside-")
+                              + QString::number(QDateTime::currentSecsSinceEpoch());
+        if (::rename(name.constData(), QFile::encodeName(aside).constData()) != 0) {
+            result.error = Text("%1 is not a folder of yours, and cannot be moved aside: %2")
+                               .arg(QDir::toNativeSeparators(clean), SystemError());
+            return result;
+        }
+        result.setAside = aside;
+    }
+    if (!MakeOne(name) || ::lstat(name.constData(), &st) != 0 || !IsOwnFolder(st)) {
+        result.error = Text("The folder %1 cannot be made: %2")
+                           .arg(QDir::toNativeSeparators(clean), SystemError());
+        return result;
+    }
+    if ((st.st_mode & 07777) != 0700 && ::chmod(name.constData(), 0700) != 0) {
+        result.error = Text("The folder %1 cannot be made private: %2")
+                           .arg(QDir::toNativeSeparators(clean), SystemError());
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+bool IsOwn(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)
+           && st.st_uid == ::geteuid();
+}
+
+int OpenOwn(const QString &path, QString *why)
+{
+    Descriptor fd(::open(QFile::encodeName(path).constData(),
+                         O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st;
+    if (!fd.valid()) {
+        *why = errno == ELOOP ? Text("It is a link, which is not followed.") : SystemError();
+        return -1;
+    }
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        *why = Text("It is not a file of yours.");
+        return -1;
+    }
+    return fd.release();
+}
+
+bool WriteWhole(const QString &path, const std::vector<QByteArray> &pieces, QString *error)
+{
+    const QFileInfo info(path);
+    const QByteArray temporary =
+        QFile::encodeName(info.dir().filePath(
+            QStringLiteral(".") + info.fileName() + QLatin1Char('.')
+            + QString::number(QRandomGenerator::global()->generate(), 16)));
+    Descriptor fd(::open(temporary.constData(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    bool ok = fd.valid() && ::fchmod(fd.get(), 0600) == 0;
+    for (const QByteArray &piece : pieces)
+        ok = ok && WriteAll(fd.get(), piece.constData(), piece.size());
+    ok = ok && ::fsync(fd.get()) == 0 && fd.close();
+    ok = ok && ::rename(temporary.constData(), QFile::encodeName(path).constData()) == 0;
+    if (!ok) {
+        *error = SystemError();
+        ::unlink(temporary.constData());
+    }
+    return ok;
+}
+
+bool Append(const QString &path, const QByteArray &bytes, QString *error)
+{
+    Descriptor fd(::open(QFile::encodeName(path).constData(),
+                         O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st;
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0) {
+        *error = SystemError();
+        return false;
+    }
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        *error = Text("It is not a file of yours.");
+        return false;
+    }
+    if (!WriteAll(fd.get(), bytes.constData(), bytes.size()) || ::fdatasync(fd.get()) != 0
+        || !fd.close()) {
+        *error = SystemError();
+        return false;
+    }
+    return true;
+}
+
+} // namespace privatefile

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// Files holding text the user has not saved, kept from every other account on the machine:
+// their folders 0700 and the files 0600 whatever the umask; a symbolic link, or a file or
+// folder of another user, is never followed, read or written.
+namespace privatefile {
+
+struct Folder {
+    bool ok = false;
+    QString error;    // why it cannot be used, as a sentence for the user
+    QString setAside; // what stood in its place (a link, another user's) and was moved here
+};
+// Makes folder, and its missing parents, 0700; an existing folder of this user is narrowed to
+// 0700. A link or anything not this user's folder in its place is renamed aside (itself, not
+// what it points to) and a new folder made.
+Folder Prepare(const QString &folder);
+
+// Whether path is itself a regular file of this user (not a link to one).
+bool IsOwn(const QString &path);
+// Opens such a file for reading: a descriptor for the caller to close, or -1 and why.
+int OpenOwn(const QString &path, QString *why);
+
+// Writes pieces as the whole of path: a new 0600 file under a name of its own beside path,
+// flushed to disk, then renamed to path (what was there, a link too, is replaced, not
+// followed). Nothing is left behind when it fails.
+bool WriteWhole(const QString &path, const std::vector<QByteArray> &pieces, QString *error);
+// Adds bytes at the end of path, a file of this user's, and flushes them to disk.
+bool Append(const QString &path, const QByteArray &bytes, QString *error);
+
+} // namespace privatefile
