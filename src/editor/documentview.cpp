@@ -431,7 +431,11 @@ void DocumentView::tellAccessibility(int updated)
 
 bool DocumentView::event(QEvent *event)
 {
-    return AnswerShortcutOverride(event) || QsciScintillaBase::event(event);
+    if (AnswerShortcutOverride(event))
+        return true;
+    const bool handled = QsciScintillaBase::event(event);
+    Q_EMIT eventHandled();
+    return handled;
 }
 
 void DocumentView::keyPressEvent(QKeyEvent *event)

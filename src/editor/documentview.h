@@ -79,6 +79,10 @@ public:
     qint64 offsetAtPoint(QPoint point) const override;
     void showOffsets(qint64 start, qint64 end) override;
 
+Q_SIGNALS:
+    // An event (a key, the mouse, a drop) has been handled, with any change it made.
+    void eventHandled();
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -109,9 +109,10 @@ public:
 Q_SIGNALS:
     // The text changed: told once the change is done, one signal for a burst of changes.
     void contentsChanged();
-    // Each change of the text as it is made (typed, by command, by undo), in UTF-8 bytes:
-    // removed bytes from at gave way to inserted. Loading a text is no such change: it is
-    // where the changes start from.
+    // Each change of the text (typed, by command, by undo), in UTF-8 bytes: removed bytes from
+    // at gave way to inserted. Told in the order the changes are made, by the time the call or
+    // the event that made one returns. Loading a text is no such change: it is where the
+    // changes start from.
     void textReplaced(qint64 at, qint64 removed, const QByteArray &inserted);
     void modifiedChanged(bool modified);
     void undoAvailable(bool available);

@@ -65,6 +65,7 @@ ScintillaEditor::ScintillaEditor(DocumentView *view)
                     Q_EMIT textReplaced(position, length, QByteArray());
                 }
             });
+    connect(view, &DocumentView::eventHandled, this, &ScintillaEditor::tellInserted);
     connect(view, &Sci::SCN_SAVEPOINTLEFT, this, [this] { savePointChanged(false); });
     connect(view, &Sci::SCN_SAVEPOINTREACHED, this, [this] { savePointChanged(true); });
     setFont(m_font);
