@@ -1,31 +1,102 @@
 #include "document/recoverycopy.h"
 
+#include "editor/textstore.h"
+#include "platform/privatefile.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QUrl>
+#include <QtEndian>
 
 #include <climits>
+#include <unistd.h>
+#include <map>
 
 const QString kRecoveryCopySuffix = QStringLiteral(".recovery");
 
 namespace {
 
-const QByteArray kMagic = "quelm recovery 1";
+// Version 1 files (a whole copy, summed with SHA-256) are still read; version 2 ones written.
+const QByteArray kMagicCopy = "quelm recovery 1";
+const QByteArray kMagic = "quelm recovery 2";
 // More than any header: a longer one is damage.
 constexpr qint64 kMostHeader = 64 * 1024;
+// The records: a change, and where the caret was and when.
+constexpr char kChange = 'E';
+constexpr char kMark = 'M';
 
-QByteArray Sum(const std::vector<QByteArray> &text)
+QString Text(const char *sentence)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const QByteArray &piece : text)
-        hash.addData(piece);
-    return hash.result().toHex();
+    return QCoreApplication::translate("Recovery", sentence);
 }
 
-QByteArray Header(const RecoveryCopy &copy, const QByteArray &sum)
+// A quick 64-bit sum that goes on from a seed, the same however the bytes come in pieces:
+// damage, not an adversary, is what it finds.
+class Summer
+{
+public:
+    explicit Summer(quint64 seed = 0)
+        : m_h(seed)
+    { }
+    void add(const char *data, qint64 length)
+    {
+        m_total += length;
+        while (length > 0 && m_tailSize > 0 && m_tailSize < 8) {
+            m_tail[m_tailSize++] = *data++;
+            --length;
+        }
+        if (m_tailSize == 8) {
+            mix(qFromLittleEndian<quint64>(m_tail));
+            m_tailSize = 0;
+        }
+        for (; length >= 8; data += 8, length -= 8)
+            mix(qFromLittleEndian<quint64>(data));
+        for (; length > 0; --length)
+            m_tail[m_tailSize++] = *data++;
+    }
+    quint64 result() const
+    {
+        quint64 h = m_h ^ (quint64(m_total) * kMultiplier);
+        for (int i = 0; i < m_tailSize; ++i)
+            h = (h ^ static_cast<unsigned char>(m_tail[i])) * 0x100000001B3ull;
+        h ^= h >> 29;
+        h *= 0xBF58476D1CE4E5B9ull;
+        return h ^ (h >> 32);
+    }
+
+private:
+    static constexpr quint64 kMultiplier = 0x9E3779B97F4A7C15ull;
+    void mix(quint64 word)
+    {
+        m_h = (m_h ^ word) * kMultiplier;
+        m_h ^= m_h >> 32;
+    }
+    quint64 m_h;
+    qint64 m_total = 0;
+    char m_tail[8] = {};
+    int m_tailSize = 0;
+};
+
+quint64 Sum(quint64 seed, const char *data, qint64 length)
+{
+    Summer summer(seed);
+    summer.add(data, length);
+    return summer.result();
+}
+
+quint64 Sum(quint64 seed, const QByteArray &bytes)
+{
+    return Sum(seed, bytes.constData(), bytes.size());
+}
+
+QByteArray Hex(quint64 value)
+{
+    return QByteArray::number(value, 16).rightJustified(16, '0');
+}
+
+QByteArray Header(const RecoveryCopy &copy, const QByteArray &base)
 {
     QByteArray header = kMagic + '\n';
     header += "path " + QUrl::toPercentEncoding(copy.path) + '\n';
@@ -40,38 +111,33 @@ QByteArray Header(const RecoveryCopy &copy, const QByteArray &sum)
               + QByteArray::number(copy.stamp.changeNs) + '\n';
     header += "caret " + QByteArray::number(copy.caret) + '\n';
     header += "changed " + QByteArray::number(copy.changed.toMSecsSinceEpoch()) + '\n';
-    header += "bytes " + QByteArray::number(copy.bytes) + '\n';
-    header += "sha256 " + sum + "\n\n";
+    header += "base " + base + "\n\n";
     return header;
 }
 
-} // namespace
-
-QString RecoveryInstanceOf(const QString &fileName)
+void PutNumber(QByteArray &out, qint64 value)
 {
-    return fileName.section(QLatin1Char('-'), 0, -2);
+    char bytes[8];
+    qToLittleEndian<qint64>(value, bytes);
+    out.append(bytes, 8);
 }
 
-QString RecoveryLockOf(const QString &folder, const QString &instance)
-{
-    return QDir(folder).filePath(instance + QStringLiteral(".lock"));
-}
-
-bool RecoveryCopy::fileChangedSince() const
-{
-    return !path.isEmpty() && diskfile::StampOf(path) != stamp;
-}
-
-RecoveryCopy ReadRecoveryCopy(const QString &file)
-{
+// A recovery file as far as its header tells.
+struct Parsed {
     RecoveryCopy copy;
+    int version = 0;
+    qint64 textStart = 0;   // where the copy's text, or the records, begin
+    qint64 baseBytes = 0;   // the length of the text the changes start from
+    QByteArray baseSum;     // its sum: of the copy's text, or of the document file's bytes
+    qint64 fileSize = 0;    // with a base on the document's file: that file's size
+    quint64 chain = 0;      // what the first record's check goes on from
+};
+
+Parsed Parse(QFile &in, const QString &file)
+{
+    Parsed parsed;
+    RecoveryCopy &copy = parsed.copy;
     copy.file = file;
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        copy.problem = QCoreApplication::translate("Recovery", "It cannot be read: %1")
-                           .arg(in.errorString());
-        return copy;
-    }
     const QByteArray start = in.read(kMostHeader);
     const qsizetype end = start.indexOf("\n\n");
     const QList<QByteArray> lines = start.left(std::max<qsizetype>(end, 0)).split('\n');
@@ -81,7 +147,8 @@ RecoveryCopy ReadRecoveryCopy(const QString &file)
         const QByteArray key = words.takeFirst();
         fields[key] = words;
     }
-    bool ok = end > 0 && lines.value(0) == kMagic;
+    parsed.version = lines.value(0) == kMagic ? 2 : lines.value(0) == kMagicCopy ? 1 : 0;
+    bool ok = end > 0 && parsed.version > 0;
     auto number = [&fields, &ok](const char *key, int index = 0) {
         bool good = false;
         const qint64 value = fields[key].value(index).toLongLong(&good);
@@ -110,62 +177,276 @@ RecoveryCopy ReadRecoveryCopy(const QString &file)
             copy.stamp.changeNs = number("stamp", 5);
         copy.caret = int(std::clamp<qint64>(number("caret"), 0, INT_MAX));
         copy.changed = QDateTime::fromMSecsSinceEpoch(number("changed"), Qt::UTC);
-        copy.bytes = number("bytes");
-        ok = ok && copy.bytes >= 0 && fields["sha256"].value(0).size() == 64;
     }
+    if (ok && parsed.version == 1) {
+        parsed.baseBytes = number("bytes");
+        parsed.baseSum = fields["sha256"].value(0);
+        ok = ok && parsed.baseSum.size() == 64;
+    } else if (ok) {
+        const QList<QByteArray> &base = fields["base"];
+        copy.onFile = base.value(0) == "file";
+        ok = ok && (copy.onFile || base.value(0) == "copy");
+        parsed.baseBytes = number("base", 1);
+        if (copy.onFile)
+            parsed.fileSize = number("base", 2);
+        parsed.baseSum = base.value(copy.onFile ? 3 : 2);
+        ok = ok && parsed.baseSum.size() == 16 && !(copy.onFile && copy.path.isEmpty());
+    }
+    ok = ok && parsed.baseBytes >= 0 && parsed.fileSize >= 0;
     if (!ok) {
-        copy.problem = QCoreApplication::translate("Recovery", "It is damaged.");
-        return copy;
+        copy.problem = Text("It is damaged.");
+        return parsed;
     }
-    if (in.size() != end + 2 + copy.bytes)
-        copy.problem = QCoreApplication::translate("Recovery", "It was cut short.");
-    else if (copy.bytes > kMaxDocumentBytes)
-        copy.problem = QCoreApplication::translate("Recovery",
-                                                   "It is too large to open (%1 MB; quelm opens "
-                                                   "documents up to %2 MB).")
-                           .arg(copy.bytes >> 20)
+    parsed.textStart = end + 2;
+    parsed.chain = Sum(0, start.constData(), parsed.textStart);
+    copy.bytes = parsed.baseBytes;
+    if (parsed.baseBytes > kMaxDocumentBytes) {
+        copy.problem = Text("It is too large to open (%1 MB; quelm opens documents up to %2 MB).")
+                           .arg(parsed.baseBytes >> 20)
                            .arg(kMaxDocumentBytes >> 20);
-    return copy;
+    } else if (!copy.onFile && in.size() < parsed.textStart + parsed.baseBytes) {
+        copy.problem = Text("It was cut short.");
+    } else if (parsed.version == 1 && in.size() != parsed.textStart + parsed.baseBytes) {
+        copy.problem = Text("It was cut short.");
+    }
+    return parsed;
 }
 
-bool ReadRecoveredText(const RecoveryCopy &copy, QByteArray *utf8, QString *problem)
+// Goes through the records from the current place of in, handing each change to apply; stops
+// at the first that cannot be read, and says why in copy.lostChanges.
+template<typename Apply>
+void ReadChanges(QFile &in, Parsed &parsed, Apply apply)
 {
-    QFile in(copy.file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *problem = QCoreApplication::translate("Recovery", "It cannot be read: %1")
-                       .arg(in.errorString());
-        return false;
+    RecoveryCopy &copy = parsed.copy;
+    quint64 chain = parsed.chain;
+    qint64 size = parsed.baseBytes;
+    for (;;) {
+        const QByteArray kind = in.read(1);
+        if (kind.isEmpty())
+            return; // the end, where the last record ended
+        QByteArray record = kind;
+        const QByteArray fields = in.read(kind[0] == kChange ? 24 : 16);
+        record += fields;
+        bool ok = (kind[0] == kChange && fields.size() == 24)
+                  || (kind[0] == kMark && fields.size() == 16);
+        RecoveryChange change;
+        if (ok && kind[0] == kChange) {
+            change.at = qFromLittleEndian<qint64>(fields.constData());
+            change.removed = qFromLittleEndian<qint64>(fields.constData() + 8);
+            const qint64 length = qFromLittleEndian<qint64>(fields.constData() + 16);
+            ok = change.at >= 0 && change.at <= size && change.removed >= 0
+                 && change.removed <= size - change.at && length >= 0
+                 && length <= kMaxDocumentBytes && size - change.removed + length <= kMaxDocumentBytes;
+            if (ok) {
+                change.inserted = in.read(length);
+                ok = change.inserted.size() == length;
+                record += change.inserted;
+            }
+        }
+        const QByteArray check = ok ? in.read(8) : QByteArray();
+        const quint64 next = Sum(chain, record);
+        if (!ok || check.size() != 8 || qFromLittleEndian<quint64>(check.constData()) != next) {
+            copy.lostChanges = ok && check.size() == 8 ? Text("Its last changes are damaged.")
+                                                       : Text("Its last changes were cut short.");
+            return;
+        }
+        chain = next;
+        if (kind[0] == kChange) {
+            size += change.inserted.size() - change.removed;
+            copy.bytes = size;
+            apply(change);
+        } else {
+            copy.caret = int(std::clamp<qint64>(qFromLittleEndian<qint64>(fields.constData()), 0,
+                                                INT_MAX));
+            copy.changed = QDateTime::fromMSecsSinceEpoch(
+                qFromLittleEndian<qint64>(fields.constData() + 8), Qt::UTC);
+        }
     }
-    const QByteArray start = in.read(kMostHeader);
-    const qsizetype end = start.indexOf("\n\n");
-    const QByteArray sumLine = start.left(end).split('\n').last();
-    if (end < 0 || !in.seek(end + 2)) {
-        *problem = QCoreApplication::translate("Recovery", "It is damaged.");
+}
+
+bool OpenOwn(QFile &in, const QString &file, QString *why)
+{
+    const int fd = privatefile::OpenOwn(file, why);
+    if (fd < 0)
         return false;
-    }
-    *utf8 = in.read(copy.bytes + 1);
-    if (utf8->size() != copy.bytes || Sum({*utf8}) != sumLine.mid(7)) {
-        *problem = QCoreApplication::translate("Recovery", "Its text is damaged.");
-        utf8->clear();
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *why = in.errorString();
         return false;
     }
     return true;
 }
 
-bool WriteRecoveryCopy(const RecoveryCopy &copy, const std::vector<QByteArray> &text,
-                       QString *error)
+} // namespace
+
+QString RecoveryInstanceOf(const QString &fileName)
 {
-    RecoveryCopy described = copy;
-    described.bytes = 0;
-    for (const QByteArray &piece : text)
-        described.bytes += piece.size();
-    QSaveFile out(copy.file);
-    bool ok = out.open(QIODevice::WriteOnly);
-    ok = ok && out.write(Header(described, Sum(text))) >= 0;
-    for (const QByteArray &piece : text)
-        ok = ok && out.write(piece) == piece.size();
-    ok = ok && out.commit();
-    if (!ok)
-        *error = out.errorString();
-    return ok;
+    return fileName.section(QLatin1Char('-'), 0, -2);
+}
+
+QString RecoveryLockOf(const QString &folder, const QString &instance)
+{
+    return QDir(folder).filePath(instance + QStringLiteral(".lock"));
+}
+
+bool RecoveryCopy::fileChangedSince() const
+{
+    return !path.isEmpty() && diskfile::StampOf(path) != stamp;
+}
+
+RecoveryCopy ReadRecoveryCopy(const QString &file)
+{
+    QFile in;
+    QString why;
+    if (!OpenOwn(in, file, &why)) {
+        RecoveryCopy copy;
+        copy.file = file;
+        copy.problem = Text("It cannot be read: %1").arg(why);
+        return copy;
+    }
+    Parsed parsed = Parse(in, file);
+    if (!parsed.copy.problem.isEmpty() || parsed.version == 1)
+        return parsed.copy;
+    if (!in.seek(parsed.textStart + (parsed.copy.onFile ? 0 : parsed.baseBytes)))
+        return parsed.copy;
+    ReadChanges(in, parsed, [](const RecoveryChange &) {});
+    if (parsed.copy.bytes > kMaxDocumentBytes)
+        parsed.copy.problem = Text("It is too large to open (%1 MB; quelm opens documents up to "
+                                   "%2 MB).")
+                                  .arg(parsed.copy.bytes >> 20)
+                                  .arg(kMaxDocumentBytes >> 20);
+    return parsed.copy;
+}
+
+bool ReadRecoveredText(const RecoveryCopy &copy, QByteArray *utf8, QString *problem)
+{
+    utf8->clear();
+    QFile in;
+    QString why;
+    if (!OpenOwn(in, copy.file, &why)) {
+        *problem = Text("It cannot be read: %1").arg(why);
+        return false;
+    }
+    Parsed parsed = Parse(in, copy.file);
+    if (!parsed.copy.problem.isEmpty()) {
+        *problem = parsed.copy.problem;
+        return false;
+    }
+    QByteArray base;
+    if (parsed.version == 1) {
+        if (!in.seek(parsed.textStart))
+            return false;
+        base = in.read(parsed.baseBytes + 1);
+        const QByteArray sum = QCryptographicHash::hash(base, QCryptographicHash::Sha256).toHex();
+        if (base.size() != parsed.baseBytes || sum != parsed.baseSum) {
+            *problem = Text("Its text is damaged.");
+            return false;
+        }
+        *utf8 = base;
+        return true;
+    }
+    if (parsed.copy.onFile) {
+        // The document's file as it was when the changes began: the same bytes, read as the
+        // document read them.
+        const diskfile::ReadBytes file =
+            diskfile::ReadRegularFile(parsed.copy.path, kMaxDocumentBytes);
+        if (!file.ok || file.bytes.size() != parsed.fileSize
+            || Hex(Sum(0, file.bytes)) != parsed.baseSum) {
+            *problem = Text("Its changes were made to %1 as it was then, and the file has "
+                            "changed or gone since.")
+                           .arg(QDir::toNativeSeparators(parsed.copy.path));
+            return false;
+        }
+        const ReadResult read = DecodeDocument(file.bytes, TextForm::Utf8WhenPossible);
+        base = read.utf8.isEmpty() ? read.text.toUtf8() : read.utf8;
+        if (!read.ok || base.size() != parsed.baseBytes) {
+            *problem = Text("Its changes were made to %1 as it was then, and the file reads "
+                            "otherwise now.")
+                           .arg(QDir::toNativeSeparators(parsed.copy.path));
+            return false;
+        }
+    } else {
+        if (!in.seek(parsed.textStart))
+            return false;
+        base = in.read(parsed.baseBytes);
+        if (base.size() != parsed.baseBytes || Hex(Sum(0, base)) != parsed.baseSum) {
+            *problem = Text("Its text is damaged.");
+            return false;
+        }
+    }
+    if (parsed.copy.onFile && !in.seek(parsed.textStart))
+        return false;
+    TextStore text;
+    text.assign(std::string_view(base.constData(), std::size_t(base.size())));
+    base.clear();
+    ReadChanges(in, parsed, [&text](const RecoveryChange &change) {
+        text.replace(change.at, change.at + change.removed,
+                     std::string_view(change.inserted.constData(),
+                                      std::size_t(change.inserted.size())));
+    });
+    *utf8 = text.bytes(0, text.size());
+    return true;
+}
+
+bool WriteRecoveryCopy(const RecoveryCopy &copy, const std::vector<QByteArray> &text,
+                       QString *error, quint64 *chain, qint64 baseBytes)
+{
+    QByteArray base;
+    if (copy.onFile) {
+        const diskfile::ReadBytes file = diskfile::ReadRegularFile(copy.path, kMaxDocumentBytes);
+        if (!file.ok || file.stamp != copy.stamp) {
+            *error = file.ok ? Text("The document's file changed on disk.") : file.error;
+            return false;
+        }
+        base = "file " + QByteArray::number(baseBytes) + ' '
+               + QByteArray::number(file.bytes.size()) + ' ' + Hex(Sum(0, file.bytes));
+    } else {
+        qint64 bytes = 0;
+        Summer summer;
+        for (const QByteArray &piece : text) {
+            bytes += piece.size();
+            summer.add(piece.constData(), piece.size());
+        }
+        base = "copy " + QByteArray::number(bytes) + ' ' + Hex(summer.result());
+    }
+    const QByteArray header = Header(copy, base);
+    std::vector<QByteArray> pieces{header};
+    if (!copy.onFile)
+        pieces.insert(pieces.end(), text.begin(), text.end());
+    if (!privatefile::WriteWhole(copy.file, pieces, error))
+        return false;
+    if (chain)
+        *chain = Sum(0, header);
+    return true;
+}
+
+bool AppendRecoveryChanges(const QString &file, quint64 *chain,
+                           const std::vector<RecoveryChange> &changes, int caret,
+                           const QDateTime &changed, QString *error)
+{
+    QByteArray out;
+    quint64 sum = *chain;
+    auto add = [&out, &sum](QByteArray record) {
+        sum = Sum(sum, record);
+        out += record;
+        char check[8];
+        qToLittleEndian<quint64>(sum, check);
+        out.append(check, 8);
+    };
+    for (const RecoveryChange &change : changes) {
+        QByteArray record(1, kChange);
+        PutNumber(record, change.at);
+        PutNumber(record, change.removed);
+        PutNumber(record, change.inserted.size());
+        record += change.inserted;
+        add(std::move(record));
+    }
+    QByteArray mark(1, kMark);
+    PutNumber(mark, caret);
+    PutNumber(mark, changed.toMSecsSinceEpoch());
+    add(std::move(mark));
+    if (!privatefile::Append(file, out, error))
+        return false;
+    *chain = sum;
+    return true;
 }

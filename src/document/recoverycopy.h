@@ -8,34 +8,58 @@
 
 #include <vector>
 
-// A recovery copy's file: a header that describes the document, then its text in UTF-8.
-// What a recovery copy says of the document it was taken from.
+// A document's recovery file: a header that describes the document and the text its changes
+// start from (a copy of that text, which follows the header, or the document's file as it is on
+// disk), then the changes since, one record each. Every record carries a check that runs on
+// from the one before it, so a record cut short or damaged ends what can be read, and whatever
+// came before it is still whole.
 struct RecoveryCopy {
-    QString file;          // the copy's own file
+    QString file;          // the recovery file itself
     QString path;          // the document's file; empty for an untitled document
     DocumentFormat format; // how that file is written
     bool richText = false; // the document was read from rich-text source
     diskfile::Stamp stamp; // the file as the document last read or wrote it
+    bool onFile = false;   // the changes start from the document's file, not from a copy
     int caret = 0;
-    QDateTime changed; // when the text was last changed
-    qint64 bytes = 0;  // the text's length in UTF-8
-    QString problem;   // why the copy cannot be used; empty when it is whole
+    QDateTime changed;  // when the text was last changed
+    qint64 bytes = 0;   // the text's length in UTF-8, its changes made
+    QString problem;    // why nothing can be recovered from it; empty when it can be
+    QString lostChanges; // why its last changes cannot be read; those before them are whole
 
     // The document's file changed on disk (or went) since the document last read or wrote it.
     bool fileChangedSince() const;
 };
 
-// Reads a copy's description; a copy that is damaged or cut short says so in problem.
-RecoveryCopy ReadRecoveryCopy(const QString &file);
-// The copy's text in UTF-8, checked against the sum the copy carries; false and a reason when
-// it is damaged.
-bool ReadRecoveredText(const RecoveryCopy &copy, QByteArray *utf8, QString *problem);
-// Writes a copy in one piece under its name (a new file takes the name once complete).
-bool WriteRecoveryCopy(const RecoveryCopy &copy, const std::vector<QByteArray> &text,
-                       QString *error);
+// One change of a document's text, in UTF-8 bytes: removed bytes from at gave way to inserted.
+struct RecoveryChange {
+    qint64 at = 0;
+    qint64 removed = 0;
+    QByteArray inserted;
+};
 
-// Copies are named "<instance>-<number>.recovery", where the instance names the program that
-// wrote them; each running program holds the lock "<instance>.lock" in the same folder.
+// Reads a recovery file's description, going through its changes; a file that is damaged
+// says so in problem, one whose last changes are damaged or cut short in lostChanges. Only a
+// file of this user's is read, never through a link.
+RecoveryCopy ReadRecoveryCopy(const QString &file);
+// The text with every readable change made, checked against the sums the file carries; false
+// and a reason when it cannot be had (the copy is damaged, the document's file it starts from
+// changed or went).
+bool ReadRecoveredText(const RecoveryCopy &copy, QByteArray *utf8, QString *problem);
+
+// Starts copy.file anew, private to this user and whole or not at all: the description, then
+// text, a copy of the document's text. With copy.onFile the text is instead the document's file
+// as it is now, which must still be as copy.stamp says, and baseBytes its text's length in
+// UTF-8. chain, when given, is what the changes appended next go on from.
+bool WriteRecoveryCopy(const RecoveryCopy &copy, const std::vector<QByteArray> &text,
+                       QString *error, quint64 *chain = nullptr, qint64 baseBytes = 0);
+// Adds changes to a recovery file begun by WriteRecoveryCopy, then where the caret was and
+// when the last of them was made; flushed to disk before it returns.
+bool AppendRecoveryChanges(const QString &file, quint64 *chain,
+                           const std::vector<RecoveryChange> &changes, int caret,
+                           const QDateTime &changed, QString *error);
+
+// Recovery files are named "<instance>-<number>.recovery", where the instance names the program
+// that wrote them; each running program holds the lock "<instance>.lock" in the same folder.
 extern const QString kRecoveryCopySuffix;
 // The instance a copy's file belongs to: its name up to the last "-".
 QString RecoveryInstanceOf(const QString &fileName);

@@ -1,5 +1,7 @@
 #include "document/document.h"
 #include "document/orphanedcopies.h"
+#include "document/documentfile.h"
+#include "platform/privatefile.h"
 #include "document/recovery.h"
 #include "editor/documenteditor.h"
 #include "editor/editor.h"
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +21,7 @@
 #include <memory>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -25,6 +29,33 @@ bool WriteFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Random changes of a text in UTF-8: inserts, deletes and replacements of one- to four-byte
+// characters, between characters.
+std::vector<RecoveryChange> RandomChanges(QString &text, quint32 seed, int count)
+{
+    static const QString kPieces[] = {
+        QStringLiteral("a"), QStringLiteral("<P>"), QStringLiteral("\u00e9t\u00e9"),
+        QStringLiteral("\n"), QStringLiteral("\U0001F600"), QStringLiteral("\u20ac "),
+    };
+    QRandomGenerator random(seed);
+    std::vector<RecoveryChange> changes;
+    for (int i = 0; i < count; ++i) {
+        auto between = [&text](qsizetype at) {
+            return at > 0 && at < text.size() && text.at(at).isLowSurrogate() ? at - 1 : at;
+        };
+        const qsizetype from = between(random.bounded(int(text.size()) + 1));
+        const qsizetype to = between(std::min<qsizetype>(text.size(), from + random.bounded(6)));
+        QString with;
+        for (int n = random.bounded(4); n > 0; --n)
+            with += kPieces[random.bounded(int(std::size(kPieces)))];
+        const qsizetype end = std::max(from, to);
+        changes.push_back({QStringView(text).left(from).toUtf8().size(),
+                           QStringView(text).mid(from, end - from).toUtf8().size(), with.toUtf8()});
+        text.replace(from, end - from, with);
+    }
+    return changes;
 }
 
 QStringList CopiesIn(const QString &folder)
@@ -66,6 +97,13 @@ private:
 private Q_SLOTS:
     void init();
     void copyKeepsEverything();
+    void changesReplayToTheText_data();
+    void changesReplayToTheText();
+    void lastChangeCutAnywhere();
+    void damagedChangeStopsThere();
+    void baseFileChangedOnDisk();
+    void filesArePrivate();
+    void plantedLinksAreNotFollowed();
     void damagedCopies_data();
     void damagedCopies();
     void onlyCopiesOfProgramsGoneAreOffered();
@@ -127,6 +165,206 @@ void TestRecovery::copyKeepsEverything()
     QVERIFY(!copy.fileChangedSince());
     QVERIFY(WriteFile(page, "<P>more"));
     QVERIFY(copy.fileChangedSince());
+}
+
+void TestRecovery::changesReplayToTheText_data()
+{
+    QTest::addColumn<bool>("onFile");
+    QTest::newRow("from a copy") << false;
+    QTest::newRow("from the document's file") << true;
+}
+
+// Changes appended in batches replay onto their start to the text exactly: from a copy, or from
+// the document's file as the document read it (CR LF line breaks, the last one not part of the
+// text, characters of every width).
+void TestRecovery::changesReplayToTheText()
+{
+    QFETCH(bool, onFile);
+    const QString page = m_dir->filePath(QStringLiteral("page.htm"));
+    QVERIFY(WriteFile(page, QStringLiteral("<P>caf\u00e9\r\n\U0001F600 line\r\n").toUtf8()));
+    const ReadResult read = ReadDocumentFile(page, kMaxDocumentBytes, TextForm::Utf8WhenPossible);
+    QString text = read.plainText();
+    QCOMPARE(text, QStringLiteral("<P>caf\u00e9\n\U0001F600 line"));
+    RecoveryCopy copy;
+    copy.file = QDir(folder()).filePath(QStringLiteral("gone-1.recovery"));
+    copy.path = page;
+    copy.format = read.format;
+    copy.stamp = read.stamp;
+    copy.onFile = onFile;
+    QString error;
+    quint64 chain = 0;
+    const QByteArray start = text.toUtf8();
+    QVERIFY2(WriteRecoveryCopy(copy, onFile ? std::vector<QByteArray>() : std::vector{start},
+                               &error, &chain, start.size()),
+             qPrintable(error));
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(1700000000000, Qt::UTC);
+    for (int batch = 0; batch < 20; ++batch) {
+        const std::vector<RecoveryChange> changes = RandomChanges(text, 100 + batch, 1 + batch % 7);
+        QVERIFY(AppendRecoveryChanges(copy.file, &chain, changes, batch, when.addSecs(batch),
+                                      &error));
+    }
+    const RecoveryCopy back = ReadRecoveryCopy(copy.file);
+    QCOMPARE(back.problem, QString());
+    QCOMPARE(back.lostChanges, QString());
+    QCOMPARE(back.onFile, onFile);
+    QCOMPARE(back.bytes, text.toUtf8().size());
+    QCOMPARE(back.caret, 19);
+    QCOMPARE(back.changed, when.addSecs(19));
+    QByteArray replayed;
+    QVERIFY2(ReadRecoveredText(back, &replayed, &error), qPrintable(error));
+    QCOMPARE(QString::fromUtf8(replayed), text);
+}
+
+// A recovery file cut at any byte of its last batch of changes gives the text as it was before
+// that batch, and says its last changes were lost.
+void TestRecovery::lastChangeCutAnywhere()
+{
+    RecoveryCopy copy;
+    copy.file = QDir(folder()).filePath(QStringLiteral("gone-1.recovery"));
+    QString text = QStringLiteral("<P>start \U0001F600</P>");
+    quint64 chain = 0;
+    QString error;
+    QVERIFY(WriteRecoveryCopy(copy, {text.toUtf8()}, &error, &chain));
+    QVERIFY(AppendRecoveryChanges(copy.file, &chain, RandomChanges(text, 1, 5), 0,
+                                  QDateTime::currentDateTimeUtc(), &error));
+    const QString before = text;
+    const qint64 whole = QFileInfo(copy.file).size();
+    QVERIFY(AppendRecoveryChanges(copy.file, &chain, RandomChanges(text, 2, 2), 0,
+                                  QDateTime::currentDateTimeUtc(), &error));
+    QFile file(copy.file);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QByteArray bytes = file.readAll();
+    for (qint64 cut = whole; cut < bytes.size(); ++cut) {
+        QVERIFY(file.resize(cut));
+        const RecoveryCopy back = ReadRecoveryCopy(copy.file);
+        QCOMPARE(back.problem, QString());
+        QCOMPARE(back.lostChanges.isEmpty(), cut == whole);
+        QByteArray replayed;
+        QVERIFY(ReadRecoveredText(back, &replayed, &error));
+        QCOMPARE(QString::fromUtf8(replayed), before);
+    }
+}
+
+// A damaged change in the middle ends what is read: the changes before it are recovered.
+void TestRecovery::damagedChangeStopsThere()
+{
+    RecoveryCopy copy;
+    copy.file = QDir(folder()).filePath(QStringLiteral("gone-1.recovery"));
+    QString text = QStringLiteral("<P>start</P>");
+    quint64 chain = 0;
+    QString error;
+    QVERIFY(WriteRecoveryCopy(copy, {text.toUtf8()}, &error, &chain));
+    QVERIFY(AppendRecoveryChanges(copy.file, &chain, RandomChanges(text, 1, 3), 0,
+                                  QDateTime::currentDateTimeUtc(), &error));
+    const QString first = text;
+    const qint64 middle = QFileInfo(copy.file).size();
+    QVERIFY(AppendRecoveryChanges(copy.file, &chain, {{0, 0, "INSERTED"}}, 0,
+                                  QDateTime::currentDateTimeUtc(), &error));
+    text.prepend(QStringLiteral("INSERTED"));
+    QVERIFY(AppendRecoveryChanges(copy.file, &chain, RandomChanges(text, 3, 3), 0,
+                                  QDateTime::currentDateTimeUtc(), &error));
+    QFile file(copy.file);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(middle + 1 + 24 + 2)); // inside "INSERTED"
+    QVERIFY(file.write("x") == 1);
+    file.close();
+    const RecoveryCopy back = ReadRecoveryCopy(copy.file);
+    QCOMPARE(back.problem, QString());
+    QVERIFY(back.lostChanges.contains(QStringLiteral("damaged")));
+    QByteArray replayed;
+    QVERIFY(ReadRecoveredText(back, &replayed, &error));
+    QCOMPARE(QString::fromUtf8(replayed), first);
+}
+
+// Changes made to a document's file cannot be put back on another content of that file.
+void TestRecovery::baseFileChangedOnDisk()
+{
+    const QString page = m_dir->filePath(QStringLiteral("page.htm"));
+    QVERIFY(WriteFile(page, "<P>one</P>\r\n"));
+    RecoveryCopy copy;
+    copy.file = QDir(folder()).filePath(QStringLiteral("gone-1.recovery"));
+    copy.path = page;
+    copy.stamp = diskfile::StampOf(page);
+    copy.onFile = true;
+    quint64 chain = 0;
+    QString error;
+    QVERIFY(WriteRecoveryCopy(copy, {}, &error, &chain, 10));
+    QVERIFY(AppendRecoveryChanges(copy.file, &chain, {{3, 3, "two"}}, 0,
+                                  QDateTime::currentDateTimeUtc(), &error));
+    QByteArray replayed;
+    QVERIFY(ReadRecoveredText(ReadRecoveryCopy(copy.file), &replayed, &error));
+    QCOMPARE(replayed, QByteArray("<P>two</P>"));
+    for (const QByteArray &now : {QByteArray("<P>six</P>\r\n"), QByteArray("<P>longer</P>")}) {
+        QVERIFY(WriteFile(page, now));
+        const RecoveryCopy back = ReadRecoveryCopy(copy.file);
+        QVERIFY(back.fileChangedSince());
+        QVERIFY(!ReadRecoveredText(back, &replayed, &error));
+        QVERIFY2(error.contains(QStringLiteral("changed")), qPrintable(error));
+        QVERIFY(replayed.isEmpty());
+    }
+    // A file whose stamp is no longer the document's is no start for changes.
+    copy.file = QDir(folder()).filePath(QStringLiteral("gone-2.recovery"));
+    QVERIFY(!WriteRecoveryCopy(copy, {}, &error, &chain, 10));
+}
+
+// Under a umask that lets others read, the recovery folder is made 0700 (an existing one is
+// narrowed to it) and every recovery file is 0600.
+void TestRecovery::filesArePrivate()
+{
+    const mode_t old = ::umask(022);
+    const QString fresh = m_dir->filePath(QStringLiteral("state/quelm/recovery"));
+    const privatefile::Folder made = privatefile::Prepare(fresh);
+    QVERIFY2(made.ok, qPrintable(made.error));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0700));
+    QCOMPARE(::stat(QFile::encodeName(m_dir->filePath(QStringLiteral("state/quelm"))).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0700));
+    QVERIFY(::chmod(QFile::encodeName(folder()).constData(), 0755) == 0);
+    QVERIFY(privatefile::Prepare(folder()).ok);
+    QCOMPARE(::stat(QFile::encodeName(folder()).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0700));
+    RecoveryCopy copy;
+    copy.file = QDir(fresh).filePath(QStringLiteral("us-1.recovery"));
+    quint64 chain = 0;
+    QString error;
+    QVERIFY(WriteRecoveryCopy(copy, {"unsaved"}, &error, &chain));
+    QVERIFY(AppendRecoveryChanges(copy.file, &chain, {{0, 0, "more "}}, 0,
+                                  QDateTime::currentDateTimeUtc(), &error));
+    ::umask(old);
+    QCOMPARE(::stat(QFile::encodeName(copy.file).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0600));
+    QCOMPARE(QDir(fresh).entryList(QDir::Files | QDir::Hidden), QStringList{"us-1.recovery"});
+}
+
+// A link planted as the recovery folder is moved aside, not followed; a link planted as a
+// recovery file is never read (it is kept aside with the damaged ones), and what it points to
+// stays as it was.
+void TestRecovery::plantedLinksAreNotFollowed()
+{
+    const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString planted = m_dir->filePath(QStringLiteral("planted"));
+    QVERIFY(QFile::link(elsewhere, planted));
+    const privatefile::Folder made = privatefile::Prepare(planted);
+    QVERIFY(made.ok);
+    QVERIFY(!made.setAside.isEmpty());
+    QVERIFY(!QFileInfo(planted).isSymLink());
+    QVERIFY(QFileInfo(made.setAside).isSymLink());
+    QString error;
+    RecoveryCopy outside;
+    outside.file = elsewhere + QStringLiteral("/secret-1.recovery");
+    QVERIFY(WriteRecoveryCopy(outside, {"someone else's"}, &error));
+    QVERIFY(QFile::link(outside.file, folder() + QStringLiteral("/gone-1.recovery")));
+    const OrphanedCopies orphans(folder(), QStringLiteral("us"));
+    QCOMPARE(orphans.copies().size(), std::size_t(1));
+    const RecoveryCopy &read = orphans.copies().front();
+    QVERIFY2(read.problem.contains(QStringLiteral("link")), qPrintable(read.problem));
+    QByteArray text;
+    QVERIFY(!ReadRecoveredText(read, &text, &error));
+    OrphanedCopies::setAside(read);
+    QVERIFY(QFileInfo(folder() + QStringLiteral("/damaged/gone-1.recovery")).isSymLink());
+    QVERIFY(QFileInfo::exists(outside.file));
 }
 
 void TestRecovery::damagedCopies_data()
@@ -257,7 +495,7 @@ void TestRecovery::tooLargeCopyIsNotOpened()
     QVERIFY(file.open(QIODevice::ReadWrite));
     QByteArray bytes = file.readAll();
     const qint64 size = kMaxDocumentBytes + 1;
-    bytes.replace("bytes 1\n", "bytes " + QByteArray::number(size) + '\n');
+    bytes.replace("base copy 1 ", "base copy " + QByteArray::number(size) + ' ');
     file.resize(0);
     file.write(bytes.left(bytes.indexOf("\n\n") + 2));
     QVERIFY(file.resize(file.size() + size)); // sparse: nothing is written
@@ -408,7 +646,7 @@ void TestRecovery::killedSessionIsRecovered()
         // Nothing was written to the file; the session that ended normally left no copy.
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("<HTML>\r\n<P>On disk</P>\r\n</HTML>\r\n"));
-        QVERIFY(CopiesIn(copies).isEmpty());
+        QVERIFY2(CopiesIn(copies).isEmpty(), qPrintable(CopiesIn(copies).join(' ')));
     } else if (button == QLatin1String("cmdDiscard")) {
         QCOMPARE(documents.size(), 1);
         QVERIFY(CopiesIn(copies).isEmpty());
