@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -206,6 +207,13 @@ void MDIForm1::setRecovery(RecoveryKeeper *keeper)
         const QString text = tr("Copies of your changes for recovery after a crash cannot be kept.")
                              + QLatin1Char('\n') + why + QStringLiteral("\n\n")
                              + tr("quelm works on without them.");
+        UserConversation().message(this, {text, QStringLiteral("quelm"), QMessageBox::Warning});
+    });
+    connect(keeper, &RecoveryKeeper::setAside, this, [this](const QString &what) {
+        const QString text =
+            tr("The folder for copies of your changes was not a folder of yours. What stood in "
+               "its place was not opened; it was moved aside to %1, and a new folder made.")
+                .arg(QDir::toNativeSeparators(what));
         UserConversation().message(this, {text, QStringLiteral("quelm"), QMessageBox::Warning});
     });
 }

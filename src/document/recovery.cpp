@@ -3,6 +3,7 @@
 #include "document/document.h"
 #include "document/recoverywriter.h"
 #include "editor/editor.h"
+#include "platform/privatefile.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -17,11 +18,16 @@
 
 namespace {
 
-// How long after the last change a copy is written, and how long typing may put it off.
-constexpr int kQuietMs = 1000;
-constexpr int kLongestMs = 4000;
-// How much text is read from the editor between two events, in bytes.
+// How long after a change it is written at the most.
+constexpr int kFlushMs = 1000;
+// How much text is read from the editor between two events for a copy, in bytes.
 constexpr qint64 kReadPiece = 4 << 20;
+// A file starts again from a copy once its changes come to more bytes than the text (and
+// than this), or to this many.
+constexpr qint64 kLeastCompaction = 1 << 20;
+constexpr qint64 kMostChanges = 100000;
+// Changes kept for a file not yet started, in bytes, before a copy is taken instead.
+constexpr qint64 kMostHeld = 64 << 20;
 
 } // namespace
 
@@ -29,11 +35,15 @@ struct RecoveryKeeper::Watched {
     Document *document = nullptr;
     QString file;
     QTimer timer;
-    qint64 firstPending = -1; // when the oldest change not in a copy was made; -1: none
-    bool hasCopy = false;
-    quint64 copiedCount = 0; // the editor's change count the last copy was read at
-    QDateTime changed;
-    RecoveryCopy adopted; // a copy this document was recovered from, removed after our own
+    bool started = false;        // the file is on disk (or asked to be), changes go after it
+    bool refusedFile = false;    // starting from the document's file failed: a copy it is
+    qint64 written = 0;          // bytes of changes in the file since it started
+    qint64 changeCount = 0;      // changes in the file since it started
+    std::vector<RecoveryChange> held; // changes not yet handed to the writer
+    qint64 heldBytes = 0;
+    qint64 heldDelta = 0; // what the held changes did to the text's length
+    QDateTime lastChange;
+    RecoveryCopy adopted; // a file this document was recovered from, removed after its own
 
     // A copy being read from the editor.
     bool reading = false;
@@ -50,8 +60,9 @@ RecoveryKeeper::RecoveryKeeper(const QString &folder, QObject *parent)
     m_instance = QString::number(QCoreApplication::applicationPid()) + QLatin1Char('.')
                  + QString::number(QRandomGenerator::global()->generate(), 16);
     QString why;
-    if (!QDir().mkpath(folder)) {
-        why = tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
+    const privatefile::Folder prepared = privatefile::Prepare(folder);
+    if (!prepared.ok) {
+        why = prepared.error;
     } else {
         m_lock = std::make_unique<QLockFile>(RecoveryLockOf(folder, m_instance));
         m_lock->setStaleLockTime(0);
@@ -64,17 +75,31 @@ RecoveryKeeper::RecoveryKeeper(const QString &folder, QObject *parent)
     connect(m_thread, &QThread::finished, m_writer, &QObject::deleteLater);
     connect(m_writer, &RecoveryWriter::done, this, [this] { --m_pending; });
     connect(m_writer, &RecoveryWriter::failed, this, &RecoveryKeeper::writerFailed);
+    connect(m_writer, &RecoveryWriter::fileRefused, this, [this](const QString &file) {
+        for (auto &[document, watched] : m_watched) {
+            if (watched->file == file && watched->started) {
+                watched->started = false;
+                watched->refusedFile = true;
+                startCopy(*watched);
+            }
+        }
+    });
     m_thread->start(QThread::LowPriority);
     if (!why.isEmpty())
         QMetaObject::invokeMethod(
             this, [this, why] { writerFailed(why); }, Qt::QueuedConnection);
+    if (!prepared.setAside.isEmpty()) {
+        const QString aside = prepared.setAside;
+        QMetaObject::invokeMethod(
+            this, [this, aside] { Q_EMIT setAside(aside); }, Qt::QueuedConnection);
+    }
 }
 
 RecoveryKeeper::~RecoveryKeeper()
 {
-    // A normal end: no copy of ours stays behind.
+    // A normal end: no file of ours stays behind.
     for (auto &[document, watched] : m_watched) {
-        if (watched->hasCopy) {
+        if (watched->started) {
             const QString file = watched->file;
             QMetaObject::invokeMethod(m_writer,
                                       [writer = m_writer, file] { writer->remove(file); });
@@ -94,25 +119,18 @@ void RecoveryKeeper::watch(Document &document)
     w->file = QDir(m_folder).filePath(m_instance + QLatin1Char('-')
                                       + QString::number(m_nextNumber++) + kRecoveryCopySuffix);
     w->timer.setSingleShot(true);
-    connect(&w->timer, &QTimer::timeout, &w->timer, [this, w] {
-        if (!w->document->isModified() && w->adopted.file.isEmpty())
-            return;
-        w->reading = true;
-        w->startCount = w->document->editor().changeCount();
-        w->position = 0;
-        w->pieces = std::make_shared<std::vector<QByteArray>>();
-        snapshotStep(w->document);
-    });
+    connect(&w->timer, &QTimer::timeout, &w->timer, [this, w] { flush(*w); });
     m_watched[&document] = std::move(watched);
     // The timer lives as long as the document is watched: the connections go with it.
-    connect(&document.editor(), &Editor::contentsChanged, &w->timer, [this, w] {
-        w->changed = QDateTime::currentDateTimeUtc();
-        if (w->document->isModified())
-            schedule(*w);
-    });
+    connect(&document.editor(), &Editor::textReplaced, &w->timer,
+            [this, w](qint64 at, qint64 removed, const QByteArray &inserted) {
+                changed(*w, at, removed, inserted);
+            });
     connect(&document, &Document::modifiedChanged, &w->timer, [this, w](bool modified) {
         if (!modified)
             forget(w->document, false);
+        else if (!w->timer.isActive())
+            w->timer.start(kFlushMs);
     });
     connect(&document, &QObject::destroyed, this, [this, d = &document] { forget(d, true); });
 }
@@ -122,19 +140,123 @@ void RecoveryKeeper::adopt(Document &document, const RecoveryCopy &old)
     watch(document);
     Watched &w = *m_watched[&document];
     w.adopted = old;
-    w.changed = old.changed;
-    w.timer.start(0);
+    w.lastChange = old.changed;
+    startCopy(w);
 }
 
-void RecoveryKeeper::schedule(Watched &watched)
+void RecoveryKeeper::changed(Watched &w, qint64 at, qint64 removed, const QByteArray &inserted)
 {
-    if (watched.reading)
-        return; // the copy being read notices the change and starts again
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (watched.firstPending < 0)
-        watched.firstPending = now;
-    const qint64 due = std::min(now + kQuietMs, watched.firstPending + kLongestMs);
-    watched.timer.start(int(std::max<qint64>(0, due - now)));
+    w.lastChange = QDateTime::currentDateTimeUtc();
+    // Typing goes on where it was: one change for a run of it.
+    if (!w.held.empty() && removed == 0) {
+        RecoveryChange &last = w.held.back();
+        if (at == last.at + last.inserted.size()) {
+            last.inserted += inserted;
+            w.heldBytes += inserted.size();
+            w.heldDelta += inserted.size();
+            if (!w.timer.isActive() && !w.reading)
+                w.timer.start(kFlushMs);
+            return;
+        }
+    }
+    w.held.push_back({at, removed, inserted});
+    w.heldBytes += inserted.size() + 24;
+    w.heldDelta += inserted.size() - removed;
+    if (w.heldBytes > kMostHeld && !w.started) {
+        // More than is worth keeping apart: the file starts now.
+        w.timer.start(0);
+        return;
+    }
+    if (!w.timer.isActive() && !w.reading)
+        w.timer.start(kFlushMs);
+}
+
+RecoveryCopy RecoveryKeeper::describe(const Watched &w) const
+{
+    const Document *document = w.document;
+    RecoveryCopy copy;
+    copy.file = w.file;
+    copy.path = document->path();
+    copy.format = document->format();
+    copy.richText = document->isRichText();
+    copy.stamp = document->stamp();
+    copy.caret = document->editor().selectionStart();
+    copy.changed = w.lastChange.isValid() ? w.lastChange : QDateTime::currentDateTimeUtc();
+    return copy;
+}
+
+bool RecoveryKeeper::mayStartOnFile(const Watched &w) const
+{
+    // The document's text must be what its file reads as: a file of plain text, unchanged on
+    // disk since the document read or saved it, in an encoding that reads back what was saved.
+    const Document *document = w.document;
+    return !w.refusedFile && w.adopted.file.isEmpty() && !document->path().isEmpty()
+           && !document->isRichText()
+           && document->format().encoding != TextEncoding::Windows1252
+           && diskfile::StampOf(document->path()) == document->stamp();
+}
+
+void RecoveryKeeper::flush(Watched &w)
+{
+    if (w.reading)
+        return;
+    if (!w.document->isModified() && w.adopted.file.isEmpty()) {
+        w.held.clear();
+        w.heldBytes = w.heldDelta = 0;
+        return;
+    }
+    const Editor &editor = w.document->editor();
+    if (!w.started && !mayStartOnFile(w)) {
+        startCopy(w);
+        return;
+    }
+    const bool outgrown = w.written + w.heldBytes > std::max(kLeastCompaction, editor.utf8Length())
+                          || w.changeCount + qint64(w.held.size()) > kMostChanges;
+    if (w.started && outgrown) {
+        startCopy(w);
+        return;
+    }
+    writeHeld(w);
+}
+
+void RecoveryKeeper::writeHeld(Watched &w)
+{
+    const Editor &editor = w.document->editor();
+    if (!w.started) {
+        RecoveryCopy copy = describe(w);
+        copy.onFile = true;
+        const qint64 baseBytes = editor.utf8Length() - w.heldDelta;
+        ++m_pending;
+        QMetaObject::invokeMethod(m_writer, [writer = m_writer, copy, baseBytes] {
+            writer->start(copy, {}, baseBytes, QString());
+        });
+        w.started = true;
+        w.written = 0;
+        w.changeCount = 0;
+    }
+    if (w.held.empty())
+        return;
+    std::vector<RecoveryChange> changes;
+    changes.swap(w.held);
+    w.written += w.heldBytes;
+    w.changeCount += qint64(changes.size());
+    w.heldBytes = w.heldDelta = 0;
+    ++m_pending;
+    QMetaObject::invokeMethod(
+        m_writer, [writer = m_writer, file = w.file, changes = std::move(changes),
+                   caret = editor.selectionStart(), when = w.lastChange] {
+            writer->append(file, changes, caret, when);
+        });
+}
+
+void RecoveryKeeper::startCopy(Watched &w)
+{
+    w.timer.stop();
+    w.reading = true;
+    w.startCount = w.document->editor().changeCount();
+    w.position = 0;
+    w.pieces = std::make_shared<std::vector<QByteArray>>();
+    snapshotStep(w.document);
 }
 
 void RecoveryKeeper::snapshotStep(Document *document)
@@ -145,9 +267,9 @@ void RecoveryKeeper::snapshotStep(Document *document)
     Watched &w = *found->second;
     Editor &editor = document->editor();
     if (editor.changeCount() != w.startCount) {
-        w.reading = false;
+        // Changed meanwhile: read again, once the change is in.
         ++w.interrupted;
-        schedule(w);
+        startCopy(w);
         return;
     }
     // Typing that goes on faster than a large text is read in pieces would keep the copy
@@ -161,65 +283,63 @@ void RecoveryKeeper::snapshotStep(Document *document)
         QTimer::singleShot(0, this, [this, document] { snapshotStep(document); });
         return;
     }
-    const RecoveryCopy copy = copyRead(w);
+    // The copy holds every change so far.
+    const RecoveryCopy copy = describe(w);
     const QString replaces = w.adopted.file;
     w.adopted = RecoveryCopy();
+    w.reading = false;
+    w.interrupted = 0;
+    w.held.clear();
+    w.heldBytes = w.heldDelta = 0;
+    w.started = true;
+    w.written = 0;
+    w.changeCount = 0;
     ++m_pending;
     QMetaObject::invokeMethod(m_writer, [writer = m_writer, copy, pieces = w.pieces, replaces] {
-        writer->write(copy, *pieces, replaces);
+        writer->start(copy, *pieces, 0, replaces);
     });
     w.pieces.reset();
 }
 
-RecoveryCopy RecoveryKeeper::copyRead(Watched &w)
-{
-    const Document *document = w.document;
-    RecoveryCopy copy;
-    copy.file = w.file;
-    copy.path = document->path();
-    copy.format = document->format();
-    copy.richText = document->isRichText();
-    copy.stamp = document->stamp();
-    copy.caret = document->editor().selectionStart();
-    copy.changed = w.changed.isValid() ? w.changed : QDateTime::currentDateTimeUtc();
-    w.reading = false;
-    w.interrupted = 0;
-    w.firstPending = -1;
-    w.hasCopy = true;
-    w.copiedCount = w.startCount;
-    return copy;
-}
-
 void RecoveryKeeper::writeAllNow()
 {
+    QString error;
     for (auto &[document, watched] : m_watched) {
         Watched &w = *watched;
         const bool due = document->isModified() || !w.adopted.file.isEmpty();
-        if (!due
-            || (w.hasCopy && w.copiedCount == document->editor().changeCount()
-                && !w.timer.isActive() && !w.reading))
+        if (!due || (w.started && w.held.empty() && !w.reading))
             continue;
         w.timer.stop();
-        w.startCount = document->editor().changeCount();
         Editor &editor = document->editor();
-        const std::vector<QByteArray> text{editor.utf8At(0, editor.utf8Length())};
-        const RecoveryCopy copy = copyRead(w);
-        const QString replaces = w.adopted.file;
-        w.adopted = RecoveryCopy();
-        w.pieces.reset();
-        // After whatever the writer has still to do, and before this returns.
-        ++m_pending;
-        if (m_thread->isRunning()) {
-            QMetaObject::invokeMethod(
-                m_writer,
-                [writer = m_writer, &copy, &text, &replaces] {
-                    writer->write(copy, text, replaces);
-                },
-                Qt::BlockingQueuedConnection);
-        } else {
-            QString error;
-            WriteRecoveryCopy(copy, text, &error);
+        if (w.reading || (!w.started && !mayStartOnFile(w))) {
+            // A copy of the text, read at once.
+            w.reading = false;
+            w.pieces.reset();
+            const std::vector<QByteArray> text{editor.utf8At(0, editor.utf8Length())};
+            const RecoveryCopy copy = describe(w);
+            const QString replaces = w.adopted.file;
+            w.adopted = RecoveryCopy();
+            w.held.clear();
+            w.heldBytes = w.heldDelta = 0;
+            w.started = true;
+            w.written = 0;
+            w.changeCount = 0;
+            ++m_pending;
+            if (m_thread->isRunning())
+                QMetaObject::invokeMethod(
+                    m_writer,
+                    [writer = m_writer, &copy, &text, &replaces] {
+                        writer->start(copy, text, 0, replaces);
+                    },
+                    Qt::BlockingQueuedConnection);
+            else
+                WriteRecoveryCopy(copy, text, &error);
+            continue;
         }
+        writeHeld(w);
+        // After whatever the writer has still to do, and before this returns.
+        if (m_thread->isRunning())
+            QMetaObject::invokeMethod(m_writer, [] {}, Qt::BlockingQueuedConnection);
     }
 }
 
@@ -231,12 +351,14 @@ void RecoveryKeeper::forget(Document *document, bool gone)
     Watched &w = *found->second;
     w.timer.stop();
     w.reading = false;
-    w.firstPending = -1;
-    if (w.hasCopy) {
+    w.refusedFile = false;
+    w.held.clear();
+    w.heldBytes = w.heldDelta = 0;
+    if (w.started) {
         ++m_pending;
         QMetaObject::invokeMethod(m_writer,
                                   [writer = m_writer, file = w.file] { writer->remove(file); });
-        w.hasCopy = false;
+        w.started = false;
     }
     if (gone)
         m_watched.erase(found);

@@ -13,11 +13,14 @@ class QLockFile;
 class QThread;
 class RecoveryWriter;
 
-// Keeps a recovery copy of each document with unsaved changes in folder: written a moment
-// after the last change (at most a few seconds while typing goes on), read from the editor in
-// pieces between events so that typing never waits, and written on a thread of its own. The
-// copy goes when the document is saved, undone to its saved text or closed, and every copy of
-// this program goes when it ends normally. A folder that cannot be written is told once.
+// Keeps a recovery file of each document with unsaved changes in folder, written on a thread of
+// its own: it starts from the document's file as the document read or saved it (or, for an
+// untitled or recovered document, or one whose file changed, from a copy of the text read from
+// the editor in pieces between events so that typing never waits), then each change is added
+// at most a second after it was made. It starts again from a copy when its changes outgrow the
+// text. The file goes when the document is saved, undone to its saved text or closed, and every
+// file of this program goes when it ends normally. The folder is private to the user; one that
+// cannot be used is told once, as is anything not the user's found in its place and set aside.
 class RecoveryKeeper : public QObject
 {
     Q_OBJECT
@@ -31,26 +34,32 @@ public:
 
     // Keeps a copy of document while it has unsaved changes, until it goes.
     void watch(Document &document);
-    // A document made from a recovered copy: its own copy is written at once, and only then
+    // A document made from a recovered file: its own file is written at once, and only then
     // is the old one removed.
     void adopt(Document &document, const RecoveryCopy &old);
 
-    // Tests and the benchmark: waits until every copy due has been written.
+    // Tests and the benchmark: waits until every change due has been written.
     bool waitUntilWritten(int milliseconds);
-    // Writes the copy of every document whose latest changes have none, and returns once
-    // they are on disk: the program is about to end, or to ask whether it may.
+    // Writes what every document's file lacks of its changes, and returns once it is on disk:
+    // the program is about to end, or to ask whether it may.
     void writeAllNow();
 
 Q_SIGNALS:
-    // The copies cannot be kept (the folder cannot be written); told once.
+    // The files cannot be kept (the folder cannot be written); told once.
     void unavailable(const QString &why);
+    // Something that was not the user's own stood where the folder goes and was moved aside.
+    void setAside(const QString &what);
 
 private:
     struct Watched;
-    void schedule(Watched &watched);
+    void changed(Watched &w, qint64 at, qint64 removed, const QByteArray &inserted);
+    void flush(Watched &w);     // due changes: to the file, or a new start from a copy
+    void writeHeld(Watched &w); // the changes held, after the file's start if it has none
+    void startCopy(Watched &w);
     void snapshotStep(Document *document);
-    RecoveryCopy copyRead(Watched &watched);
-    void forget(Document *document, bool removeCopy);
+    RecoveryCopy describe(const Watched &w) const;
+    bool mayStartOnFile(const Watched &w) const;
+    void forget(Document *document, bool gone);
     void writerFailed(const QString &error);
 
     QString m_folder;

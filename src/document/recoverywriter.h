@@ -5,23 +5,46 @@
 #include <QFile>
 #include <QObject>
 
+#include <map>
 #include <vector>
 
-// Writes and removes recovery copies on the thread it is moved to, in the order asked.
+// Writes recovery files on the thread it is moved to, in the order asked: starts them, adds
+// changes to them, removes them. It keeps where each file's checks have got to.
 class RecoveryWriter : public QObject
 {
     Q_OBJECT
 public:
     using QObject::QObject;
 
-    void write(const RecoveryCopy &copy, const std::vector<QByteArray> &text,
+    // Starts copy.file anew (see WriteRecoveryCopy), then removes replaces when given.
+    void start(const RecoveryCopy &copy, const std::vector<QByteArray> &text, qint64 baseBytes,
                const QString &replaces)
     {
         QString error;
-        if (WriteRecoveryCopy(copy, text, &error)) {
-            if (!replaces.isEmpty())
+        quint64 chain = 0;
+        if (WriteRecoveryCopy(copy, text, &error, &chain, baseBytes)) {
+            m_chains[copy.file] = chain;
+            if (!replaces.isEmpty() && replaces != copy.file)
                 QFile::remove(replaces);
         } else {
+            m_chains.erase(copy.file);
+            if (copy.onFile)
+                Q_EMIT fileRefused(copy.file); // its file changed meanwhile: a copy is needed
+            else
+                Q_EMIT failed(error);
+        }
+        Q_EMIT done();
+    }
+
+    void append(const QString &file, const std::vector<RecoveryChange> &changes, int caret,
+                const QDateTime &changed)
+    {
+        const auto chain = m_chains.find(file);
+        QString error;
+        // A file that could not be started takes nothing until it is started again.
+        if (chain != m_chains.end()
+            && !AppendRecoveryChanges(file, &chain->second, changes, caret, changed, &error)) {
+            m_chains.erase(chain);
             Q_EMIT failed(error);
         }
         Q_EMIT done();
@@ -29,6 +52,7 @@ public:
 
     void remove(const QString &file)
     {
+        m_chains.erase(file);
         QFile::remove(file);
         Q_EMIT done();
     }
@@ -36,4 +60,9 @@ public:
 Q_SIGNALS:
     void done();
     void failed(const QString &error);
+    // A file that was to start from the document's file did not: that file changed.
+    void fileRefused(const QString &file);
+
+private:
+    std::map<QString, quint64> m_chains; // what the next change's check goes on from
 };
