@@ -111,6 +111,8 @@ private Q_SLOTS:
     void linkPlantedAsDamagedIsNotFollowed();
     void tooLargeCopyIsNotOpened();
     void copyFollowsTheDocument();
+    void fileDocumentWritesOnlyItsChanges();
+    void compactionWhileTypingGoesOn();
     void aChangeWhileCopyingIsNotLost();
     void unwritableFolderIsToldOnce();
     void killedSessionIsRecovered_data();
@@ -536,6 +538,72 @@ void TestRecovery::copyFollowsTheDocument()
     document.reset();
     QVERIFY(keeper.waitUntilWritten(5000));
     QVERIFY(CopiesIn(folder()).isEmpty());
+}
+
+// A document opened from a file starts its recovery file on that file: what is written is
+// what was typed, not the text, and it recovers to the text exactly.
+void TestRecovery::fileDocumentWritesOnlyItsChanges()
+{
+    const QString page = m_dir->filePath(QStringLiteral("page.htm"));
+    QVERIFY(WriteFile(page, QStringLiteral("<P>caf\u00e9 line</P>\r\n").repeated(100000).toUtf8()));
+    RecoveryKeeper keeper(folder());
+    std::unique_ptr<Editor> editor = CreateDocumentEditor();
+    Document document(*editor);
+    keeper.watch(document);
+    document.load(page, ReadDocumentFile(page, kMaxDocumentBytes, TextForm::Utf8WhenPossible));
+    editor->setCaret(editor->length() / 2);
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClicks(editor->widget(), QStringLiteral("typed text"));
+        QTest::keyClick(editor->widget(), Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(keeper.waitUntilWritten(10000));
+    QCOMPARE(CopiesIn(folder()).size(), 1);
+    const QString file = QDir(folder()).filePath(CopiesIn(folder()).first());
+    QVERIFY2(QFileInfo(file).size() < 4096, qPrintable(QString::number(QFileInfo(file).size())));
+    const RecoveryCopy copy = ReadRecoveryCopy(file);
+    QVERIFY(copy.onFile);
+    QByteArray text;
+    QString problem;
+    QVERIFY2(ReadRecoveredText(copy, &text, &problem), qPrintable(problem));
+    QCOMPARE(QString::fromUtf8(text), editor->text());
+    QCOMPARE(copy.caret, editor->selectionStart());
+}
+
+// Once its changes outgrow the text, the file starts again from a copy, while typing goes on;
+// what it recovers is the text.
+void TestRecovery::compactionWhileTypingGoesOn()
+{
+    const QString page = m_dir->filePath(QStringLiteral("page.htm"));
+    QVERIFY(WriteFile(page, "<P>short page</P>\n"));
+    RecoveryKeeper keeper(folder());
+    std::unique_ptr<Editor> editor = CreateDocumentEditor();
+    Document document(*editor);
+    keeper.watch(document);
+    document.load(page, ReadDocumentFile(page, kMaxDocumentBytes, TextForm::Utf8WhenPossible));
+    const QString block = QStringLiteral("<TD>\u00e9</TD>").repeated(40000); // 480 KB
+    bool compacted = false;
+    for (int round = 0; round < 12; ++round) {
+        editor->setCaret(round % 2 ? 0 : editor->length());
+        editor->replaceSelection(block);
+        QTest::keyClicks(editor->widget(), QStringLiteral("ab"));
+        QVERIFY(editor->select(3, 100));
+        editor->replaceSelection(QString()); // something taken away too
+        QCoreApplication::processEvents();
+        if (round % 3 == 2) {
+            QVERIFY(keeper.waitUntilWritten(10000));
+            const QString file = QDir(folder()).filePath(CopiesIn(folder()).value(0));
+            const RecoveryCopy copy = ReadRecoveryCopy(file);
+            compacted = compacted || !copy.onFile;
+            QByteArray text;
+            QString problem;
+            QVERIFY2(ReadRecoveredText(copy, &text, &problem), qPrintable(problem));
+            QCOMPARE(text, editor->text().toUtf8());
+        }
+    }
+    QVERIFY(compacted);
+    QCOMPARE(CopiesIn(folder()).size(), 1);
+    QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".recovery")).size(), 1);
 }
 
 // The text is read from the editor in pieces between events. Typing that goes on meanwhile
