@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -33,6 +34,7 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -487,55 +489,95 @@ int runNewDocuments()
 // moment each one has been handled and shown (what the user waits for), first with no
 // recovery copy kept, then with copies being written. Prints the median and the longest wait
 // of each run, and how many copies were written.
+// The bytes this process has handed to write() so far, and the processor time it has used.
+std::pair<qint64, double> writtenAndCpu()
+{
+    qint64 written = 0;
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (io.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : io.readAll().split('\n')) {
+            if (line.startsWith("wchar: "))
+                written = line.mid(7).toLongLong();
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+                       + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return {written, cpu};
+}
+
 int runRecovery()
 {
     constexpr int kEveryMs = 30;
-    constexpr int kRunMs = 8000;
+    constexpr int kRunMs = 30000;
     QTemporaryDir dir;
     UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
-    const Size size{"50MB", 50 << 20};
-    QByteArray bytes;
-    const QString path = writeDocument(dir, size, &bytes);
-    bytes.clear();
-    const QString folder = dir.filePath(QStringLiteral("recovery"));
-    RecoveryKeeper keeper(folder);
-    MDIForm1 frame(noWindows());
-    Document *document = &openAlone(frame, path);
-    Editor &editor = document->editor();
-    editor.setCaret(editor.length() / 2);
-    QCoreApplication::processEvents();
+    for (const Size &size : {Size{"50MB", 50 << 20}, Size{"200MB", qsizetype(200) << 20}}) {
+        QByteArray bytes;
+        const QString path = writeDocument(dir, size, &bytes);
+        bytes.clear();
+        const QString folder = dir.filePath(QStringLiteral("recovery"));
+        RecoveryKeeper keeper(folder);
+        MDIForm1 frame(noWindows());
 
-    int copiesWritten = 0;
-    auto type = [&editor, &folder, &copiesWritten] {
-        std::vector<double> waits;
-        QElapsedTimer clock;
-        clock.start();
-        QDateTime lastCopy;
-        for (qint64 due = 0; due < kRunMs; due += kEveryMs) {
-            while (clock.elapsed() < due)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, int(due - clock.elapsed()));
-            sendKey(editor.widget(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        // A key every 30 ms into the middle of the page just opened, for 30 s: how late each
+        // key was handled and shown (after the 30 ms mark it fell in), the bytes written and
+        // the processor time taken.
+        struct Typed {
+            double median = 0;
+            double longest = 0;
+            double megabytesPerMinute = 0;
+            double cpuPerMinute = 0;
+        };
+        auto type = [&](bool kept) {
+            Document *document = &openAlone(frame, path);
+            if (kept)
+                keeper.watch(*document);
+            Editor &editor = document->editor();
+            editor.setCaret(editor.length() / 2);
             QCoreApplication::processEvents();
-            waits.push_back(double(clock.nsecsElapsed()) / 1e9 - double(due) / 1000);
-            const QFileInfo copy(QDir(folder).filePath(
-                QDir(folder).entryList({QStringLiteral("*.recovery")}).value(0)));
-            if (copy.isFile() && copy.lastModified() != lastCopy) {
-                lastCopy = copy.lastModified();
-                ++copiesWritten;
-            }
-        }
-        std::sort(waits.begin(), waits.end());
-        return std::pair{waits[waits.size() / 2], waits.back()};
-    };
-    const auto [plainMedian, plainLongest] = type();
-    keeper.watch(*document);
-    const auto [keptMedian, keptLongest] = type();
-    keeper.waitUntilWritten(60000);
-    std::printf("recovery_key_median_50MB\t%.6f\t%.6f\n", keptMedian, plainMedian);
-    std::printf("recovery_key_longest_50MB\t%.6f\t%.6f\n", keptLongest, plainLongest);
-    std::printf("recovery_copies_50MB\t%d\n", copiesWritten);
-    document->setModified(false);
-    closeAll(frame);
+            std::vector<double> waits;
+            const auto [writtenBefore, cpuBefore] = writtenAndCpu();
+            QElapsedTimer clock;
+            clock.start();
+            QEventLoop loop;
+            QTimer tick;
+            tick.setTimerType(Qt::PreciseTimer);
+            QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+                const qint64 mark = clock.elapsed() / kEveryMs * kEveryMs;
+                sendKey(editor.widget(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+                QCoreApplication::processEvents();
+                waits.push_back(double(clock.nsecsElapsed()) / 1e9 - double(mark) / 1000);
+                if (mark >= kRunMs)
+                    loop.quit();
+            });
+            tick.start(kEveryMs);
+            loop.exec();
+            tick.stop();
+            if (kept)
+                keeper.waitUntilWritten(60000);
+            const auto [writtenAfter, cpuAfter] = writtenAndCpu();
+            std::sort(waits.begin(), waits.end());
+            const double perMinute = 60000.0 / kRunMs;
+            Typed typed{waits[waits.size() / 2], waits.back(),
+                        double(writtenAfter - writtenBefore) / (1 << 20) * perMinute,
+                        (cpuAfter - cpuBefore) * perMinute};
+            document->setModified(false);
+            closeAll(frame);
+            return typed;
+        };
+        const Typed plain = type(false);
+        const Typed kept = type(true);
+        const char *name = size.name;
+        std::printf("recovery_key_median_%s\t%.6f\t%.6f\n", name, kept.median, plain.median);
+        std::printf("recovery_key_longest_%s\t%.6f\t%.6f\n", name, kept.longest, plain.longest);
+        std::printf("recovery_written_mb_per_min_%s\t%.3f\t%.3f\n", name,
+                    kept.megabytesPerMinute, plain.megabytesPerMinute);
+        std::printf("recovery_cpu_s_per_min_%s\t%.3f\t%.3f\n", name, kept.cpuPerMinute,
+                    plain.cpuPerMinute);
+        QFile::remove(path);
+    }
     return 0;
 }
 

@@ -24,24 +24,36 @@ OrphanedCopies::OrphanedCopies(const QString &folder, const QString &ownInstance
                                             QDir::Files, QDir::Name);
     QSet<QString> gone;
     QSet<QString> alive;
+    // A program still running holds its lock; one that is gone left none, or a stale one. The
+    // lock is looked at, not kept: the offering lock keeps others away.
+    auto isGone = [&](const QString &instance) {
+        if (instance.isEmpty() || instance == ownInstance || alive.contains(instance))
+            return false;
+        if (gone.contains(instance))
+            return true;
+        QLockFile lock(RecoveryLockOf(folder, instance));
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(0)) {
+            alive.insert(instance);
+            return false;
+        }
+        lock.unlock();
+        gone.insert(instance);
+        return true;
+    };
     std::vector<QString> found;
     for (const QString &name : files) {
-        const QString instance = RecoveryInstanceOf(name);
-        if (instance.isEmpty() || instance == ownInstance || alive.contains(instance))
-            continue;
-        if (!gone.contains(instance)) {
-            // A program still running holds its lock; one that is gone left none, or a stale
-            // one. The lock is looked at, not kept: the offering lock keeps others away.
-            QLockFile lock(RecoveryLockOf(folder, instance));
-            lock.setStaleLockTime(0);
-            if (!lock.tryLock(0)) {
-                alive.insert(instance);
-                continue;
-            }
-            lock.unlock();
-            gone.insert(instance);
-        }
-        found.push_back(dir.filePath(name));
+        if (isGone(RecoveryInstanceOf(name)))
+            found.push_back(dir.filePath(name));
+    }
+    // A new start of a recovery file is written under a hidden name and renamed when whole;
+    // one that a program gone left unfinished is of no use.
+    const QStringList unfinished = dir.entryList(
+        {QStringLiteral(".*") + kRecoveryCopySuffix + QStringLiteral(".*")},
+        QDir::Files | QDir::Hidden);
+    for (const QString &name : unfinished) {
+        if (isGone(RecoveryInstanceOf(name.mid(1))))
+            QFile::remove(dir.filePath(name));
     }
     // Read one at a time, no file kept open.
     for (const QString &file : found)

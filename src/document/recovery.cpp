@@ -36,7 +36,9 @@ struct RecoveryKeeper::Watched {
     QString file;
     QTimer timer;
     bool started = false;        // the file is on disk (or asked to be), changes go after it
-    bool refusedFile = false;    // starting from the document's file failed: a copy it is
+    // The text is not its file's with the changes held (starting on the file failed, or the
+    // document was changed before it was watched): the file starts from a copy.
+    bool mustCopy = false;
     qint64 written = 0;          // bytes of changes in the file since it started
     qint64 changeCount = 0;      // changes in the file since it started
     std::vector<RecoveryChange> held; // changes not yet handed to the writer
@@ -79,7 +81,7 @@ RecoveryKeeper::RecoveryKeeper(const QString &folder, QObject *parent)
         for (auto &[document, watched] : m_watched) {
             if (watched->file == file && watched->started) {
                 watched->started = false;
-                watched->refusedFile = true;
+                watched->mustCopy = true;
                 startCopy(*watched);
             }
         }
@@ -118,6 +120,7 @@ void RecoveryKeeper::watch(Document &document)
     w->document = &document;
     w->file = QDir(m_folder).filePath(m_instance + QLatin1Char('-')
                                       + QString::number(m_nextNumber++) + kRecoveryCopySuffix);
+    w->mustCopy = document.isModified();
     w->timer.setSingleShot(true);
     connect(&w->timer, &QTimer::timeout, &w->timer, [this, w] { flush(*w); });
     m_watched[&document] = std::move(watched);
@@ -133,6 +136,8 @@ void RecoveryKeeper::watch(Document &document)
             w->timer.start(kFlushMs);
     });
     connect(&document, &QObject::destroyed, this, [this, d = &document] { forget(d, true); });
+    if (document.isModified())
+        w->timer.start(kFlushMs);
 }
 
 void RecoveryKeeper::adopt(Document &document, const RecoveryCopy &old)
@@ -190,7 +195,7 @@ bool RecoveryKeeper::mayStartOnFile(const Watched &w) const
     // The document's text must be what its file reads as: a file of plain text, unchanged on
     // disk since the document read or saved it, in an encoding that reads back what was saved.
     const Document *document = w.document;
-    return !w.refusedFile && w.adopted.file.isEmpty() && !document->path().isEmpty()
+    return !w.mustCopy && w.adopted.file.isEmpty() && !document->path().isEmpty()
            && !document->isRichText()
            && document->format().encoding != TextEncoding::Windows1252
            && diskfile::StampOf(document->path()) == document->stamp();
@@ -351,7 +356,7 @@ void RecoveryKeeper::forget(Document *document, bool gone)
     Watched &w = *found->second;
     w.timer.stop();
     w.reading = false;
-    w.refusedFile = false;
+    w.mustCopy = false;
     w.held.clear();
     w.heldBytes = w.heldDelta = 0;
     if (w.started) {

@@ -2,6 +2,8 @@
 #include "document/orphanedcopies.h"
 #include "document/documentfile.h"
 #include "platform/privatefile.h"
+
+#include "recoverysession.h"
 #include "document/recovery.h"
 #include "editor/documenteditor.h"
 #include "editor/editor.h"
@@ -115,6 +117,7 @@ private Q_SLOTS:
     void compactionWhileTypingGoesOn();
     void aChangeWhileCopyingIsNotLost();
     void unwritableFolderIsToldOnce();
+    void killedWhileStartingAgain();
     void killedSessionIsRecovered_data();
     void killedSessionIsRecovered();
     void endRequestWritesCopiesBeforeAsking_data();
@@ -443,6 +446,12 @@ void TestRecovery::onlyCopiesOfProgramsGoneAreOffered()
     }
     // Kept for later: offered again.
     QCOMPARE(OrphanedCopies(folder(), QStringLiteral("us")).copies().size(), std::size_t(2));
+    // A new start left unfinished by a program that is gone goes; one of a running one stays.
+    QVERIFY(WriteFile(QDir(folder()).filePath(QStringLiteral(".gone-3.recovery.1f")), "half"));
+    QVERIFY(WriteFile(QDir(folder()).filePath(QStringLiteral(".alive-2.recovery.2e")), "half"));
+    OrphanedCopies(folder(), QStringLiteral("us"));
+    QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".recovery.")),
+             QStringList{QStringLiteral(".alive-2.recovery.2e")});
     // Once this program is gone too, its copy is offered as well.
     us.unlock();
     QCOMPARE(OrphanedCopies(folder(), QStringLiteral("other")).copies().size(), std::size_t(3));
@@ -651,6 +660,56 @@ void TestRecovery::unwritableFolderIsToldOnce()
     QVERIFY(keeper.waitUntilWritten(10000));
     QCOMPARE(told.size(), 1);
     QCOMPARE(editor->text(), QStringLiteral("ab"));
+}
+
+// A session killed at any moment while its recovery file keeps starting again from a copy
+// (every few changes) recovers to the text as it was at a step no earlier than the last one it
+// said was written.
+void TestRecovery::killedWhileStartingAgain()
+{
+    const QString page = m_dir->filePath(QStringLiteral("page.htm"));
+    QVERIFY(WriteFile(page, "<P>page</P>\r\n"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), m_dir->filePath(QStringLiteral("state")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       m_dir->filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString session = QCoreApplication::applicationDirPath()
+                            + QStringLiteral("/recoverysession");
+    QRandomGenerator random(26);
+    for (int round = 0; round < 4; ++round) {
+        QProcess churning;
+        churning.setProcessEnvironment(environment);
+        churning.start(session, {QStringLiteral("churn"), page});
+        QByteArray output;
+        while (!output.contains("written 6\n")) {
+            QVERIFY2(churning.waitForReadyRead(30000), churning.readAllStandardError().constData());
+            output += churning.readAllStandardOutput();
+        }
+        QTest::qWait(random.bounded(50, 1500));
+        churning.kill();
+        QVERIFY(churning.waitForFinished(10000));
+        output += churning.readAllStandardOutput();
+        int written = 0;
+        for (const QByteArray &line : output.split('\n'))
+            if (line.startsWith("written "))
+                written = line.mid(8).toInt();
+
+        QProcess answering;
+        answering.setProcessEnvironment(environment);
+        answering.start(session, {QStringLiteral("answer"), QStringLiteral("cmdRecover")});
+        QVERIFY(answering.waitForFinished(30000));
+        QCOMPARE(answering.exitCode(), 0);
+        const QList<Printed> documents = Documents(answering.readAllStandardOutput());
+        QCOMPARE(documents.size(), 2); // the start-up document and the one recovered
+        const QString text = documents[1].text;
+        const int steps = int(text.indexOf(QLatin1Char('<')));
+        QVERIFY2(steps >= written, qPrintable(QStringLiteral("%1 < %2").arg(steps).arg(written)));
+        const QString expected = QString(steps, QLatin1Char('x')) + QStringLiteral("<P>page</P>")
+                                 + (steps % 2 ? CompactionBlock(steps) : QString());
+        QVERIFY2(text == expected, qPrintable(QStringLiteral("step %1").arg(steps)));
+        QVERIFY(CopiesIn(m_dir->filePath(QStringLiteral("state/quelm/recovery"))).isEmpty());
+    }
 }
 
 void TestRecovery::killedSessionIsRecovered_data()

@@ -13,6 +13,11 @@
 //                                  disk ("copy-ok" or "copy-missing"), answers Cancel
 //   recoverysession quick FILE     opens FILE, types into it, prints "typed" and runs on (the
 //                                  tests take its display away)
+//   recoverysession churn FILE     opens FILE and changes it in steps until it is killed: step
+//                                  n types an "x" at the start, and puts CompactionBlock(n)
+//                                  at the end when n is odd, takes it away again when even;
+//                                  after every third step, once written, prints "written n"
+//                                  (so its recovery file starts again from a copy often)
 //
 // A document is printed as one line: "doc", its path, its caption, 1 if changed, its text
 // (each percent-encoded).
@@ -26,6 +31,7 @@
 #include "document/recovery.h"
 #include "editor/editor.h"
 #include "everywindow.h"
+#include "recoverysession.h"
 #include "platform/statefolder.h"
 
 #include <QApplication>
@@ -151,6 +157,32 @@ int main(int argc, char *argv[])
         std::printf("ready\n");
         std::fflush(stdout);
         return app.exec();
+    }
+
+    if (args[1] == QLatin1String("churn")) {
+        Document *opened = OpenDocumentFile(frame, args[2]);
+        if (!opened)
+            return 3;
+        Editor &editor = opened->editor();
+        for (int step = 1;; ++step) {
+            editor.setCaret(0);
+            QTest::keyClick(editor.widget(), Qt::Key_X);
+            const QString block = CompactionBlock(step % 2 ? step : step - 1);
+            if (step % 2) {
+                editor.setCaret(editor.length());
+                editor.replaceSelection(block);
+            } else {
+                editor.select(editor.length() - int(block.size()), int(block.size()));
+                editor.replaceSelection(QString());
+            }
+            QCoreApplication::processEvents();
+            if (step % 3 == 0) {
+                if (!keeper.waitUntilWritten(20000))
+                    return 4;
+                std::printf("written %d\n", step);
+                std::fflush(stdout);
+            }
+        }
     }
 
     if (args[1] == QLatin1String("answer")) {
