@@ -26,9 +26,12 @@ QString Note(const RecoveryCopy &copy)
 {
     if (!copy.problem.isEmpty())
         return frmRecover::tr("Damaged, kept aside: %1").arg(copy.problem);
+    QStringList notes;
     if (copy.fileChangedSince())
-        return frmRecover::tr("The file changed on disk since");
-    return QString();
+        notes << frmRecover::tr("The file changed on disk since");
+    if (!copy.lostChanges.isEmpty())
+        notes << frmRecover::tr("Its last changes cannot be read");
+    return notes.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -102,6 +105,7 @@ frmRecover::~frmRecover() = default;
 void frmRecover::recover()
 {
     QStringList failed;
+    QStringList partly;
     for (const RecoveryCopy &copy : m_copies->copies()) {
         if (!copy.problem.isEmpty())
             continue;
@@ -126,8 +130,18 @@ void frmRecover::recover()
         document.setModified(true);
         document.editor().setCaret(std::min(copy.caret, document.editor().length()));
         m_keeper.adopt(document, copy);
+        if (!copy.lostChanges.isEmpty())
+            partly << DocumentName(copy) + QStringLiteral(": ") + copy.lostChanges;
     }
     accept();
+    if (!partly.isEmpty()) {
+        UserConversation().message(
+            parentWidget(),
+            {tr("The last changes of these documents could not be read; they were recovered as "
+                "they were before them:\n\n%1")
+                 .arg(partly.join(QLatin1Char('\n'))),
+             tr("Recover Documents"), QMessageBox::Warning});
+    }
     if (!failed.isEmpty()) {
         UserConversation().message(
             parentWidget(),

@@ -1,9 +1,13 @@
+#include "app/frmrecover.h"
+#include "app/mdiform1.h"
 #include "document/document.h"
 #include "document/orphanedcopies.h"
 #include "document/documentfile.h"
 #include "platform/privatefile.h"
 
+#include "appfixture.h"
 #include "recoverysession.h"
+#include "scriptedconversation.h"
 #include "document/recovery.h"
 #include "editor/documenteditor.h"
 #include "editor/editor.h"
@@ -16,7 +20,9 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QTest>
 #include <QUrl>
 
@@ -103,6 +109,7 @@ private Q_SLOTS:
     void changesReplayToTheText();
     void lastChangeCutAnywhere();
     void damagedChangeStopsThere();
+    void partlyReadFileIsRecoveredAndTold();
     void baseFileChangedOnDisk();
     void filesArePrivate();
     void plantedLinksAreNotFollowed();
@@ -279,6 +286,39 @@ void TestRecovery::damagedChangeStopsThere()
     QByteArray replayed;
     QVERIFY(ReadRecoveredText(back, &replayed, &error));
     QCOMPARE(QString::fromUtf8(replayed), first);
+}
+
+// Offered with a note, recovered as it was before its damaged last changes, and told so.
+void TestRecovery::partlyReadFileIsRecoveredAndTold()
+{
+    RecoveryCopy copy;
+    copy.file = QDir(folder()).filePath(QStringLiteral("gone-1.recovery"));
+    quint64 chain = 0;
+    QString error;
+    QVERIFY(WriteRecoveryCopy(copy, {"<P>kept</P>"}, &error, &chain));
+    QVERIFY(AppendRecoveryChanges(copy.file, &chain, {{3, 0, "also "}}, 3,
+                                  QDateTime::currentDateTimeUtc(), &error));
+    QVERIFY(AppendRecoveryChanges(copy.file, &chain, {{0, 0, "lost"}}, 0,
+                                  QDateTime::currentDateTimeUtc(), &error));
+    QFile file(copy.file);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(file.size() - 25 - 3)); // into the change before the last mark
+    file.close();
+
+    AppFixture app;
+    RecoveryKeeper keeper(folder());
+    frmRecover *offer = OfferRecovery(*app.frame, keeper, app.frame.get());
+    QVERIFY(offer);
+    auto *list = offer->findChild<QTreeWidget *>(QStringLiteral("lstCopies"));
+    QVERIFY(list->topLevelItem(0)->text(3).contains(QStringLiteral("last changes")));
+    offer->findChild<QPushButton *>(QStringLiteral("cmdRecover"))->click();
+    Document *recovered = app.frame->activeDocument();
+    QVERIFY(recovered);
+    QCOMPARE(recovered->editor().text(), QStringLiteral("<P>also kept</P>"));
+    QVERIFY(recovered->isModified());
+    QCOMPARE(app.talk.messages.size(), 1);
+    QVERIFY(app.talk.messages[0].text.contains(QStringLiteral("could not be read")));
+    app.talk.messages.clear();
 }
 
 // Changes made to a document's file cannot be put back on another content of that file.
