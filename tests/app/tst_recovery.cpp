@@ -30,6 +30,7 @@
 
 #include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void baseFileChangedOnDisk();
     void filesArePrivate();
     void plantedLinksAreNotFollowed();
+    void anotherUsersFileIsNotRead();
     void damagedCopies_data();
     void damagedCopies();
     void onlyCopiesOfProgramsGoneAreOffered();
@@ -410,6 +412,21 @@ void TestRecovery::plantedLinksAreNotFollowed()
     OrphanedCopies::setAside(read);
     QVERIFY(QFileInfo(folder() + QStringLiteral("/damaged/gone-1.recovery")).isSymLink());
     QVERIFY(QFileInfo::exists(outside.file));
+}
+
+// A recovery file that belongs to another user is not read: it is kept aside as it is.
+void TestRecovery::anotherUsersFileIsNotRead()
+{
+    RecoveryCopy copy;
+    copy.file = QDir(folder()).filePath(QStringLiteral("gone-1.recovery"));
+    QString error;
+    QVERIFY(WriteRecoveryCopy(copy, {"someone's"}, &error));
+    if (::chown(QFile::encodeName(copy.file).constData(), 65534, 65534) != 0)
+        QSKIP("only a superuser can give a file to another user");
+    const OrphanedCopies orphans(folder(), QStringLiteral("us"));
+    QCOMPARE(orphans.copies().size(), std::size_t(1));
+    QVERIFY2(orphans.copies().front().problem.contains(QStringLiteral("not a file of yours")),
+             qPrintable(orphans.copies().front().problem));
 }
 
 void TestRecovery::damagedCopies_data()
