@@ -227,25 +227,38 @@ std::vector<std::pair<const char *, double>> timeMoves(Document &document, int r
         QCoreApplication::processEvents();
     };
     std::vector<std::pair<const char *, double>> times;
-    times.emplace_back("home", timeRuns(runs, [view] {
-        shown(view, [view] { sendKey(view, Qt::Key_Home, Qt::NoModifier); });
-    }, atEnd));
-    times.emplace_back("shift_left", timeRuns(runs, [view] {
-        shown(view, [view] { sendKey(view, Qt::Key_Left, Qt::ShiftModifier); });
-    }, atEnd));
-    times.emplace_back("click", timeRuns(runs, [view, area, middle] {
-        shown(view, [area, middle] {
-            sendMouse(area, QEvent::MouseButtonPress, middle, Qt::LeftButton);
-            sendMouse(area, QEvent::MouseButtonRelease, middle, Qt::NoButton);
-        });
-    }, atEnd));
-    times.emplace_back("drag", timeRuns(runs, [view, area, middle, right] {
-        shown(view, [area, middle, right] {
-            sendMouse(area, QEvent::MouseButtonPress, middle, Qt::LeftButton);
-            sendMouse(area, QEvent::MouseMove, right, Qt::LeftButton);
-            sendMouse(area, QEvent::MouseButtonRelease, right, Qt::NoButton);
-        });
-    }, atEnd));
+    times.emplace_back(
+        "home",
+        timeRuns(
+            runs, [view] { shown(view, [view] { sendKey(view, Qt::Key_Home, Qt::NoModifier); }); },
+            atEnd));
+    times.emplace_back(
+        "shift_left",
+        timeRuns(
+            runs,
+            [view] { shown(view, [view] { sendKey(view, Qt::Key_Left, Qt::ShiftModifier); }); },
+            atEnd));
+    times.emplace_back(
+        "click", timeRuns(
+                     runs,
+                     [view, area, middle] {
+                         shown(view, [area, middle] {
+                             sendMouse(area, QEvent::MouseButtonPress, middle, Qt::LeftButton);
+                             sendMouse(area, QEvent::MouseButtonRelease, middle, Qt::NoButton);
+                         });
+                     },
+                     atEnd));
+    times.emplace_back(
+        "drag", timeRuns(
+                    runs,
+                    [view, area, middle, right] {
+                        shown(view, [area, middle, right] {
+                            sendMouse(area, QEvent::MouseButtonPress, middle, Qt::LeftButton);
+                            sendMouse(area, QEvent::MouseMove, right, Qt::LeftButton);
+                            sendMouse(area, QEvent::MouseButtonRelease, right, Qt::NoButton);
+                        });
+                    },
+                    atEnd));
     return times;
 }
 
@@ -572,8 +585,8 @@ int runRecovery()
         const char *name = size.name;
         std::printf("recovery_key_median_%s\t%.6f\t%.6f\n", name, kept.median, plain.median);
         std::printf("recovery_key_longest_%s\t%.6f\t%.6f\n", name, kept.longest, plain.longest);
-        std::printf("recovery_written_mb_per_min_%s\t%.3f\t%.3f\n", name,
-                    kept.megabytesPerMinute, plain.megabytesPerMinute);
+        std::printf("recovery_written_mb_per_min_%s\t%.3f\t%.3f\n", name, kept.megabytesPerMinute,
+                    plain.megabytesPerMinute);
         std::printf("recovery_cpu_s_per_min_%s\t%.3f\t%.3f\n", name, kept.cpuPerMinute,
                     plain.cpuPerMinute);
         QFile::remove(path);

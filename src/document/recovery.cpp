@@ -35,12 +35,12 @@ struct RecoveryKeeper::Watched {
     Document *document = nullptr;
     QString file;
     QTimer timer;
-    bool started = false;        // the file is on disk (or asked to be), changes go after it
+    bool started = false; // the file is on disk (or asked to be), changes go after it
     // The text is not its file's with the changes held (starting on the file failed, or the
     // document was changed before it was watched): the file starts from a copy.
     bool mustCopy = false;
-    qint64 written = 0;          // bytes of changes in the file since it started
-    qint64 changeCount = 0;      // changes in the file since it started
+    qint64 written = 0;               // bytes of changes in the file since it started
+    qint64 changeCount = 0;           // changes in the file since it started
     std::vector<RecoveryChange> held; // changes not yet handed to the writer
     qint64 heldBytes = 0;
     qint64 heldDelta = 0; // what the held changes did to the text's length
@@ -196,8 +196,7 @@ bool RecoveryKeeper::mayStartOnFile(const Watched &w) const
     // disk since the document read or saved it, in an encoding that reads back what was saved.
     const Document *document = w.document;
     return !w.mustCopy && w.adopted.file.isEmpty() && !document->path().isEmpty()
-           && !document->isRichText()
-           && document->format().encoding != TextEncoding::Windows1252
+           && !document->isRichText() && document->format().encoding != TextEncoding::Windows1252
            && diskfile::StampOf(document->path()) == document->stamp();
 }
 
@@ -247,11 +246,11 @@ void RecoveryKeeper::writeHeld(Watched &w)
     w.changeCount += qint64(changes.size());
     w.heldBytes = w.heldDelta = 0;
     ++m_pending;
-    QMetaObject::invokeMethod(
-        m_writer, [writer = m_writer, file = w.file, changes = std::move(changes),
-                   caret = editor.selectionStart(), when = w.lastChange] {
-            writer->append(file, changes, caret, when);
-        });
+    QMetaObject::invokeMethod(m_writer,
+                              [writer = m_writer, file = w.file, changes = std::move(changes),
+                               caret = editor.selectionStart(), when = w.lastChange] {
+                                  writer->append(file, changes, caret, when);
+                              });
 }
 
 void RecoveryKeeper::startCopy(Watched &w)
@@ -344,7 +343,8 @@ void RecoveryKeeper::writeAllNow()
         writeHeld(w);
         // After whatever the writer has still to do, and before this returns.
         if (m_thread->isRunning())
-            QMetaObject::invokeMethod(m_writer, [] {}, Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(
+                m_writer, [] {}, Qt::BlockingQueuedConnection);
     }
 }
 

@@ -11,8 +11,8 @@
 #include <QtEndian>
 
 #include <climits>
-#include <unistd.h>
 #include <map>
+#include <unistd.h>
 
 const QString kRecoveryCopySuffix = QStringLiteral(".recovery");
 
@@ -126,11 +126,11 @@ void PutNumber(QByteArray &out, qint64 value)
 struct Parsed {
     RecoveryCopy copy;
     int version = 0;
-    qint64 textStart = 0;   // where the copy's text, or the records, begin
-    qint64 baseBytes = 0;   // the length of the text the changes start from
-    QByteArray baseSum;     // its sum: of the copy's text, or of the document file's bytes
-    qint64 fileSize = 0;    // with a base on the document's file: that file's size
-    quint64 chain = 0;      // what the first record's check goes on from
+    qint64 textStart = 0; // where the copy's text, or the records, begin
+    qint64 baseBytes = 0; // the length of the text the changes start from
+    QByteArray baseSum;   // its sum: of the copy's text, or of the document file's bytes
+    qint64 fileSize = 0;  // with a base on the document's file: that file's size
+    quint64 chain = 0;    // what the first record's check goes on from
 };
 
 Parsed Parse(QFile &in, const QString &file)
@@ -214,8 +214,7 @@ Parsed Parse(QFile &in, const QString &file)
 
 // Goes through the records from the current place of in, handing each change to apply; stops
 // at the first that cannot be read, and says why in copy.lostChanges.
-template<typename Apply>
-void ReadChanges(QFile &in, Parsed &parsed, Apply apply)
+template <typename Apply> void ReadChanges(QFile &in, Parsed &parsed, Apply apply)
 {
     RecoveryCopy &copy = parsed.copy;
     quint64 chain = parsed.chain;
@@ -235,8 +234,8 @@ void ReadChanges(QFile &in, Parsed &parsed, Apply apply)
             change.removed = qFromLittleEndian<qint64>(fields.constData() + 8);
             const qint64 length = qFromLittleEndian<qint64>(fields.constData() + 16);
             ok = change.at >= 0 && change.at <= size && change.removed >= 0
-                 && change.removed <= size - change.at && length >= 0
-                 && length <= kMaxDocumentBytes && size - change.removed + length <= kMaxDocumentBytes;
+                 && change.removed <= size - change.at && length >= 0 && length <= kMaxDocumentBytes
+                 && size - change.removed + length <= kMaxDocumentBytes;
             if (ok) {
                 change.inserted = in.read(length);
                 ok = change.inserted.size() == length;
@@ -256,8 +255,8 @@ void ReadChanges(QFile &in, Parsed &parsed, Apply apply)
             copy.bytes = size;
             apply(change);
         } else {
-            copy.caret = int(std::clamp<qint64>(qFromLittleEndian<qint64>(fields.constData()), 0,
-                                                INT_MAX));
+            copy.caret = int(
+                std::clamp<qint64>(qFromLittleEndian<qint64>(fields.constData()), 0, INT_MAX));
             copy.changed = QDateTime::fromMSecsSinceEpoch(
                 qFromLittleEndian<qint64>(fields.constData() + 8), Qt::UTC);
         }
@@ -348,8 +347,8 @@ bool ReadRecoveredText(const RecoveryCopy &copy, QByteArray *utf8, QString *prob
     if (parsed.copy.onFile) {
         // The document's file as it was when the changes began: the same bytes, read as the
         // document read them.
-        const diskfile::ReadBytes file =
-            diskfile::ReadRegularFile(parsed.copy.path, kMaxDocumentBytes);
+        const diskfile::ReadBytes file = diskfile::ReadRegularFile(parsed.copy.path,
+                                                                   kMaxDocumentBytes);
         if (!file.ok || file.bytes.size() != parsed.fileSize
             || Hex(Sum(0, file.bytes)) != parsed.baseSum) {
             *problem = Text("Its changes were made to %1 as it was then, and the file has "
@@ -380,9 +379,9 @@ bool ReadRecoveredText(const RecoveryCopy &copy, QByteArray *utf8, QString *prob
     text.assign(std::string_view(base.constData(), std::size_t(base.size())));
     base.clear();
     ReadChanges(in, parsed, [&text](const RecoveryChange &change) {
-        text.replace(change.at, change.at + change.removed,
-                     std::string_view(change.inserted.constData(),
-                                      std::size_t(change.inserted.size())));
+        text.replace(
+            change.at, change.at + change.removed,
+            std::string_view(change.inserted.constData(), std::size_t(change.inserted.size())));
     });
     *utf8 = text.bytes(0, text.size());
     return true;
@@ -398,8 +397,8 @@ bool WriteRecoveryCopy(const RecoveryCopy &copy, const std::vector<QByteArray> &
             *error = file.ok ? Text("The document's file changed on disk.") : file.error;
             return false;
         }
-        base = "file " + QByteArray::number(baseBytes) + ' '
-               + QByteArray::number(file.bytes.size()) + ' ' + Hex(Sum(0, file.bytes));
+        base = "file " + QByteArray::number(baseBytes) + ' ' + QByteArray::number(file.bytes.size())
+               + ' ' + Hex(Sum(0, file.bytes));
     } else {
         qint64 bytes = 0;
         Summer summer;

@@ -21,9 +21,9 @@ struct RecoveryCopy {
     diskfile::Stamp stamp; // the file as the document last read or wrote it
     bool onFile = false;   // the changes start from the document's file, not from a copy
     int caret = 0;
-    QDateTime changed;  // when the text was last changed
-    qint64 bytes = 0;   // the text's length in UTF-8, its changes made
-    QString problem;    // why nothing can be recovered from it; empty when it can be
+    QDateTime changed;   // when the text was last changed
+    qint64 bytes = 0;    // the text's length in UTF-8, its changes made
+    QString problem;     // why nothing can be recovered from it; empty when it can be
     QString lostChanges; // why its last changes cannot be read; those before them are whole
 
     // The document's file changed on disk (or went) since the document last read or wrote it.

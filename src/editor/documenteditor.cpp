@@ -46,7 +46,8 @@ bool HasLongLine(const QString &text)
         qsizetype end = text.indexOf(u'\n', from);
         if (end < 0)
             end = text.size();
-        if (end - from > kLongLine || QStringView(text).mid(from, end - from).toUtf8().size() > kLongLine)
+        if (end - from > kLongLine
+            || QStringView(text).mid(from, end - from).toUtf8().size() > kLongLine)
             return true;
         from = end + 1;
     }
@@ -73,10 +74,7 @@ public:
     void replaceSelection(const QString &text) override { m_editor->replaceSelection(text); }
     int length() const override { return m_editor->length(); }
     QString text() const override { return m_editor->text(); }
-    QString textAt(int start, int length) const override
-    {
-        return m_editor->textAt(start, length);
-    }
+    QString textAt(int start, int length) const override { return m_editor->textAt(start, length); }
     qint64 utf8Length() const override { return m_editor->utf8Length(); }
     QByteArray utf8At(qint64 start, qint64 length) const override
     {

@@ -16,7 +16,8 @@ constexpr qint64 kSearchWindow = qint64(1) << 20;
 bool IsWholeWord(const TextStore &store, qint64 start, qint64 end)
 {
     const bool startsWord = start == 0 || ClassOf(store.at(start - 1)) != ClassOf(store.at(start));
-    const bool endsWord = end >= store.size() || ClassOf(store.at(end)) != ClassOf(store.at(end - 1));
+    const bool endsWord = end >= store.size()
+                          || ClassOf(store.at(end)) != ClassOf(store.at(end - 1));
     return startsWord && endsWord;
 }
 
@@ -82,8 +83,8 @@ void SpanEditor::replaceSelection(const QString &text)
 {
     if (!m_view)
         return;
-    const qint64 after =
-        m_view->replaceRange(m_view->selectionStart(), m_view->selectionEnd(), text);
+    const qint64 after = m_view->replaceRange(m_view->selectionStart(), m_view->selectionEnd(),
+                                              text);
     m_view->setSelection(after, after);
 }
 
@@ -225,8 +226,8 @@ int SpanEditor::find(const QString &what, int from, const FindOptions &options) 
         return at == std::string_view::npos ? -1 : int(store.unitAt(start + qint64(at)));
     }
     // Windows of the text as UTF-16, each with room after it for a match that begins in it.
-    const Qt::CaseSensitivity sensitivity =
-        options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const Qt::CaseSensitivity sensitivity = options.matchCase ? Qt::CaseSensitive
+                                                              : Qt::CaseInsensitive;
     const qint64 reach = 4 * qint64(utf8.size()) + 8;
     auto matchIn = [&](qint64 windowStart, qint64 windowEnd) -> qint64 {
         const QString window = store.text(windowStart, std::min(size, windowEnd + reach));
@@ -248,7 +249,8 @@ int SpanEditor::find(const QString &what, int from, const FindOptions &options) 
     };
     if (options.backward) {
         for (qint64 end = start; end > 0;) {
-            const qint64 windowStart = store.characterStart(std::max<qint64>(0, end - kSearchWindow));
+            const qint64 windowStart = store.characterStart(
+                std::max<qint64>(0, end - kSearchWindow));
             if (const qint64 found = matchIn(windowStart, end); found >= 0)
                 return int(found);
             end = windowStart;
@@ -256,7 +258,8 @@ int SpanEditor::find(const QString &what, int from, const FindOptions &options) 
         return -1;
     }
     for (qint64 windowStart = start; windowStart < size;) {
-        const qint64 windowEnd = store.characterAfter(std::min(size, windowStart + kSearchWindow) - 1);
+        const qint64 windowEnd = store.characterAfter(std::min(size, windowStart + kSearchWindow)
+                                                      - 1);
         if (const qint64 found = matchIn(windowStart, windowEnd); found >= 0)
             return int(found);
         windowStart = windowEnd;

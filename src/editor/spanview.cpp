@@ -106,8 +106,7 @@ void SpanView::load(std::string_view utf8, const std::vector<FormattedRun> *form
     Q_EMIT textChanged();
 }
 
-qint64 SpanView::replaceRange(qint64 start, qint64 end, const QString &text,
-                              UndoHistory::Kind kind)
+qint64 SpanView::replaceRange(qint64 start, qint64 end, const QString &text, UndoHistory::Kind kind)
 {
     start = m_store.characterStart(start);
     end = std::max(start, m_store.characterStart(end));
@@ -346,12 +345,12 @@ std::unique_ptr<QTextLayout> SpanView::layOut(const Shown &part, const QString &
         // is laid out several times for one step (the caret, hit tests, the paint).
         if (m_stateBefore.from != part.from || m_stateBefore.version != m_store.version()) {
             const qint64 back = std::min<qint64>(part.from, htmlstyle::kStateLookBack);
-            m_stateBefore = {part.from, m_store.version(),
-                             htmlstyle::StateAfter(m_store.range(part.from - back, back), long(back))};
+            m_stateBefore = {
+                part.from, m_store.version(),
+                htmlstyle::StateAfter(m_store.range(part.from - back, back), long(back))};
         }
         const htmlstyle::State state = m_stateBefore.state;
-        htmlstyle::StyleBytes(m_store.range(part.from, length), long(length), state,
-                              styles.data());
+        htmlstyle::StyleBytes(m_store.range(part.from, length), long(length), state, styles.data());
         dark = palette().color(QPalette::Base).lightness() < 128;
     }
     auto formatOf = [&](std::uint8_t style) {
@@ -369,8 +368,8 @@ std::unique_ptr<QTextLayout> SpanView::layOut(const Shown &part, const QString &
             if (given.coloured)
                 format.setForeground(QColor(given.colour));
         } else {
-            format.setForeground(QColor(dark ? htmlstyle::kDarkColours[style]
-                                             : htmlstyle::kLightColours[style]));
+            format.setForeground(
+                QColor(dark ? htmlstyle::kDarkColours[style] : htmlstyle::kLightColours[style]));
             if (style == htmlstyle::Comment)
                 format.setFontItalic(true);
         }
@@ -566,9 +565,9 @@ void SpanView::paintEvent(QPaintEvent *)
         const QTextLine shownLine = layout->lineAt(0);
         // A selected line break shows as a little selected room after the line.
         if (part.toLineEnd && selectedFrom <= part.to && selectedTo > part.to)
-            painter.fillRect(QRectF(left + shownLine.naturalTextWidth(), y, spaceWidth,
-                                    m_lineHeight),
-                             colours.color(QPalette::Highlight));
+            painter.fillRect(
+                QRectF(left + shownLine.naturalTextWidth(), y, spaceWidth, m_lineHeight),
+                colours.color(QPalette::Highlight));
         if (line == dropLine && m_dropCaret >= part.from && m_dropCaret <= part.to) {
             const qreal x = shownLine.cursorToX(unitInShown(part, m_dropCaret));
             painter.fillRect(QRectF(left + x, y, 1, m_lineHeight), colours.color(QPalette::Text));
@@ -708,8 +707,8 @@ void SpanView::keyPressEvent(QKeyEvent *event)
 
 void SpanView::moveCaret(Move move, bool extend)
 {
-    const bool vertical = move == Move::LineUp || move == Move::LineDown
-                          || move == Move::PageUp || move == Move::PageDown;
+    const bool vertical = move == Move::LineUp || move == Move::LineDown || move == Move::PageUp
+                          || move == Move::PageDown;
     if (vertical && m_wantedX < 0)
         m_wantedX = std::max<qreal>(0, xOf(m_caret));
     qint64 to = target(move);
@@ -1095,10 +1094,10 @@ QVariant SpanView::inputMethodQuery(Qt::InputMethodQuery query) const
     // Input methods count in UTF-16 units within the text around the caret: the caret's line,
     // or of a long line the stretch of it around the caret.
     const qint64 line = m_store.lineOf(m_caret);
-    const qint64 start =
-        m_store.characterStart(std::max(m_store.lineStart(line), m_caret - kInputMethodReach));
-    const qint64 end =
-        m_store.characterStart(std::min(m_store.lineEnd(line), m_caret + kInputMethodReach));
+    const qint64 start = m_store.characterStart(
+        std::max(m_store.lineStart(line), m_caret - kInputMethodReach));
+    const qint64 end = m_store.characterStart(
+        std::min(m_store.lineEnd(line), m_caret + kInputMethodReach));
     switch (query) {
     case Qt::ImEnabled:
         return true;

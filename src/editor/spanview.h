@@ -114,8 +114,18 @@ private:
         QString text;
     };
     enum class Move {
-        CharLeft, CharRight, WordLeft, WordRight, LineUp, LineDown, PageUp, PageDown,
-        LineStart, LineEnd, DocumentStart, DocumentEnd,
+        CharLeft,
+        CharRight,
+        WordLeft,
+        WordRight,
+        LineUp,
+        LineDown,
+        PageUp,
+        PageDown,
+        LineStart,
+        LineEnd,
+        DocumentStart,
+        DocumentEnd,
     };
 
     Shown shown(qint64 line) const;

@@ -16,8 +16,7 @@ KeyOwner OwnerOf(const QKeyEvent *key)
     };
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     const bool editing = (!key->text().isEmpty() && key->text().at(0).isPrint())
-                         || std::find(std::begin(kEditing), std::end(kEditing),
-                                      Qt::Key(key->key()))
+                         || std::find(std::begin(kEditing), std::end(kEditing), Qt::Key(key->key()))
                                 != std::end(kEditing);
     if (editing && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return KeyOwner::Text;

@@ -60,8 +60,7 @@ TextStore::TextStore(qint64 spacing)
     m_entries.push_back({0, 0, 0});
 }
 
-template<typename Piece>
-void TextStore::scan(qint64 start, qint64 end, Piece piece) const
+template <typename Piece> void TextStore::scan(qint64 start, qint64 end, Piece piece) const
 {
     start = std::clamp<qint64>(start, 0, size());
     end = std::clamp<qint64>(end, start, size());
@@ -307,7 +306,8 @@ qint64 TextStore::lineStart(qint64 line) const
             return;
         }
         for (const char *q = p; q < p + n;) {
-            const auto *hit = static_cast<const char *>(std::memchr(q, '\n', std::size_t(p + n - q)));
+            const auto *hit = static_cast<const char *>(
+                std::memchr(q, '\n', std::size_t(p + n - q)));
             if (!hit)
                 break;
             if (++breaks == line) {
@@ -331,8 +331,8 @@ qint64 TextStore::lineEnd(qint64 line) const
 qint64 TextStore::characterStart(qint64 byte) const
 {
     byte = std::clamp<qint64>(byte, 0, size());
-    for (int i = 0; i < 3 && byte > 0 && byte < size()
-                    && Continuation(static_cast<unsigned char>(at(byte)));
+    for (int i = 0;
+         i < 3 && byte > 0 && byte < size() && Continuation(static_cast<unsigned char>(at(byte)));
          ++i)
         --byte;
     return byte;

@@ -63,8 +63,8 @@ public:
 private:
     struct Entry {
         qint64 byte;
-        qint64 unit;  // UTF-16 units before byte
-        qint64 line;  // line breaks before byte
+        qint64 unit; // UTF-16 units before byte
+        qint64 line; // line breaks before byte
     };
 
     void moveGap(qint64 to) const;
@@ -73,8 +73,7 @@ private:
     const Entry &entryAtByte(qint64 byte) const;
     const Entry &entryBeforeLine(qint64 line) const;
     // Calls piece(pointer, length) for the bytes from start to end: at most two pieces.
-    template<typename Piece>
-    void scan(qint64 start, qint64 end, Piece piece) const;
+    template <typename Piece> void scan(qint64 start, qint64 end, Piece piece) const;
     // Gives the stretch between two entries that holds from entries every m_spacing bytes,
     // when it has grown to more than twice that.
     void index(qint64 from);

@@ -25,9 +25,9 @@ void UndoHistory::record(TextChange change, Kind kind)
             m_savePoint = -1;
     }
     const bool joins = m_done > 0 && m_savePoint != qint64(m_done)
-                       && (m_depth > 0 ? m_joining
-                                       : kind != Kind::Command
-                                             && Continues(m_steps.back(), change, kind));
+                       && (m_depth > 0
+                               ? m_joining
+                               : kind != Kind::Command && Continues(m_steps.back(), change, kind));
     if (!joins) {
         m_steps.push_back({kind, {}});
         ++m_done;

@@ -44,8 +44,8 @@ public:
 
 private:
     std::vector<Step> m_steps;
-    std::size_t m_done = 0;    // the steps done; those after them can be redone
-    qint64 m_savePoint = 0;    // m_done when saved; -1 when no step leads back there
-    int m_depth = 0;           // begin() without end()
-    bool m_joining = false;    // the step open for begin() has its first change
+    std::size_t m_done = 0; // the steps done; those after them can be redone
+    qint64 m_savePoint = 0; // m_done when saved; -1 when no step leads back there
+    int m_depth = 0;        // begin() without end()
+    bool m_joining = false; // the step open for begin() has its first change
 };

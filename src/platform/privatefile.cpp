@@ -110,12 +110,11 @@ int OpenOwn(const QString &path, QString *why)
 bool WriteWhole(const QString &path, const std::vector<QByteArray> &pieces, QString *error)
 {
     const QFileInfo info(path);
-    const QByteArray temporary =
-        QFile::encodeName(info.dir().filePath(
-            QStringLiteral(".") + info.fileName() + QLatin1Char('.')
-            + QString::number(QRandomGenerator::global()->generate(), 16)));
-    Descriptor fd(::open(temporary.constData(),
-                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    const QByteArray temporary = QFile::encodeName(
+        info.dir().filePath(QStringLiteral(".") + info.fileName() + QLatin1Char('.')
+                            + QString::number(QRandomGenerator::global()->generate(), 16)));
+    Descriptor fd(
+        ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     bool ok = fd.valid() && ::fchmod(fd.get(), 0600) == 0;
     for (const QByteArray &piece : pieces)
         ok = ok && WriteAll(fd.get(), piece.constData(), piece.size());
@@ -130,8 +129,8 @@ bool WriteWhole(const QString &path, const std::vector<QByteArray> &pieces, QStr
 
 bool Append(const QString &path, const QByteArray &bytes, QString *error)
 {
-    Descriptor fd(::open(QFile::encodeName(path).constData(),
-                         O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC));
+    Descriptor fd(
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC));
     struct stat st;
     if (!fd.valid() || ::fstat(fd.get(), &st) != 0) {
         *error = SystemError();

@@ -386,7 +386,8 @@ void TestFiles::longLinePageComesForward()
     m_frame->show();
     TextEditfrm *before = active();
     QVERIFY(before);
-    const QString file = writeFile(QStringLiteral("long.htm"), QByteArray("<P>long</P>").repeated(20000));
+    const QString file = writeFile(QStringLiteral("long.htm"),
+                                   QByteArray("<P>long</P>").repeated(20000));
     OpenStartupFiles(*m_frame, {file}, m_app->dir.path());
     QVERIFY(active() != before);
     QCOMPARE(active()->document().path(), file);

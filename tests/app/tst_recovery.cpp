@@ -1,16 +1,16 @@
 #include "app/frmrecover.h"
 #include "app/mdiform1.h"
 #include "document/document.h"
-#include "document/orphanedcopies.h"
 #include "document/documentfile.h"
+#include "document/orphanedcopies.h"
 #include "platform/privatefile.h"
 
 #include "appfixture.h"
-#include "recoverysession.h"
-#include "scriptedconversation.h"
 #include "document/recovery.h"
 #include "editor/documenteditor.h"
 #include "editor/editor.h"
+#include "recoverysession.h"
+#include "scriptedconversation.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -18,12 +18,12 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <QUrl>
 
 #include <memory>
@@ -45,7 +45,7 @@ bool WriteFile(const QString &path, const QByteArray &bytes)
 std::vector<RecoveryChange> RandomChanges(QString &text, quint32 seed, int count)
 {
     static const QString kPieces[] = {
-        QStringLiteral("a"), QStringLiteral("<P>"), QStringLiteral("\u00e9t\u00e9"),
+        QStringLiteral("a"),  QStringLiteral("<P>"),        QStringLiteral("\u00e9t\u00e9"),
         QStringLiteral("\n"), QStringLiteral("\U0001F600"), QStringLiteral("\u20ac "),
     };
     QRandomGenerator random(seed);
@@ -214,8 +214,8 @@ void TestRecovery::changesReplayToTheText()
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(1700000000000, Qt::UTC);
     for (int batch = 0; batch < 20; ++batch) {
         const std::vector<RecoveryChange> changes = RandomChanges(text, 100 + batch, 1 + batch % 7);
-        QVERIFY(AppendRecoveryChanges(copy.file, &chain, changes, batch, when.addSecs(batch),
-                                      &error));
+        QVERIFY(
+            AppendRecoveryChanges(copy.file, &chain, changes, batch, when.addSecs(batch), &error));
     }
     const RecoveryCopy back = ReadRecoveryCopy(copy.file);
     QCOMPARE(back.problem, QString());
@@ -365,7 +365,9 @@ void TestRecovery::filesArePrivate()
     struct stat st;
     QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0700));
-    QCOMPARE(::stat(QFile::encodeName(m_dir->filePath(QStringLiteral("state/quelm"))).constData(), &st), 0);
+    QCOMPARE(
+        ::stat(QFile::encodeName(m_dir->filePath(QStringLiteral("state/quelm"))).constData(), &st),
+        0);
     QCOMPARE(st.st_mode & 07777, mode_t(0700));
     QVERIFY(::chmod(QFile::encodeName(folder()).constData(), 0755) == 0);
     QVERIFY(privatefile::Prepare(folder()).ok);
@@ -507,8 +509,9 @@ void TestRecovery::onlyCopiesOfProgramsGoneAreOffered()
     QVERIFY(WriteFile(QDir(folder()).filePath(QStringLiteral(".gone-3.recovery.1f")), "half"));
     QVERIFY(WriteFile(QDir(folder()).filePath(QStringLiteral(".alive-2.recovery.2e")), "half"));
     OrphanedCopies(folder(), QStringLiteral("us"));
-    QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".recovery.")),
-             QStringList{QStringLiteral(".alive-2.recovery.2e")});
+    QCOMPARE(
+        QDir(folder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".recovery.")),
+        QStringList{QStringLiteral(".alive-2.recovery.2e")});
     // Once this program is gone too, its copy is offered as well.
     us.unlock();
     QCOMPARE(OrphanedCopies(folder(), QStringLiteral("other")).copies().size(), std::size_t(3));
@@ -669,7 +672,11 @@ void TestRecovery::compactionWhileTypingGoesOn()
     }
     QVERIFY(compacted);
     QCOMPARE(CopiesIn(folder()).size(), 1);
-    QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".recovery")).size(), 1);
+    QCOMPARE(QDir(folder())
+                 .entryList(QDir::Files | QDir::Hidden)
+                 .filter(QStringLiteral(".recovery"))
+                 .size(),
+             1);
 }
 
 // The text is read from the editor in pieces between events. Typing that goes on meanwhile

@@ -355,5 +355,6 @@ void TestDesktop::longLineTakesRealInput()
     realinput::drag(surface, QPoint(4, 4), QPoint(surface->width() / 2, 4));
     QTRY_VERIFY(editor.selectionLength() > 5);
     QVERIFY(editor.selectionStart() < before);
-    QCOMPARE(editor.selectedText(), editor.textAt(editor.selectionStart(), editor.selectionLength()));
+    QCOMPARE(editor.selectedText(),
+             editor.textAt(editor.selectionStart(), editor.selectionLength()));
 }

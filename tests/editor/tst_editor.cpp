@@ -10,12 +10,12 @@
 #include "markedtext.h"
 
 #include <QAccessible>
-#include <QScrollBar>
-#include <QVBoxLayout>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -79,11 +79,11 @@ void TestEditor::init()
 }
 
 // Skips a test of how Scintilla's view is driven, or of what is not a view's at all.
-#define SCINTILLA_ONLY()                                                                       \
-    do {                                                                                       \
-        QFETCH_GLOBAL(bool, spans);                                                            \
-        if (spans)                                                                             \
-            QSKIP("Scintilla's view only");                                                    \
+#define SCINTILLA_ONLY()                                                                           \
+    do {                                                                                           \
+        QFETCH_GLOBAL(bool, spans);                                                                \
+        if (spans)                                                                                 \
+            QSKIP("Scintilla's view only");                                                        \
     } while (false)
 
 void TestEditor::cleanup()
@@ -585,8 +585,7 @@ void TestEditor::longLineScrollsSideways()
     view->resize(500, 300);
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
-    QAccessibleTextInterface *text =
-        QAccessible::queryAccessibleInterface(view)->textInterface();
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(view)->textInterface();
     const QRect shown(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
     QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(m_editor->selectionStart(), m_editor->length());

@@ -23,8 +23,8 @@ namespace {
 
 // Pieces of text in one-, two-, three- and four-byte characters, with line breaks.
 const QString kPieces[] = {
-    QStringLiteral("a"), QStringLiteral("<p>"), QStringLiteral("é"), QStringLiteral("€uro"),
-    QStringLiteral("\n"), QStringLiteral("😀"), QStringLiteral("x😀y\n\n"), QStringLiteral(" "),
+    QStringLiteral("a"),  QStringLiteral("<p>"), QStringLiteral("é"),       QStringLiteral("€uro"),
+    QStringLiteral("\n"), QStringLiteral("😀"),   QStringLiteral("x😀y\n\n"), QStringLiteral(" "),
 };
 
 QString RandomPiece(QRandomGenerator &random, int count)
@@ -49,7 +49,8 @@ void CheckStore(const TextStore &store, const QString &text)
         QCOMPARE(store.byteAt(unit), byte);
         QCOMPARE(store.unitAt(byte), unit);
         if (unit < text.size())
-            byte += QStringView(text).mid(unit, text.at(unit).isHighSurrogate() ? 2 : 1)
+            byte += QStringView(text)
+                        .mid(unit, text.at(unit).isHighSurrogate() ? 2 : 1)
                         .toUtf8()
                         .size();
     }
@@ -90,8 +91,8 @@ void TestTextStore::randomEditsKeepTheIndex()
                                                                                     : unit;
         };
         const qsizetype from = boundary(random.bounded(int(text.size()) + 1));
-        const qsizetype to = boundary(std::min<qsizetype>(
-            text.size(), from + random.bounded(edit % 10 == 0 ? 200 : 8)));
+        const qsizetype to = boundary(
+            std::min<qsizetype>(text.size(), from + random.bounded(edit % 10 == 0 ? 200 : 8)));
         const QString with = random.bounded(3) == 0 ? QString()
                                                     : RandomPiece(random, random.bounded(1, 40));
         store.replace(store.byteAt(from), store.byteAt(std::max(from, to)),
@@ -110,8 +111,9 @@ void TestTextStore::randomEditsKeepTheIndex()
 void TestTextStore::positionsInsideCharacters()
 {
     TextStore store(2);
-    store.assign("a\xF0\x9F\x98\x80" "b\xC3\xA9");
-    QCOMPARE(store.byteAt(2), 1);  // inside the pair: its start
+    store.assign("a\xF0\x9F\x98\x80"
+                 "b\xC3\xA9");
+    QCOMPARE(store.byteAt(2), 1); // inside the pair: its start
     QCOMPARE(store.byteAt(3), 5);
     QCOMPARE(store.byteAt(99), 8); // past the end
     QCOMPARE(store.characterStart(3), 1);

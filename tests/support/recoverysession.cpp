@@ -21,6 +21,7 @@
 //
 // A document is printed as one line: "doc", its path, its caption, 1 if changed, its text
 // (each percent-encoded).
+#include "recoverysession.h"
 #include "app/application.h"
 #include "app/conversation.h"
 #include "app/fileops.h"
@@ -31,7 +32,6 @@
 #include "document/recovery.h"
 #include "editor/editor.h"
 #include "everywindow.h"
-#include "recoverysession.h"
 #include "platform/statefolder.h"
 
 #include <QApplication>

@@ -1,0 +1,409 @@
+#include "checks/pagecheck.h"
+
+#include "tags/tables.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <tidy/tidy.h>
+#include <tidy/tidybuffio.h>
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+
+namespace {
+
+// The rules a page without a DOCTYPE, or with one of before HTML 4, is held to.
+const QByteArray kHtml32 = R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 3.2 Final//EN">)";
+
+// Tidy's first-level accessibility checks that say something about this page (the others
+// remind of what to look at on every page alike: colour, flicker, long descriptions).
+const char *const kAccessibilityKeys[] = {
+    "IMG_MISSING_ALT",
+    "IMG_ALT_SUSPICIOUS_FILENAME",
+    "IMG_ALT_SUSPICIOUS_FILE_SIZE",
+    "IMG_ALT_SUSPICIOUS_PLACEHOLDER",
+    "IMG_ALT_SUSPICIOUS_TOO_LONG",
+    "IMG_BUTTON_MISSING_ALT",
+    "APPLET_MISSING_ALT",
+    "OBJECT_MISSING_ALT",
+    "AREA_MISSING_ALT",
+    "IMG_MAP_SERVER_REQUIRES_TEXT_LINKS",
+    "HEADERS_IMPROPERLY_NESTED",
+    "DATA_TABLE_MISSING_HEADERS",
+    "DATA_TABLE_MISSING_HEADERS_COLUMN",
+    "DATA_TABLE_MISSING_HEADERS_ROW",
+    "FRAME_MISSING_TITLE",
+    "FRAME_TITLE_INVALID_NULL",
+    "FRAME_TITLE_INVALID_SPACES",
+};
+
+// What the tag menus insert that HTML 3.2 does not know: elements (by how Tidy is to take
+// them) and attribute names, lower case.
+struct MenuMarkup {
+    QByteArray blockTags;
+    QByteArray inlineTags;
+    QByteArray emptyTags;
+    QSet<QByteArray> attributes;
+};
+
+// Whether Tidy knows an element of this name.
+bool TidyKnows(const QByteArray &tag)
+{
+    TidyDoc probe = tidyCreate();
+    bool unknown = false;
+    tidySetAppData(probe, &unknown);
+    tidySetMessageCallback(probe, [](TidyMessage message) -> Bool {
+        if (qstrcmp(tidyGetMessageKey(message), "UNKNOWN_ELEMENT") == 0)
+            *static_cast<bool *>(tidyGetAppData(tidyGetMessageDoc(message))) = true;
+        return no;
+    });
+    tidyParseString(probe, QByteArray("<" + tag + ">x</" + tag + ">").constData());
+    tidyRelease(probe);
+    return !unknown;
+}
+
+void CollectRows(const TagMenu &menu, QList<const TagRow *> &rows)
+{
+    for (const TagItems &items : menu.items) {
+        for (const TagRow &row : items.rows) {
+            rows << &row;
+            if (row.submenu)
+                CollectRows(*row.submenu, rows);
+        }
+    }
+}
+
+// HTML 3.0's elements that stand as blocks of their own (the rest run within a line).
+const QSet<QByteArray> kBlocks = {"banner", "bq", "credit", "div", "fig", "lh", "note"};
+
+const MenuMarkup &FromMenus()
+{
+    static MenuMarkup markup;
+    static std::once_flag made;
+    std::call_once(made, [] {
+        QList<const TagRow *> rows;
+        for (const TagMenu *menu : DocumentTagMenus())
+            CollectRows(*menu, rows);
+        static const QRegularExpression tagPattern(QStringLiteral("<(/?)([A-Za-z][A-Za-z0-9]*)"));
+        static const QRegularExpression attributePattern(
+            QStringLiteral("\\s([A-Za-z][A-Za-z0-9-]*)(?==|\\s|>|$)"));
+        QSet<QByteArray> tags;
+        QSet<QByteArray> closed;
+        for (const TagRow *row : rows) {
+            const QString text = QString::fromLatin1(row->text) + QString::fromLatin1(row->close);
+            for (const QRegularExpressionMatch &m : tagPattern.globalMatch(text)) {
+                const QByteArray name = m.captured(2).toLower().toLatin1();
+                if (m.captured(1).isEmpty())
+                    tags.insert(name);
+                else
+                    closed.insert(name);
+            }
+            // Attribute names inside tags, and in pieces that go into a tag.
+            for (const QRegularExpressionMatch &m : attributePattern.globalMatch(text))
+                markup.attributes.insert(m.captured(1).toLower().toLatin1());
+        }
+        for (const QByteArray &tag : std::as_const(tags)) {
+            if (TidyKnows(tag))
+                continue;
+            QByteArray &list = !closed.contains(tag)   ? markup.emptyTags
+                               : kBlocks.contains(tag) ? markup.blockTags
+                                                       : markup.inlineTags;
+            list += (list.isEmpty() ? "" : ", ") + tag;
+        }
+    });
+    return markup;
+}
+
+// Where the DOCTYPE Tidy is given differs from the page's: problems on that line after it
+// move back by that much.
+struct Shift {
+    int line = 0;
+    int afterColumn = 0;
+    int by = 0;
+};
+
+// The page as Tidy is to read it: with HTML 3.2's DOCTYPE in place of none or an older one
+// (then old is set).
+QByteArray ForTidy(const QByteArray &page, Shift *shift, bool *old)
+{
+    *old = true;
+    qsizetype at = 0;
+    int line = 1;
+    int column = 1;
+    // Past blanks and comments.
+    for (;;) {
+        while (at < page.size() && (page[at] == ' ' || page[at] == '\t' || page[at] == '\n')) {
+            if (page[at] == '\n') {
+                ++line;
+                column = 0;
+            }
+            ++at;
+            ++column;
+        }
+        if (!page.mid(at, 4).startsWith("<!--"))
+            break;
+        const qsizetype end = page.indexOf("-->", at + 4);
+        if (end < 0)
+            break;
+        for (; at < end + 3; ++at) {
+            if (page[at] == '\n') {
+                ++line;
+                column = 0;
+            }
+            ++column;
+        }
+    }
+    if (page.mid(at, 9).toUpper() != "<!DOCTYPE") {
+        *shift = {line, column - 1, int(kHtml32.size())};
+        return page.left(at) + kHtml32 + page.mid(at);
+    }
+    const qsizetype end = page.indexOf('>', at);
+    if (end < 0)
+        return page;
+    const QByteArray declaration = page.mid(at, end + 1 - at);
+    const QByteArray upper = declaration.toUpper().simplified();
+    if (upper.contains("HTML 4") || upper.contains("XHTML") || upper == "<!DOCTYPE HTML>") {
+        *old = false;
+        return page;
+    }
+    // In the old one's room: its line breaks kept, blanks after it to where it ended.
+    const int breaks = int(declaration.count('\n'));
+    const int endColumn = breaks == 0 ? column + int(declaration.size()) - 1
+                                      : int(declaration.size() - declaration.lastIndexOf('\n') - 1);
+    QByteArray replacement = kHtml32;
+    if (breaks > 0) {
+        replacement += QByteArray(breaks, '\n') + QByteArray(endColumn, ' ');
+    } else if (replacement.size() < declaration.size()) {
+        replacement += QByteArray(declaration.size() - replacement.size(), ' ');
+    } else {
+        *shift = {line, endColumn, int(replacement.size() - declaration.size())};
+    }
+    return page.left(at) + replacement + page.mid(end + 1);
+}
+
+// HTML 3.0 lets a figure have a caption and a list a header, which HTML 3.2 gives to tables
+// and has not: in Tidy's copy they take names Tidy takes as such, of the same length so that
+// every place stays where it is. A caption in a figure is called kFigureCaption there.
+const QByteArray kFigureCaption = "figcapt";
+
+void RenameHtml30(QByteArray &page)
+{
+    int figures = 0;
+    for (qsizetype at = page.indexOf('<'); at >= 0; at = page.indexOf('<', at + 1)) {
+        if (page.mid(at, 4) == "<!--") {
+            const qsizetype end = page.indexOf("-->", at + 4);
+            if (end < 0)
+                return;
+            at = end;
+            continue;
+        }
+        const bool closing = at + 1 < page.size() && page[at + 1] == '/';
+        const qsizetype start = at + (closing ? 2 : 1);
+        qsizetype end = start;
+        while (end < page.size() && std::isalnum(static_cast<unsigned char>(page[end])))
+            ++end;
+        const QByteArray name = page.mid(start, end - start).toLower();
+        if (name == "fig") {
+            figures = std::max(0, figures + (closing ? -1 : 1));
+        } else if (name == "caption" && figures > 0) {
+            page.replace(start, name.size(), kFigureCaption);
+        } else if (name == "lh") {
+            page.replace(start, 2, "li");
+        }
+    }
+}
+
+struct Collector {
+    std::vector<PageProblem> problems;
+    bool menuAttributes = true; // the attributes the tag menus insert are known
+    Shift shift;
+    const std::atomic_bool *cancel = nullptr;
+    bool cancelled = false;
+
+    void add(int line, int column, PageProblem::Kind kind, const QString &message)
+    {
+        if (cancel && cancel->load()) {
+            cancelled = true;
+            return;
+        }
+        if (line <= 0) {
+            line = 1;
+            column = 1;
+        }
+        if (line == shift.line && column > shift.afterColumn)
+            column = std::max(shift.afterColumn + 1, column - shift.by);
+        problems.push_back({line, std::max(column, 1), kind, message});
+    }
+};
+
+Bool OnMessage(TidyMessage message)
+{
+    auto *collector = static_cast<Collector *>(tidyGetAppData(tidyGetMessageDoc(message)));
+    const TidyReportLevel level = tidyGetMessageLevel(message);
+    const char *key = tidyGetMessageKey(message);
+    PageProblem::Kind kind;
+    if (level == TidyError || level == TidyBadDocument || level == TidyFatal) {
+        kind = PageProblem::Kind::Error;
+    } else if (level == TidyWarning) {
+        kind = PageProblem::Kind::Warning;
+    } else if (level == TidyAccess) {
+        if (std::none_of(std::begin(kAccessibilityKeys), std::end(kAccessibilityKeys),
+                         [key](const char *wanted) { return qstrcmp(key, wanted) == 0; }))
+            return no;
+        kind = PageProblem::Kind::Accessibility;
+    } else {
+        return no;
+    }
+    QString text = QString::fromUtf8(tidyGetMessage(message));
+    text.replace(QLatin1String(kFigureCaption), QLatin1String("caption"));
+    // Accessibility messages begin with the number of their checkpoint: "[1.1.1.1]: ".
+    static const QRegularExpression checkpoint(QStringLiteral("^\\[[0-9.]+\\]:\\s*"));
+    text.remove(checkpoint);
+    collector->add(tidyGetMessageLine(message), tidyGetMessageColumn(message), kind,
+                   text.trimmed());
+    return no;
+}
+
+// Whether node holds text that can be read, or a picture with alternate text.
+bool HasReadableContent(TidyDoc doc, TidyNode node)
+{
+    for (TidyNode child = tidyGetChild(node); child; child = tidyGetNext(child)) {
+        if (tidyNodeIsText(child)) {
+            TidyBuffer text;
+            tidyBufInit(&text);
+            tidyNodeGetValue(doc, child, &text);
+            const bool readable = text.size > 0
+                                  && !QByteArray(reinterpret_cast<const char *>(text.bp),
+                                                 int(text.size))
+                                          .trimmed()
+                                          .isEmpty();
+            tidyBufFree(&text);
+            if (readable)
+                return true;
+        } else if (tidyNodeGetId(child) == TidyTag_IMG) {
+            const TidyAttr alt = tidyAttrGetById(child, TidyAttr_ALT);
+            if (alt && tidyAttrValue(alt) && *tidyAttrValue(alt))
+                return true;
+        } else if (HasReadableContent(doc, child)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What Tidy does not look for: attributes no version of HTML knows (and the tag menus do not
+// insert), and links with nothing to read.
+void CheckTree(TidyDoc doc, TidyNode node, Collector &collector)
+{
+    const MenuMarkup &menus = FromMenus();
+    for (TidyNode child = tidyGetChild(node); child; child = tidyGetNext(child)) {
+        const TidyNodeType type = tidyNodeGetType(child);
+        if (type == TidyNode_Start || type == TidyNode_StartEnd) {
+            const QByteArray element = QByteArray(tidyNodeGetName(child)).toUpper();
+            for (TidyAttr attribute = tidyAttrFirst(child); attribute;
+                 attribute = tidyAttrNext(attribute)) {
+                const QByteArray name = QByteArray(tidyAttrName(attribute)).toLower();
+                if (tidyAttrGetId(attribute) == TidyAttr_UNKNOWN
+                    && !(collector.menuAttributes && menus.attributes.contains(name)))
+                    collector.add(int(tidyNodeLine(child)), int(tidyNodeColumn(child)),
+                                  PageProblem::Kind::Warning,
+                                  QStringLiteral("<%1> has an attribute no HTML knows: \"%2\"")
+                                      .arg(QString::fromLatin1(element),
+                                           QString::fromLatin1(name.toUpper())));
+            }
+            if (tidyNodeGetId(child) == TidyTag_A && tidyAttrGetById(child, TidyAttr_HREF)
+                && !HasReadableContent(doc, child))
+                collector.add(int(tidyNodeLine(child)), int(tidyNodeColumn(child)),
+                              PageProblem::Kind::Accessibility,
+                              QStringLiteral("<A> link has no text to read"));
+        }
+        CheckTree(doc, child, collector);
+    }
+}
+
+// Tidy places what it finds about an element just after its start tag: the problem is shown at
+// the tag itself.
+void PointAtTags(const QByteArray &page, std::vector<PageProblem> &problems)
+{
+    std::vector<qsizetype> lineStarts{0};
+    for (qsizetype at = page.indexOf('\n'); at >= 0; at = page.indexOf('\n', at + 1))
+        lineStarts.push_back(at + 1);
+    for (PageProblem &problem : problems) {
+        if (problem.kind != PageProblem::Kind::Accessibility || problem.column < 2
+            || problem.line > int(lineStarts.size()))
+            continue;
+        const qsizetype start = lineStarts[std::size_t(problem.line - 1)];
+        const qsizetype end = page.indexOf('\n', start);
+        const QString line = QString::fromUtf8(page.mid(start, end < 0 ? -1 : end - start));
+        const int before = problem.column - 2;
+        if (before < line.size() && line.at(before) == QLatin1Char('>')) {
+            const qsizetype open = line.lastIndexOf(QLatin1Char('<'), before);
+            if (open >= 0)
+                problem.column = int(open) + 1;
+        }
+    }
+}
+
+} // namespace
+
+PageCheck CheckPage(const QByteArray &utf8, const std::atomic_bool *cancel)
+{
+    PageCheck result;
+    Collector collector;
+    collector.cancel = cancel;
+    const MenuMarkup &menus = FromMenus();
+    bool old = true;
+    QByteArray page = ForTidy(utf8, &collector.shift, &old);
+    if (old)
+        RenameHtml30(page);
+    collector.menuAttributes = old;
+
+    TidyDoc doc = tidyCreate();
+    tidySetAppData(doc, &collector);
+    tidySetMessageCallback(doc, OnMessage);
+    tidyOptSetBool(doc, TidyQuiet, yes);
+    tidyOptSetBool(doc, TidyShowInfo, no);
+    tidyOptSetBool(doc, TidyShowWarnings, yes);
+    tidyOptSetInt(doc, TidyShowErrors, kMostProblems);
+    tidyOptSetInt(doc, TidyAccessibilityCheckLevel, 1);
+    tidyOptSetInt(doc, TidyTabSize, 1); // a tab is one column, as in the editor
+    tidyOptSetBool(doc, TidyDropEmptyElems, no);
+    tidyOptSetBool(doc, TidyDropEmptyParas, no);
+    tidyOptSetValue(doc, TidyInCharEncoding, "utf8");
+    // What the tag menus insert is known in a page held to HTML 3.2 (and 3.0's), not in a later
+    // version's page.
+    if (old) {
+        tidyOptSetValue(doc, TidyBlockTags, (menus.blockTags + ", " + kFigureCaption).constData());
+        if (!menus.inlineTags.isEmpty())
+            tidyOptSetValue(doc, TidyInlineTags, menus.inlineTags.constData());
+        if (!menus.emptyTags.isEmpty())
+            tidyOptSetValue(doc, TidyEmptyTags, menus.emptyTags.constData());
+    }
+
+    TidyBuffer input;
+    tidyBufInit(&input);
+    tidyBufAttach(&input, reinterpret_cast<byte *>(page.data()), uint(page.size()));
+    tidyParseBuffer(doc, &input);
+    CheckTree(doc, tidyGetRoot(doc), collector);
+    tidyRunDiagnostics(doc);
+    tidyBufDetach(&input);
+    tidyRelease(doc);
+
+    PointAtTags(utf8, collector.problems);
+    std::stable_sort(collector.problems.begin(), collector.problems.end(),
+                     [](const PageProblem &a, const PageProblem &b) {
+                         return a.line != b.line ? a.line < b.line : a.column < b.column;
+                     });
+    // Tidy tells some things twice.
+    collector.problems.erase(std::unique(collector.problems.begin(), collector.problems.end()),
+                             collector.problems.end());
+    if (collector.problems.size() > std::size_t(kMostProblems)) {
+        collector.problems.resize(kMostProblems);
+        result.more = true;
+    }
+    result.problems = std::move(collector.problems);
+    result.cancelled = collector.cancelled;
+    return result;
+}

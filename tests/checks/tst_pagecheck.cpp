@@ -1,0 +1,149 @@
+// Check Page on small pages: what it reports, where and of what kind; and that nothing the tag
+// menus insert is ever reported as unknown.
+#include "checks/pagecheck.h"
+#include "tags/tables.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(PageProblem::Kind)
+
+class TestPageCheck final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void problems_data();
+    void problems();
+    void whatTheMenusInsertIsKnown();
+    void manyProblemsStopAtTheMost();
+};
+
+namespace {
+
+// A page's start and end around a body.
+QByteArray Page(const QByteArray &body, const QByteArray &doctype = {})
+{
+    return doctype + "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\n" + body + "\n</BODY></HTML>";
+}
+
+QString Describe(const PageCheck &check)
+{
+    QStringList lines;
+    for (const PageProblem &p : check.problems)
+        lines << QStringLiteral("%1:%2 %3 %4")
+                     .arg(p.line)
+                     .arg(p.column)
+                     .arg(int(p.kind))
+                     .arg(p.message);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void CollectRows(const TagMenu &menu, QByteArray &markup)
+{
+    for (const TagItems &items : menu.items) {
+        for (const TagRow &row : items.rows) {
+            markup += QByteArray(row.text) + "x" + row.close + "\n";
+            if (row.submenu)
+                CollectRows(*row.submenu, markup);
+        }
+    }
+}
+
+} // namespace
+
+void TestPageCheck::problems_data()
+{
+    using Kind = PageProblem::Kind;
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<int>("line"); // of the first problem; 0: none expected
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("says"); // part of its message
+    const QByteArray html401 = R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.01//EN" )"
+                               R"("http://www.w3.org/TR/html4/strict.dtd">)";
+    const QByteArray html30 = R"(<!DOCTYPE HTML PUBLIC "-//W3O//DTD W3 HTML 3.0//EN">)";
+    QTest::newRow("an unclosed B")
+        << Page("<P><B>bold text") << 2 << 4 << Kind::Warning << "missing </b>";
+    QTest::newRow("B and I crossed")
+        << Page("<P><B>bold <I>x</B></I>") << 2 << 12 << Kind::Warning << "unexpected b";
+    QTest::newRow("an unknown tag")
+        << Page("<P><BLNK>x</BLNK>") << 2 << 4 << Kind::Error << "<blnk> is not recognized";
+    QTest::newRow("a misspelled attribute")
+        << Page("<P ALIGNN=\"left\">x") << 2 << 1 << Kind::Warning << "\"ALIGNN\"";
+    QTest::newRow("a value missing its quote")
+        << Page("<P><A HREF=\"x.htm>x</A>\n<P>after") << 2 << 4 << Kind::Warning << "URI";
+    QTest::newRow("IMG without ALT")
+        << Page("<P><IMG SRC=\"a.png\">") << 2 << 4 << Kind::Accessibility << "'alt'";
+    QTest::newRow("TABLE without TH") << Page("<TABLE><TR><TD>1</TD><TD>2</TD></TR></TABLE>") << 2
+                                      << 1 << Kind::Accessibility << "headers";
+    QTest::newRow("an empty A") << Page("<P>See <A HREF=\"x.htm\"></A>") << 2 << 8
+                                << Kind::Accessibility << "no text";
+    QTest::newRow("a clean HTML 3.0 page")
+        << Page("<H1 ALIGN=\"CENTER\">Head</H1>\n<P>By <AU>me</AU>.<TAB>x\n"
+                "<FIG SRC=\"a.gif\" IMAGEMAP=\"m\"><CAPTION>C</CAPTION><CREDIT>Me</CREDIT></FIG>\n"
+                "<NOTE CLASS=\"warning\">Careful</NOTE>\n<UL><LH>Head</LH><LI>one</UL>\n"
+                "<IMG SRC=\"b.gif\" ALT=\"b\">",
+                html30 + "\n")
+        << 0 << 0 << Kind::Error << "";
+    QTest::newRow("an HTML 4.01 page knows no FIG")
+        << Page("<FIG SRC=\"a.gif\">x</FIG>", html401 + "\n") << 3 << 1 << Kind::Error
+        << "<fig> is not recognized";
+    QTest::newRow("no DOCTYPE, a problem on the first line")
+        << QByteArray("<P>text <B>x") << 1 << 9 << Kind::Warning << "missing </b>";
+    QTest::newRow("a tab is one column")
+        << Page("\t<P><B>x") << 2 << 5 << Kind::Warning << "missing </b>";
+    QTest::newRow("characters past ASCII count one each, a pair's too")
+        << Page("<P>\u00e9t\u00e9 \U0001F600 <B>x") << 2 << 10 << Kind::Warning << "missing </b>";
+}
+
+void TestPageCheck::problems()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(PageProblem::Kind, kind);
+    QFETCH(QString, says);
+    const QByteArray before = page;
+    const PageCheck check = CheckPage(page);
+    QCOMPARE(page, before);
+    if (line == 0) {
+        QVERIFY2(check.problems.empty(), qPrintable(Describe(check)));
+        return;
+    }
+    QVERIFY(!check.problems.empty());
+    const auto found = std::find_if(check.problems.begin(), check.problems.end(),
+                                    [&](const PageProblem &p) { return p.message.contains(says); });
+    QVERIFY2(found != check.problems.end(), qPrintable(Describe(check)));
+    QCOMPARE(found->line, line);
+    QCOMPARE(found->column, column);
+    QCOMPARE(found->kind, kind);
+}
+
+// Every row of every tag menu, written into a page as it inserts it: none of its elements or
+// attributes is unknown.
+void TestPageCheck::whatTheMenusInsertIsKnown()
+{
+    QByteArray markup;
+    for (const TagMenu *menu : DocumentTagMenus())
+        CollectRows(*menu, markup);
+    const PageCheck check = CheckPage(Page(markup));
+    for (const PageProblem &problem : check.problems) {
+        QVERIFY2(!problem.message.contains(QStringLiteral("not recognized"))
+                     && !problem.message.contains(QStringLiteral("no HTML knows")),
+                 qPrintable(QStringLiteral("%1:%2 %3")
+                                .arg(problem.line)
+                                .arg(problem.column)
+                                .arg(problem.message)));
+    }
+}
+
+void TestPageCheck::manyProblemsStopAtTheMost()
+{
+    const PageCheck check = CheckPage(Page(QByteArray("<P><BLNK>x\n").repeated(2000)));
+    QCOMPARE(check.problems.size(), std::size_t(kMostProblems));
+    QVERIFY(check.more);
+    QCOMPARE(check.problems.front().line, 2);
+}
+
+QTEST_GUILESS_MAIN(TestPageCheck)
+#include "tst_pagecheck.moc"
