@@ -346,6 +346,33 @@ void PointAtTags(const QByteArray &page, std::vector<PageProblem> &problems)
     }
 }
 
+// Where each problem's line and column are in the text, in UTF-16 units; problems sorted.
+void FindPositions(const QByteArray &page, std::vector<PageProblem> &problems)
+{
+    int line = 1;
+    int column = 1;
+    qint64 units = 0;
+    qsizetype at = 0;
+    for (PageProblem &problem : problems) {
+        while (at < page.size() && (line < problem.line
+                                    || (line == problem.line && column < problem.column))) {
+            const auto c = static_cast<unsigned char>(page[at]);
+            if (c == '\n' && line == problem.line)
+                break; // a column past the end of its line: its end
+            const int width = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+            units += c >= 0xF0 ? 2 : 1;
+            at += width;
+            if (c == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        problem.position = units;
+    }
+}
+
 } // namespace
 
 PageCheck CheckPage(const QByteArray &utf8, const std::atomic_bool *cancel)
@@ -399,6 +426,7 @@ PageCheck CheckPage(const QByteArray &utf8, const std::atomic_bool *cancel)
     // Tidy tells some things twice.
     collector.problems.erase(std::unique(collector.problems.begin(), collector.problems.end()),
                              collector.problems.end());
+    FindPositions(utf8, collector.problems);
     if (collector.problems.size() > std::size_t(kMostProblems)) {
         collector.problems.resize(kMostProblems);
         result.more = true;

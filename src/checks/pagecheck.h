@@ -13,6 +13,7 @@ struct PageProblem {
     int column = 0; // from 1, in characters of the line (one outside the basic plane is one)
     Kind kind = Kind::Warning;
     QString message;
+    qint64 position = 0; // where that is in the text, in UTF-16 units
 
     friend bool operator==(const PageProblem &, const PageProblem &) = default;
 };

@@ -117,6 +117,15 @@ void TestPageCheck::problems()
     QCOMPARE(found->line, line);
     QCOMPARE(found->column, column);
     QCOMPARE(found->kind, kind);
+    // Its place in the text, in UTF-16 units: column - 1 characters into its line.
+    const QString text = QString::fromUtf8(page);
+    qsizetype lineStart = 0;
+    for (int l = 1; l < line; ++l)
+        lineStart = text.indexOf(QLatin1Char('\n'), lineStart) + 1;
+    const QList<uint> characters = text.mid(lineStart).toUcs4();
+    const QString lead =
+        QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), column - 1);
+    QCOMPARE(found->position, lineStart + lead.size());
 }
 
 // Every row of every tag menu, written into a page as it inserts it: none of its elements or
