@@ -4,6 +4,7 @@
 #include "app/frmrecover.h"
 #include "app/frmsplash.h"
 #include "app/mdiform1.h"
+#include "checks/checks.h"
 #include "document/recovery.h"
 #include "options/options.h"
 #include "palettes/palettes.h"
@@ -100,6 +101,7 @@ int main(int argc, char *argv[])
     ProvidePalettes(windows);
     ProvideOptions(windows);
     ProvideSearch(windows);
+    ProvideChecks(windows);
 
     RecoveryKeeper recovery(QDir(StateFolder()).filePath(QStringLiteral("recovery")));
     std::unique_ptr<MDIForm1> frame;

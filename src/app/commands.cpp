@@ -136,6 +136,7 @@ const CommandRow kCommands[] = {
     {Command::InsertFile,   "mnuEdittab_1", "Insert File",  kNone,           D, [](const CommandContext &c) { InsertFile(c.frame, document(c)); }},
     {Command::InsertAuthorship, "mnuEdittab_3", "Insert Authorship", kNone,  D, onEditor<InsertAuthorship>},
     {Command::FindReplace,  "mnuSearch",   "&Search",       kNone,           F, nullptr},
+    {Command::CheckPage,    "mnuCheckPage", "Check Page",   QKeyCombination(Qt::Key_F7), F, nullptr},
 
     {Command::Toolbars,     "mnutoolbar",  "Toolbars",      kNone,           F, nullptr},
     {Command::MenuItems,    "mnuOToolbar_3", "Menu Items",  kNone,           F, nullptr},
@@ -194,9 +195,10 @@ const CommandRow &CommandInfo(Command command)
     return kCommands[int(command)];
 }
 
-void WindowProviders::provide(Command command, const QString &name, WindowMaker make)
+void WindowProviders::provide(Command command, const QString &name, WindowMaker make,
+                              WindowShown shown)
 {
-    m_windows.insert(command, {name, std::move(make)});
+    m_windows.insert(command, {name, std::move(make), std::move(shown)});
 }
 
 bool WindowProviders::open(Command command, const CommandContext &context) const
@@ -204,7 +206,9 @@ bool WindowProviders::open(Command command, const CommandContext &context) const
     const auto it = m_windows.constFind(command);
     if (it == m_windows.constEnd())
         return false;
-    singlewindow::show(it->name, [&] { return it->make(context); });
+    QWidget *window = singlewindow::show(it->name, [&] { return it->make(context); });
+    if (it->shown)
+        it->shown(window, context);
     return true;
 }
 

@@ -47,10 +47,12 @@ const CommandRow &CommandInfo(Command command);
 // Makes the window of a command (a wizard, a palette, a dialog) for the floors above the
 // application, which provide them; the receiver opens each as a single modeless window by name.
 using WindowMaker = std::function<QWidget *(const CommandContext &context)>;
+using WindowShown = std::function<void(QWidget *window, const CommandContext &context)>;
 class WindowProviders
 {
 public:
-    void provide(Command command, const QString &name, WindowMaker make);
+    // shown, when given, is told each time the window is shown for the command, new or not.
+    void provide(Command command, const QString &name, WindowMaker make, WindowShown shown = {});
     // Opens the command's window, or brings the open one forward; false when none is provided.
     bool open(Command command, const CommandContext &context) const;
     // The commands that open a window of their own for which none is provided.
@@ -60,6 +62,7 @@ private:
     struct Provided {
         QString name;
         WindowMaker make;
+        WindowShown shown;
     };
     QHash<Command, Provided> m_windows;
 };

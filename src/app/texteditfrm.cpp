@@ -270,6 +270,7 @@ QMenu *TextEditfrm::buildEditMenu()
     addCommand(menu, Command::InsertAuthorship);
     AddSeparator(menu, "mnuEdittab_5");
     addCommand(menu, Command::FindReplace);
+    addCommand(menu, Command::CheckPage);
     return menu;
 }
 

@@ -354,8 +354,8 @@ void FindPositions(const QByteArray &page, std::vector<PageProblem> &problems)
     qint64 units = 0;
     qsizetype at = 0;
     for (PageProblem &problem : problems) {
-        while (at < page.size() && (line < problem.line
-                                    || (line == problem.line && column < problem.column))) {
+        while (at < page.size()
+               && (line < problem.line || (line == problem.line && column < problem.column))) {
             const auto c = static_cast<unsigned char>(page[at]);
             if (c == '\n' && line == problem.line)
                 break; // a column past the end of its line: its end

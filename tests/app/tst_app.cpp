@@ -462,7 +462,7 @@ void TestApp::menuLayout_data()
            "mnuEPaste &Paste [Ctrl+V]; mnuEDelete De&lete [Del]; mnuESep1 -; "
            "mnuESelectAll Select &All; mnuETime Time/&Date; mnuEdittab_0 -; "
            "mnuEdittab_1 Insert File; mnuEdittab_2 -; mnuEdittab_3 Insert Authorship; "
-           "mnuEdittab_5 -; mnuSearch &Search";
+           "mnuEdittab_5 -; mnuSearch &Search; mnuCheckPage Check Page [F7]";
     QTest::newRow("document Options")
         << false << "mnuOptions"
         << "Options"

@@ -123,8 +123,8 @@ void TestPageCheck::problems()
     for (int l = 1; l < line; ++l)
         lineStart = text.indexOf(QLatin1Char('\n'), lineStart) + 1;
     const QList<uint> characters = text.mid(lineStart).toUcs4();
-    const QString lead =
-        QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), column - 1);
+    const QString lead = QString::fromUcs4(
+        reinterpret_cast<const char32_t *>(characters.constData()), column - 1);
     QCOMPARE(found->position, lineStart + lead.size());
 }
 

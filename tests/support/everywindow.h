@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/commands.h"
+#include "checks/checks.h"
 #include "options/options.h"
 #include "palettes/palettes.h"
 #include "search/search.h"
@@ -13,4 +14,5 @@ inline void ProvideEveryWindow(WindowProviders &providers)
     ProvidePalettes(providers);
     ProvideOptions(providers);
     ProvideSearch(providers);
+    ProvideChecks(providers);
 }

@@ -1,0 +1,181 @@
+#include "checks/frmpagecheck.h"
+
+#include "app/documentwindows.h"
+#include "document/document.h"
+#include "editor/editor.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QThread>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString KindName(PageProblem::Kind kind)
+{
+    switch (kind) {
+    case PageProblem::Kind::Error:
+        return frmPageCheck::tr("Error");
+    case PageProblem::Kind::Warning:
+        return frmPageCheck::tr("Warning");
+    case PageProblem::Kind::Accessibility:
+        return frmPageCheck::tr("Accessibility");
+    }
+    return QString();
+}
+
+constexpr int kPositionRole = Qt::UserRole;
+
+} // namespace
+
+frmPageCheck::frmPageCheck(DocumentWindows &windows, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_windows(windows)
+    , m_status(new QLabel(this))
+    , m_list(new QTreeWidget(this))
+{
+    setWindowTitle(tr("Page Check"));
+    setModal(false);
+    m_status->setObjectName(QStringLiteral("Label1"));
+    m_status->setWordWrap(true);
+    m_list->setObjectName(QStringLiteral("lstProblems"));
+    m_list->setAccessibleName(tr("Problems"));
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setHeaderLabels({tr("Line"), tr("Column"), tr("Kind"), tr("Problem")});
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->header()->setStretchLastSection(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_status);
+    layout->addWidget(m_list, 1);
+    resize(620, 320);
+    // Beside the documents, at the right of the frame.
+    if (parent) {
+        const QRect frame = parent->frameGeometry();
+        move(std::max(frame.left(), frame.right() - width() - 24), frame.top() + 96);
+    }
+    connect(m_list, &QTreeWidget::itemActivated, this, &frmPageCheck::go);
+}
+
+frmPageCheck::~frmPageCheck()
+{
+    cancel();
+}
+
+void frmPageCheck::cancel()
+{
+    if (m_cancel)
+        m_cancel->store(true);
+    m_cancel.reset();
+}
+
+void frmPageCheck::check(Document &document)
+{
+    cancel();
+    if (m_document != &document) {
+        if (m_document)
+            disconnect(&m_document->editor(), nullptr, this, nullptr);
+        m_document = &document;
+        connect(&document, &QObject::destroyed, this, &QWidget::close);
+        connect(&document.editor(), &Editor::contentsChanged, this, &frmPageCheck::textChanged);
+    }
+    m_list->clear();
+    m_listed = false;
+    if (document.isRichText()) {
+        m_status->setText(tr("This document was read from rich-text source: Check Page reads "
+                             "HTML pages."));
+        Q_EMIT checked();
+        return;
+    }
+    m_status->setText(tr("Checking %1...").arg(document.caption()));
+    Editor &editor = document.editor();
+    m_checkedCount = editor.changeCount();
+    auto cancelled = std::make_shared<std::atomic_bool>(false);
+    m_cancel = cancelled;
+    QPointer<frmPageCheck> self(this);
+    QThread *worker = QThread::create(
+        [self, cancelled, count = m_checkedCount, text = editor.utf8At(0, editor.utf8Length())] {
+            const PageCheck result = CheckPage(text, cancelled.get());
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, cancelled, count, result] {
+                    if (self && self->m_cancel == cancelled)
+                        self->show(result, count);
+                },
+                Qt::QueuedConnection);
+        });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start(QThread::LowPriority);
+}
+
+void frmPageCheck::show(const PageCheck &result, quint64 changeCount)
+{
+    m_cancel.reset();
+    if (result.cancelled) {
+        m_status->setText(tr("The check was given up."));
+        Q_EMIT checked();
+        return;
+    }
+    QList<QTreeWidgetItem *> items;
+    for (const PageProblem &problem : result.problems) {
+        auto *item = new QTreeWidgetItem({QString::number(problem.line),
+                                          QString::number(problem.column), KindName(problem.kind),
+                                          problem.message});
+        item->setData(0, kPositionRole, problem.position);
+        items << item;
+    }
+    m_list->addTopLevelItems(items);
+    m_listed = true;
+    QString status = result.problems.empty()
+                         ? tr("No problems found")
+                         : tr("%n problem(s) found", nullptr, int(result.problems.size()));
+    if (result.more)
+        status += tr(" (the first %1 are listed)").arg(kMostProblems);
+    if (m_document && m_document->editor().changeCount() != changeCount)
+        status += QLatin1Char(' ') + tr("The text has changed since the check.");
+    m_status->setText(status);
+    if (!items.isEmpty())
+        m_list->setCurrentItem(items.first());
+    Q_EMIT checked();
+}
+
+void frmPageCheck::textChanged()
+{
+    // Told after the change: one made before the check read the text is no news.
+    if (!m_document || m_document->editor().changeCount() == m_checkedCount)
+        return;
+    if (m_cancel) {
+        cancel();
+        m_status->setText(tr("The check was given up: the text changed."));
+        Q_EMIT checked();
+    } else if (m_listed && !m_status->text().contains(tr("The text has changed"))) {
+        m_status->setText(m_status->text() + QLatin1Char(' ')
+                          + tr("The text has changed since the check."));
+    }
+}
+
+void frmPageCheck::go(QTreeWidgetItem *item)
+{
+    if (!item || !m_document)
+        return;
+    Editor &editor = m_document->editor();
+    const qint64 position = item->data(0, kPositionRole).toLongLong();
+    editor.setCaret(int(std::min<qint64>(position, editor.length())));
+    m_windows.activateDocument(*m_document);
+    editor.focus();
+}
+
+void frmPageCheck::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && m_cancel) {
+        cancel();
+        m_status->setText(tr("The check was given up."));
+        Q_EMIT checked();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "checks/pagecheck.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <atomic>
+#include <memory>
+
+class Document;
+class DocumentWindows;
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The Page Check window: the problems Check Page found in a document, a line each (line,
+// column, kind, what), beside the document. Return or a double click puts the document's caret
+// at a problem. It follows one document: it says when that document's text has changed since
+// the check, and closes when the document goes. A check runs on a thread of its own; Escape
+// gives it up, as does an edit of the document.
+class frmPageCheck : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmPageCheck(DocumentWindows &windows, QWidget *parent = nullptr);
+    ~frmPageCheck() override;
+
+    // Checks document now (giving up a check still running).
+    void check(Document &document);
+    bool isChecking() const { return m_cancel != nullptr; }
+
+Q_SIGNALS:
+    // A check came to an end: its problems are listed, or it was given up.
+    void checked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void cancel();
+    void show(const PageCheck &result, quint64 changeCount);
+    void textChanged();
+    void go(QTreeWidgetItem *item);
+
+    DocumentWindows &m_windows;
+    QPointer<Document> m_document;
+    QLabel *m_status;
+    QTreeWidget *m_list;
+    std::shared_ptr<std::atomic_bool> m_cancel; // of the check running; null when none
+    quint64 m_checkedCount = 0;                 // the editor's change count the check read
+    bool m_listed = false;                      // the list holds a check's problems
+};

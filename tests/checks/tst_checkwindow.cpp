@@ -1,0 +1,123 @@
+// The Page Check window as a user meets it: F7 on a page lists its problems, Return puts the
+// caret at one, a clean page says so, a rich-text document is not checked, and an edit gives
+// a running check up; the document's text stays as it was.
+#include "app/mdiform1.h"
+#include "app/texteditfrm.h"
+#include "checks/frmpagecheck.h"
+#include "document/document.h"
+#include "editor/editor.h"
+#include "platform/singlewindow.h"
+
+#include "apptest.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+class TestCheckWindow final : public AppTest
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void listsTheProblemsAndGoesToThem();
+    void cleanPageSaysSo();
+    void richTextIsNotChecked();
+    void anEditGivesACheckUp();
+
+private:
+    frmPageCheck *checkActive();
+};
+
+frmPageCheck *TestCheckWindow::checkActive()
+{
+    trigger("mnuCheckPage");
+    auto *window = qobject_cast<frmPageCheck *>(singlewindow::find(QStringLiteral("frmPageCheck")));
+    if (window && window->isChecking()) {
+        QSignalSpy done(window, &frmPageCheck::checked);
+        done.wait(20000);
+    }
+    return window;
+}
+
+void TestCheckWindow::listsTheProblemsAndGoesToThem()
+{
+    Editor &editor = active()->editor();
+    const QString page = QStringLiteral(
+        "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\n<P><B>bold\n<P><IMG SRC=\"a.png\">\n"
+        "<P><BLNK>x</BLNK>\n</BODY></HTML>");
+    editor.setText(page);
+    frmPageCheck *window = checkActive();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Page Check"));
+    auto *list = window->findChild<QTreeWidget *>(QStringLiteral("lstProblems"));
+    QVERIFY(list->topLevelItemCount() >= 3);
+    QCOMPARE(editor.text(), page);
+    // The unknown tag, on line 4, column 4.
+    QTreeWidgetItem *unknown = nullptr;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        if (list->topLevelItem(i)->text(3).contains(QStringLiteral("<blnk> is not recognized")))
+            unknown = list->topLevelItem(i);
+    }
+    QVERIFY(unknown);
+    QCOMPARE(unknown->text(0), QStringLiteral("4"));
+    QCOMPARE(unknown->text(1), QStringLiteral("4"));
+    QCOMPARE(unknown->text(2), QStringLiteral("Error"));
+    list->setCurrentItem(unknown);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(editor.selectionStart(), int(page.indexOf(QStringLiteral("<BLNK>"))));
+    // Changed afterwards: the list says so.
+    editor.replaceSelection(QStringLiteral("x"));
+    QTRY_VERIFY(window->findChild<QLabel *>(QStringLiteral("Label1"))
+                    ->text()
+                    .contains(QStringLiteral("changed since")));
+    window->close();
+}
+
+void TestCheckWindow::cleanPageSaysSo()
+{
+    active()->editor().setText(
+        QStringLiteral("<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\n<P>Fine.\n</BODY></HTML>"));
+    frmPageCheck *window = checkActive();
+    QVERIFY(window);
+    QCOMPARE(window->findChild<QTreeWidget *>(QStringLiteral("lstProblems"))->topLevelItemCount(),
+             0);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+             QStringLiteral("No problems found"));
+    window->close();
+}
+
+void TestCheckWindow::richTextIsNotChecked()
+{
+    active()->document().setRichText(true);
+    frmPageCheck *window = checkActive();
+    QVERIFY(window);
+    QVERIFY(!window->isChecking());
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("Label1"))
+                ->text()
+                .contains(QStringLiteral("rich-text")));
+    window->close();
+}
+
+// A large page is checked on a thread of its own: keys typed meanwhile are taken at once, and
+// the check, being of an older text, is given up.
+void TestCheckWindow::anEditGivesACheckUp()
+{
+    Editor &editor = active()->editor();
+    editor.setText(QStringLiteral("<P><B>x</B> <I>y</I>\n").repeated(200000));
+    trigger("mnuCheckPage");
+    auto *window = qobject_cast<frmPageCheck *>(singlewindow::find(QStringLiteral("frmPageCheck")));
+    QVERIFY(window && window->isChecking());
+    editor.setCaret(0);
+    QTest::keyClicks(editor.widget(), QStringLiteral("typed"));
+    QVERIFY(editor.text().startsWith(QStringLiteral("typed<P>")));
+    QTRY_VERIFY(!window->isChecking());
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("Label1"))
+                ->text()
+                .contains(QStringLiteral("given up")));
+    window->close();
+}
+
+QTEST_MAIN(TestCheckWindow)
+#include "tst_checkwindow.moc"
