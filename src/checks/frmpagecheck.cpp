@@ -129,13 +129,14 @@ void frmPageCheck::show(const PageCheck &result, quint64 changeCount)
     }
     m_list->addTopLevelItems(items);
     m_listed = true;
-    QString status = result.problems.empty()
-                         ? tr("No problems found")
-                         : tr("%n problem(s) found", nullptr, int(result.problems.size()));
+    const std::size_t count = result.problems.size();
+    QString status = count == 0   ? tr("No problems found")
+                     : count == 1 ? tr("1 problem found")
+                                  : tr("%1 problems found").arg(count);
     if (result.more)
         status += tr(" (the first %1 are listed)").arg(kMostProblems);
     if (m_document && m_document->editor().changeCount() != changeCount)
-        status += QLatin1Char(' ') + tr("The text has changed since the check.");
+        status += QStringLiteral(". ") + tr("The text has changed since the check.");
     m_status->setText(status);
     if (!items.isEmpty())
         m_list->setCurrentItem(items.first());
@@ -152,7 +153,7 @@ void frmPageCheck::textChanged()
         m_status->setText(tr("The check was given up: the text changed."));
         Q_EMIT checked();
     } else if (m_listed && !m_status->text().contains(tr("The text has changed"))) {
-        m_status->setText(m_status->text() + QLatin1Char(' ')
+        m_status->setText(m_status->text() + QStringLiteral(". ")
                           + tr("The text has changed since the check."));
     }
 }
