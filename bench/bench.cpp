@@ -13,9 +13,11 @@
 #include "app/mdiform1.h"
 #include "app/pageskeleton.h"
 #include "app/texteditfrm.h"
+#include "checks/pagecheck.h"
 #include "document/document.h"
 #include "document/documentfile.h"
 #include "document/recovery.h"
+#include "editor/linebreaks.h"
 #include "search/findtext.h"
 #include "settings/settings.h"
 #include "tags/insertion.h"
@@ -37,6 +39,7 @@
 #include <QTimer>
 
 #include <malloc.h>
+#include <tidy/tidy.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -594,6 +597,32 @@ int runRecovery()
     return 0;
 }
 
+// Check Page over generated pages of 1 MB and 50 MB, beside HTML Tidy reading the same text
+// with its own settings and reporting nothing.
+int runCheckPage()
+{
+    for (const Size &size : {Size{"1MB", 1 << 20}, Size{"50MB", 50 << 20}}) {
+        const QByteArray page = NormaliseLineBreaks(GenerateHtml(size.bytes));
+        const int runs = size.bytes > (10 << 20) ? 1 : 5;
+        const double check = timeRuns(runs, [&page] {
+            if (CheckPage(page).cancelled)
+                qFatal("the check was given up");
+        });
+        const double tidy = timeRuns(runs, [&page] {
+            TidyDoc doc = tidyCreate();
+            tidyOptSetBool(doc, TidyQuiet, yes);
+            tidyOptSetBool(doc, TidyShowWarnings, no);
+            tidyOptSetValue(doc, TidyInCharEncoding, "utf8");
+            tidySetMessageCallback(doc, [](TidyMessage) -> Bool { return no; });
+            tidyParseString(doc, page.constData());
+            tidyRunDiagnostics(doc);
+            tidyRelease(doc);
+        });
+        std::printf("check_%s\t%.6f\t%.6f\n", size.name, check, tidy);
+    }
+    return 0;
+}
+
 // Runs this program for one size and returns its output lines split at tabs.
 QList<QList<QByteArray>> runChild(const QStringList &arguments)
 {
@@ -659,6 +688,8 @@ int main(int argc, char *argv[])
         return runRecovery();
     if (args.contains(QStringLiteral("--richtext")))
         return runRichText();
+    if (args.contains(QStringLiteral("--check")))
+        return runCheckPage();
     // A generated page written out, to try it in the program itself or beside other editors.
     if (const qsizetype write = args.indexOf(QStringLiteral("--write"));
         write > 0 && write + 2 < args.size()) {
@@ -707,6 +738,13 @@ int main(int argc, char *argv[])
         if (cells.size() == 3)
             rows.push_back(
                 {QString::fromUtf8(cells[0]), cells[1].toDouble(), 0, cells[2].toDouble()});
+    }
+
+    // Check Page beside Tidy alone.
+    for (const QList<QByteArray> &cells : runChild({QStringLiteral("--check")})) {
+        if (cells.size() == 3)
+            rows.push_back(
+                {QString::fromUtf8(cells[0]), cells[1].toDouble(), cells[2].toDouble(), 0});
     }
 
     // A letter in rich-text source.
