@@ -39,8 +39,8 @@
 #include <QTimer>
 
 #include <malloc.h>
-#include <tidy/tidy.h>
 #include <sys/resource.h>
+#include <tidy/tidy.h>
 #include <unistd.h>
 
 #include <algorithm>

@@ -84,6 +84,7 @@ void frmPageCheck::check(Document &document)
     }
     m_list->clear();
     m_listed = false;
+    document.editor().markProblems({});
     if (document.isRichText()) {
         m_status->setText(tr("This document was read from rich-text source: Check Page reads "
                              "HTML pages."));
@@ -129,6 +130,8 @@ void frmPageCheck::show(const PageCheck &result, quint64 changeCount)
     }
     m_list->addTopLevelItems(items);
     m_listed = true;
+    if (m_document && m_document->editor().changeCount() == changeCount)
+        markInText(result);
     const std::size_t count = result.problems.size();
     QString status = count == 0   ? tr("No problems found")
                      : count == 1 ? tr("1 problem found")
@@ -141,6 +144,30 @@ void frmPageCheck::show(const PageCheck &result, quint64 changeCount)
     if (!items.isEmpty())
         m_list->setCurrentItem(items.first());
     Q_EMIT checked();
+}
+
+void frmPageCheck::markInText(const PageCheck &result)
+{
+    // Under a tag the whole tag, elsewhere the character.
+    Editor &editor = m_document->editor();
+    std::vector<Editor::Mark> marks;
+    for (const PageProblem &problem : result.problems) {
+        const QString after = editor.textAt(int(problem.position), 200);
+        const qsizetype close = after.indexOf(QLatin1Char('>'));
+        const bool tag = after.startsWith(QLatin1Char('<')) && close > 0
+                         && !after.left(close).contains(QLatin1Char('\n'));
+        marks.push_back({int(problem.position), tag ? int(close) + 1 : 1});
+    }
+    editor.markProblems(marks);
+}
+
+void frmPageCheck::closeEvent(QCloseEvent *event)
+{
+    // The marks go with the list.
+    cancel();
+    if (m_document)
+        m_document->editor().markProblems({});
+    QDialog::closeEvent(event);
 }
 
 void frmPageCheck::textChanged()

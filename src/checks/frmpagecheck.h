@@ -36,11 +36,13 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void cancel();
     void show(const PageCheck &result, quint64 changeCount);
     void textChanged();
+    void markInText(const PageCheck &result);
     void go(QTreeWidgetItem *item);
 
     DocumentWindows &m_windows;

@@ -130,6 +130,8 @@ public:
         m_lineNumbers = on;
         m_editor->setLineNumbers(on);
     }
+    void markProblems(const std::vector<Mark> &marks) override { m_editor->markProblems(marks); }
+    std::vector<Mark> problemMarks() const override { return m_editor->problemMarks(); }
 
 private:
     // Makes the span view the editor, or Scintilla's again, keeping how the text is shown.

@@ -3,6 +3,7 @@
 #include "editor/htmlstyler.h"
 #include "editor/linebreaks.h"
 #include "editor/mimetext.h"
+#include "editor/problemmarks.h"
 #include "editor/textkeys.h"
 
 #include <QAccessible>
@@ -58,6 +59,10 @@ long byteAfterUnits(const char *text, long length, qint64 units)
 constexpr int kFirstFormatStyle = htmlstyle::kFirstFormat;
 constexpr int kLastFormatStyle = htmlstyle::kFirstFormat + htmlstyle::kFormatCount - 1;
 constexpr int kStrikeIndicator = 8;
+// The indicator that marks problems, and the sign in the margin of their lines.
+constexpr int kProblemIndicator = 9;
+constexpr int kProblemMarker = 2;
+constexpr int kProblemMargin = 1;
 
 // How far around the caret input methods see the text of a long line, in bytes.
 constexpr long kAroundCaret = 4096;
@@ -226,7 +231,7 @@ void DocumentView::applyColours()
         const QColor colour = style == htmlstyle::Text || !m_highlighting
                                   ? text
                                   : QColor(dark ? htmlstyle::kDarkColours[style]
-                                                       : htmlstyle::kLightColours[style]);
+                                                : htmlstyle::kLightColours[style]);
         const long italic = m_highlighting && style == htmlstyle::Comment
                                 ? 1
                                 : call(SCI_STYLEGETITALIC, STYLE_DEFAULT);
@@ -261,6 +266,11 @@ void DocumentView::applyColours()
     }
     call(SCI_INDICSETSTYLE, kStrikeIndicator, INDIC_STRIKE);
     call(SCI_INDICSETFORE, kStrikeIndicator, bgr(text));
+    call(SCI_INDICSETSTYLE, kProblemIndicator, INDIC_SQUIGGLE);
+    call(SCI_INDICSETFORE, kProblemIndicator, bgr(QColor(kProblemColour)));
+    call(SCI_MARKERDEFINE, kProblemMarker, SC_MARK_CIRCLE);
+    call(SCI_MARKERSETFORE, kProblemMarker, bgr(QColor(kProblemColour)));
+    call(SCI_MARKERSETBACK, kProblemMarker, bgr(QColor(kProblemColour)));
 }
 
 void DocumentView::setFormatted(bool formatted)
@@ -564,4 +574,50 @@ qint64 DocumentView::offsetAtPoint(QPoint point) const
 void DocumentView::showOffsets(qint64 start, qint64 end)
 {
     call(SCI_SCROLLRANGE, byteAt(end), byteAt(start));
+}
+
+void DocumentView::markProblems(const std::vector<std::pair<long, long>> &ranges)
+{
+    call(SCI_SETINDICATORCURRENT, kProblemIndicator);
+    call(SCI_INDICATORCLEARRANGE, 0, byteLength());
+    call(SCI_MARKERDELETEALL, kProblemMarker);
+    for (const auto &[start, end] : ranges) {
+        call(SCI_INDICATORFILLRANGE, start, std::max(end - start, 1L));
+        call(SCI_MARKERADD, call(SCI_LINEFROMPOSITION, start), kProblemMarker);
+    }
+    m_marked = !ranges.empty();
+    call(SCI_SETMARGINTYPEN, kProblemMargin, SC_MARGIN_SYMBOL);
+    call(SCI_SETMARGINMASKN, kProblemMargin, 1 << kProblemMarker);
+    call(SCI_SETMARGINWIDTHN, kProblemMargin, m_marked ? kProblemMarginWidth : 0);
+}
+
+std::vector<std::pair<long, long>> DocumentView::problemMarks() const
+{
+    std::vector<std::pair<long, long>> ranges;
+    if (!m_marked)
+        return ranges;
+    const long length = byteLength();
+    for (long at = 0; at < length;) {
+        const long end = call(SCI_INDICATOREND, kProblemIndicator, at);
+        if (call(SCI_INDICATORVALUEAT, kProblemIndicator, at))
+            ranges.push_back({at, end});
+        if (end <= at)
+            break;
+        at = end;
+    }
+    return ranges;
+}
+
+void DocumentView::unmarkLines(long at, long length)
+{
+    if (!m_marked)
+        return;
+    const long first = call(SCI_LINEFROMPOSITION, at);
+    const long last = call(SCI_LINEFROMPOSITION, at + length);
+    const long from = call(SCI_POSITIONFROMLINE, first);
+    const long to = call(SCI_GETLINEENDPOSITION, last);
+    call(SCI_SETINDICATORCURRENT, kProblemIndicator);
+    call(SCI_INDICATORCLEARRANGE, from, to - from);
+    for (long line = first; line <= last; ++line)
+        call(SCI_MARKERDELETE, line, kProblemMarker);
 }

@@ -64,6 +64,12 @@ public:
     bool isFormatted() const { return m_formatted; }
     void applyFormats(const std::vector<FormattedRun> &runs);
 
+    // Problems marked in the text (byte ranges): a wavy line under each and a sign in the
+    // margin of its line. unmarkLines takes them off the lines that bytes from at on touch.
+    void markProblems(const std::vector<std::pair<long, long>> &ranges);
+    std::vector<std::pair<long, long>> problemMarks() const;
+    void unmarkLines(long at, long length);
+
     // Where the exact bytes of what first occur from the byte position from, or -1: a plain
     // scan of the buffer, which holds the text in one piece for it.
     long findExactly(const QByteArray &what, long from) const;
@@ -106,6 +112,7 @@ private:
     bool m_formatted = false;
     std::vector<TextFormat> m_formats; // of the styles from kFirstFormatStyle on
     bool m_lineNumbers = false;
+    bool m_marked = false; // problems are marked
     int m_numberDigits = 0;   // the digits the line-number margin has room for
     long m_styledFrom = -1;   // where the lines styled last began
     long m_positionCache = 0; // the entries of Scintilla's cache of measured runs

@@ -101,6 +101,17 @@ public:
     virtual QFont font() const = 0;
     virtual void setFont(const QFont &font) = 0;
 
+    // A stretch of the text, in characters.
+    struct Mark {
+        int start = 0;
+        int length = 0;
+        friend bool operator==(const Mark &, const Mark &) = default;
+    };
+    // Marks stretches of the text as problems, a wavy line under each and a sign in the margin
+    // of its line, until the next call or an edit on that line; none clears them.
+    virtual void markProblems(const std::vector<Mark> &marks) = 0;
+    virtual std::vector<Mark> problemMarks() const = 0;
+
     // How the text is shown: HTML in colours (only what is on the screen is coloured), and
     // line numbers in a margin.
     virtual void setHighlighting(bool on) = 0;

@@ -5,7 +5,6 @@
 
 #include <utility>
 
-
 namespace {
 
 using Sci = QsciScintillaBase;
@@ -55,6 +54,7 @@ ScintillaEditor::ScintillaEditor(DocumentView *view)
                 countChange();
                 if (m_loading)
                     return;
+                m_view->unmarkLines(position, type & Sci::SC_MOD_BEFOREDELETE ? length : 0);
                 if (type & Sci::SC_MOD_BEFOREINSERT) {
                     // What goes in is not told before it is there: it is read once it is,
                     // before the next change, or when the events of this one are handled.
@@ -372,6 +372,31 @@ void ScintillaEditor::tellInserted()
     if (inserting.at < 0 || !m_view)
         return;
     Q_EMIT textReplaced(inserting.at, 0, utf8At(inserting.at, inserting.length));
+}
+
+void ScintillaEditor::markProblems(const std::vector<Mark> &marks)
+{
+    if (!m_view)
+        return;
+    std::vector<std::pair<long, long>> ranges;
+    for (const Mark &mark : marks) {
+        const long start = m_view->byteAt(mark.start);
+        ranges.push_back(
+            {start, std::max(m_view->byteAt(qint64(mark.start) + mark.length), start)});
+    }
+    m_view->markProblems(ranges);
+}
+
+std::vector<Editor::Mark> ScintillaEditor::problemMarks() const
+{
+    std::vector<Mark> marks;
+    if (!m_view)
+        return marks;
+    for (const auto &[start, end] : m_view->problemMarks()) {
+        const qint64 from = m_view->positionAt(start);
+        marks.push_back({int(from), int(m_view->positionAt(end) - from)});
+    }
+    return marks;
 }
 
 void ScintillaEditor::textChanged()

@@ -52,6 +52,8 @@ public:
     void setFont(const QFont &font) override;
     void setHighlighting(bool on) override;
     void setLineNumbers(bool on) override;
+    void markProblems(const std::vector<Mark> &marks) override;
+    std::vector<Mark> problemMarks() const override;
 
 private:
     // Starts a fresh text of bytes bytes, filled by fill with APPENDTEXT calls.

@@ -300,3 +300,29 @@ void SpanEditor::setLineNumbers(bool on)
     if (m_view)
         m_view->setLineNumbers(on);
 }
+
+void SpanEditor::markProblems(const std::vector<Mark> &marks)
+{
+    if (!m_view)
+        return;
+    const TextStore &store = m_view->store();
+    std::vector<std::pair<qint64, qint64>> ranges;
+    for (const Mark &mark : marks) {
+        const qint64 start = store.byteAt(mark.start);
+        ranges.push_back({start, std::max(store.byteAt(qint64(mark.start) + mark.length), start)});
+    }
+    m_view->markProblems(ranges);
+}
+
+std::vector<Editor::Mark> SpanEditor::problemMarks() const
+{
+    std::vector<Mark> marks;
+    if (!m_view)
+        return marks;
+    const TextStore &store = m_view->store();
+    for (const auto &[start, end] : m_view->problemMarks()) {
+        const qint64 from = store.unitAt(start);
+        marks.push_back({int(from), int(store.unitAt(end) - from)});
+    }
+    return marks;
+}

@@ -49,6 +49,8 @@ public:
     void setFont(const QFont &font) override;
     void setHighlighting(bool on) override;
     void setLineNumbers(bool on) override;
+    void markProblems(const std::vector<Mark> &marks) override;
+    std::vector<Mark> problemMarks() const override;
 
 private:
     QPointer<SpanView> m_view;

@@ -3,6 +3,7 @@
 #include "editor/htmlstyler.h"
 #include "editor/linebreaks.h"
 #include "editor/mimetext.h"
+#include "editor/problemmarks.h"
 #include "editor/textkeys.h"
 
 #include <QAccessible>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTextLayout>
@@ -123,6 +125,20 @@ void SpanView::applyChange(const TextChange &change, bool forward)
     const QByteArray &out = forward ? change.removed : change.inserted;
     const QByteArray &in = forward ? change.inserted : change.removed;
     const qint64 unit = m_store.unitAt(change.at);
+    if (!m_marks.empty()) {
+        // Problems on the lines the change touches go; those after move with the text.
+        const qint64 first = m_store.lineStart(m_store.lineOf(change.at));
+        const qint64 last = m_store.lineEnd(m_store.lineOf(change.at + out.size()));
+        std::erase_if(m_marks, [first, last](const std::pair<qint64, qint64> &mark) {
+            return mark.second >= first && mark.first <= last;
+        });
+        for (auto &[start, end] : m_marks) {
+            if (start > last) {
+                start += in.size() - out.size();
+                end += in.size() - out.size();
+            }
+        }
+    }
     Q_EMIT replaced(change.at, out.size(), in);
     m_store.replace(change.at, change.at + out.size(), std::string_view(in.constData(), in.size()));
     if (isFormatted()) {
@@ -276,7 +292,16 @@ qint64 SpanView::column() const
 
 int SpanView::textLeft() const
 {
-    return (m_lineNumbers ? m_numbersWidth : 0) + kTextPad;
+    return (m_lineNumbers ? m_numbersWidth : 0) + (m_marks.empty() ? 0 : kProblemMarginWidth)
+           + kTextPad;
+}
+
+void SpanView::markProblems(const std::vector<std::pair<qint64, qint64>> &ranges)
+{
+    m_marks = ranges;
+    std::sort(m_marks.begin(), m_marks.end());
+    updateScrollBars();
+    viewport()->update();
 }
 
 int SpanView::fullRows() const
@@ -550,6 +575,23 @@ void SpanView::paintEvent(QPaintEvent *)
                              Qt::AlignRight | Qt::AlignVCenter, QString::number(line + 1));
         }
         const Shown part = shown(line);
+        if (!m_marks.empty()) {
+            // A sign beside a line where a problem begins.
+            const qint64 lineStart = m_store.lineStart(line);
+            const auto mark = std::lower_bound(m_marks.begin(), m_marks.end(),
+                                               std::pair<qint64, qint64>{lineStart, -1});
+            if (mark != m_marks.end() && mark->first <= m_store.lineEnd(line)) {
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(QColor(kProblemColour));
+                const int left = m_lineNumbers ? m_numbersWidth : 0;
+                const qreal size = std::min(8, m_lineHeight - 4);
+                painter.drawEllipse(QRectF(left + (kProblemMarginWidth - size) / 2,
+                                           y + (m_lineHeight - size) / 2, size, size));
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                painter.setBrush(Qt::NoBrush);
+            }
+        }
         const bool caretShown = line == caretLine && m_caret >= part.from && m_caret <= part.to;
         const int caretUnit = caretShown ? unitInShown(part, m_caret) : 0;
         const auto layout = layOut(part, caretShown ? m_preedit : QString(), caretUnit);
@@ -563,6 +605,23 @@ void SpanView::paintEvent(QPaintEvent *)
         painter.setPen(colours.color(QPalette::Text));
         layout->draw(&painter, QPointF(left, y), selections);
         const QTextLine shownLine = layout->lineAt(0);
+        // A wavy line under each problem, as far as it shows.
+        for (auto mark = std::lower_bound(m_marks.begin(), m_marks.end(),
+                                          std::pair<qint64, qint64>{part.from - 4096, -1});
+             mark != m_marks.end() && mark->first <= part.to; ++mark) {
+            const qint64 end = std::max(mark->second, m_store.characterAfter(mark->first));
+            if (end < part.from)
+                continue;
+            const qreal from = shownLine.cursorToX(unitInShown(part, mark->first));
+            const qreal to = shownLine.cursorToX(unitInShown(part, end));
+            const qreal base = y + shownLine.ascent() + 2;
+            QPainterPath wave;
+            wave.moveTo(left + from, base);
+            for (qreal x = from; x < to; x += 2)
+                wave.lineTo(left + x + 2, base + (int(x - from) % 4 == 0 ? 2 : 0));
+            painter.setPen(QPen(QColor(kProblemColour), 1));
+            painter.drawPath(wave);
+        }
         // A selected line break shows as a little selected room after the line.
         if (part.toLineEnd && selectedFrom <= part.to && selectedTo > part.to)
             painter.fillRect(

@@ -62,6 +62,10 @@ public:
     void setOverwriteMode(bool overwrite);
     void setHighlighting(bool on);
     void setLineNumbers(bool on);
+    // Problems marked in the text (byte ranges): a wavy line under each and a sign in the
+    // margin of its line, until an edit on that line.
+    void markProblems(const std::vector<std::pair<qint64, qint64>> &ranges);
+    const std::vector<std::pair<qint64, qint64>> &problemMarks() const { return m_marks; }
 
     // AccessibleDocument
     qint64 textLength() const override { return m_store.units(); }
@@ -190,6 +194,7 @@ private:
     // A text read from rich-text source: its formats, and each byte's (0: plain; n: format n-1).
     std::vector<TextFormat> m_formats;
     std::vector<std::uint8_t> m_styles;
+    std::vector<std::pair<qint64, qint64>> m_marks; // problems, by start
     // The colours' state before the part of a line last laid out, and the text's version then.
     struct StateBefore {
         qint64 from = -1;

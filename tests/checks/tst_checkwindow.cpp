@@ -53,6 +53,10 @@ void TestCheckWindow::listsTheProblemsAndGoesToThem()
     auto *list = window->findChild<QTreeWidget *>(QStringLiteral("lstProblems"));
     QVERIFY(list->topLevelItemCount() >= 3);
     QCOMPARE(editor.text(), page);
+    // Marked in the text: the unknown tag whole.
+    const int blnk = int(page.indexOf(QStringLiteral("<BLNK>")));
+    const std::vector<Editor::Mark> marks = editor.problemMarks();
+    QVERIFY(std::find(marks.begin(), marks.end(), Editor::Mark{blnk, 6}) != marks.end());
     // The unknown tag, on line 4, column 4.
     QTreeWidgetItem *unknown = nullptr;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
@@ -73,6 +77,7 @@ void TestCheckWindow::listsTheProblemsAndGoesToThem()
                     ->text()
                     .contains(QStringLiteral("changed since")));
     window->close();
+    QVERIFY(editor.problemMarks().empty());
 }
 
 void TestCheckWindow::cleanPageSaysSo()

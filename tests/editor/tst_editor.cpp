@@ -50,6 +50,7 @@ private Q_SLOTS:
     void longLineKeepsItsColoursThroughEdits();
     void tabIndentsSelectedLines();
     void toldChangesMakeTheText();
+    void problemMarksGoWithAnEditOfTheirLine();
     void farIntoALongLine_data();
     void farIntoALongLine();
     void longLineScrollsSideways();
@@ -524,6 +525,27 @@ void TestEditor::toldChangesMakeTheText()
     m_editor->setText(QStringLiteral("all \u00e0 new"));
     QCOMPARE(replayed, m_editor->text().toUtf8());
     QVERIFY(told > 8);
+}
+
+// Problems marked stay until the next marks or an edit on their line; marks after an edit move
+// with the text.
+void TestEditor::problemMarksGoWithAnEditOfTheirLine()
+{
+    m_editor->loadText(QStringLiteral("<P>one <BLNK>\n<P>t\u00e9o\n<IMG SRC=x>"));
+    m_editor->markProblems({{7, 6}, {21, 11}});
+    QCOMPARE(m_editor->problemMarks(), (std::vector<Editor::Mark>{{7, 6}, {21, 11}}));
+    // Typed on the second line: the first stays, the third moves on.
+    QVERIFY(m_editor->setCaret(16));
+    QTest::keyClicks(m_editor->widget(), QStringLiteral("ab"));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_editor->problemMarks(), (std::vector<Editor::Mark>{{7, 6}, {23, 11}}));
+    // Typed in the first one's line: it goes.
+    QVERIFY(m_editor->setCaret(0));
+    QTest::keyClicks(m_editor->widget(), QStringLiteral("x"));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_editor->problemMarks(), (std::vector<Editor::Mark>{{24, 11}}));
+    m_editor->markProblems({});
+    QVERIFY(m_editor->problemMarks().empty());
 }
 
 void TestEditor::farIntoALongLine_data()
