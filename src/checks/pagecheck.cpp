@@ -217,10 +217,29 @@ void RenameHtml30(QByteArray &page)
 
 struct Collector {
     std::vector<PageProblem> problems;
+    QByteArray page; // as the user wrote it
+    std::vector<qsizetype> lineStarts;
     bool menuAttributes = true; // the attributes the tag menus insert are known
     Shift shift;
     const std::atomic_bool *cancel = nullptr;
     bool cancelled = false;
+
+    // Whether the page has a start tag of element at a line and column (after the shift).
+    bool startTagAt(int line, int column, const QString &element) const
+    {
+        if (line < 1 || line > int(lineStarts.size()))
+            return false;
+        const qsizetype start = lineStarts[std::size_t(line - 1)];
+        QString text = QString::fromUtf8(page.mid(start, page.indexOf('\n', start) - start));
+        // Columns count characters; a pair of UTF-16 units is one.
+        qsizetype at = 0;
+        for (int c = 1; c < column && at < text.size(); ++c)
+            at += text.at(at).isHighSurrogate() ? 2 : 1;
+        text = text.mid(at);
+        const QString tag = QLatin1Char('<') + element;
+        return text.startsWith(tag, Qt::CaseInsensitive)
+               && (text.size() == tag.size() || !text.at(tag.size()).isLetterOrNumber());
+    }
 
     void add(int line, int column, PageProblem::Kind kind, const QString &message)
     {
@@ -255,6 +274,22 @@ Bool OnMessage(TidyMessage message)
         kind = PageProblem::Kind::Accessibility;
     } else {
         return no;
+    }
+    // Tidy mends an element left open by opening it again in each block after it, and tells of
+    // each: the user is told once, where the element was opened.
+    if (qstrcmp(key, "INSERTING_TAG") == 0)
+        return no;
+    if (qstrcmp(key, "MISSING_ENDTAG_BEFORE") == 0 || qstrcmp(key, "MISSING_ENDTAG_FOR") == 0) {
+        static const QRegularExpression element(QStringLiteral("</([A-Za-z0-9]+)>"));
+        const QRegularExpressionMatch found = element.match(
+            QString::fromUtf8(tidyGetMessageDefault(message)));
+        int line = tidyGetMessageLine(message);
+        int column = tidyGetMessageColumn(message);
+        const Shift &shift = collector->shift;
+        if (line == shift.line && column > shift.afterColumn)
+            column = std::max(shift.afterColumn + 1, column - shift.by);
+        if (found.hasMatch() && !collector->startTagAt(line, column, found.captured(1)))
+            return no;
     }
     QString text = QString::fromUtf8(tidyGetMessage(message));
     text.replace(QLatin1String(kFigureCaption), QLatin1String("caption"));
@@ -380,6 +415,10 @@ PageCheck CheckPage(const QByteArray &utf8, const std::atomic_bool *cancel)
     PageCheck result;
     Collector collector;
     collector.cancel = cancel;
+    collector.page = utf8;
+    collector.lineStarts.push_back(0);
+    for (qsizetype at = utf8.indexOf('\n'); at >= 0; at = utf8.indexOf('\n', at + 1))
+        collector.lineStarts.push_back(at + 1);
     const MenuMarkup &menus = FromMenus();
     bool old = true;
     QByteArray page = ForTidy(utf8, &collector.shift, &old);

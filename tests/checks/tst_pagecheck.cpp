@@ -14,6 +14,7 @@ class TestPageCheck final : public QObject
 private Q_SLOTS:
     void problems_data();
     void problems();
+    void anUnclosedElementIsToldOnce();
     void whatTheMenusInsertIsKnown();
     void manyProblemsStopAtTheMost();
 };
@@ -126,6 +127,20 @@ void TestPageCheck::problems()
     const QString lead = QString::fromUcs4(
         reinterpret_cast<const char32_t *>(characters.constData()), column - 1);
     QCOMPARE(found->position, lineStart + lead.size());
+}
+
+// Tidy opens an element left open again in each block after it and tells of each time; the
+// page has one mistake, told once where the element was opened. Two are two.
+void TestPageCheck::anUnclosedElementIsToldOnce()
+{
+    auto told = [](const QByteArray &body) {
+        int count = 0;
+        for (const PageProblem &problem : CheckPage(Page(body)).problems)
+            count += problem.message.contains(QStringLiteral("</b>")) ? 1 : 0;
+        return count;
+    };
+    QCOMPARE(told("<P>We left <B>early\n<P>two\n<P>three\n<UL><LI>four</UL>"), 1);
+    QCOMPARE(told("<P>We left <B>early\n<P>two <B>again\n<P>three"), 2);
 }
 
 // Every row of every tag menu, written into a page as it inserts it: none of its elements or
