@@ -8,7 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QThread>
+#include <QThreadPool>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -97,19 +97,20 @@ void frmPageCheck::check(Document &document)
     auto cancelled = std::make_shared<std::atomic_bool>(false);
     m_cancel = cancelled;
     QPointer<frmPageCheck> self(this);
-    QThread *worker = QThread::create(
+    // On the shared pool, which the program waits for as it ends: Tidy cannot be stopped
+    // halfway, so a check given up runs to its end unseen.
+    QThreadPool::globalInstance()->start(
         [self, cancelled, count = m_checkedCount, text = editor.utf8At(0, editor.utf8Length())] {
             const PageCheck result = CheckPage(text, cancelled.get());
-            QMetaObject::invokeMethod(
-                qApp,
-                [self, cancelled, count, result] {
-                    if (self && self->m_cancel == cancelled)
-                        self->show(result, count);
-                },
-                Qt::QueuedConnection);
+            if (QCoreApplication *application = QCoreApplication::instance())
+                QMetaObject::invokeMethod(
+                    application,
+                    [self, cancelled, count, result] {
+                        if (self && self->m_cancel == cancelled)
+                            self->show(result, count);
+                    },
+                    Qt::QueuedConnection);
         });
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start(QThread::LowPriority);
 }
 
 void frmPageCheck::show(const PageCheck &result, quint64 changeCount)
