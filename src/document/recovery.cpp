@@ -287,8 +287,18 @@ void RecoveryKeeper::snapshotStep(Document *document)
         QTimer::singleShot(0, this, [this, document] { snapshotStep(document); });
         return;
     }
-    // The copy holds every change so far.
     const RecoveryCopy copy = describe(w);
+    const QString replaces = startFromCopy(w);
+    ++m_pending;
+    QMetaObject::invokeMethod(m_writer, [writer = m_writer, copy, pieces = w.pieces, replaces] {
+        writer->start(copy, *pieces, 0, replaces);
+    });
+    w.pieces.reset();
+}
+
+QString RecoveryKeeper::startFromCopy(Watched &w)
+{
+    // The copy holds every change so far.
     const QString replaces = w.adopted.file;
     w.adopted = RecoveryCopy();
     w.reading = false;
@@ -298,11 +308,7 @@ void RecoveryKeeper::snapshotStep(Document *document)
     w.started = true;
     w.written = 0;
     w.changeCount = 0;
-    ++m_pending;
-    QMetaObject::invokeMethod(m_writer, [writer = m_writer, copy, pieces = w.pieces, replaces] {
-        writer->start(copy, *pieces, 0, replaces);
-    });
-    w.pieces.reset();
+    return replaces;
 }
 
 void RecoveryKeeper::writeAllNow()
@@ -317,17 +323,10 @@ void RecoveryKeeper::writeAllNow()
         Editor &editor = document->editor();
         if (w.reading || (!w.started && !mayStartOnFile(w))) {
             // A copy of the text, read at once.
-            w.reading = false;
-            w.pieces.reset();
             const std::vector<QByteArray> text{editor.utf8At(0, editor.utf8Length())};
             const RecoveryCopy copy = describe(w);
-            const QString replaces = w.adopted.file;
-            w.adopted = RecoveryCopy();
-            w.held.clear();
-            w.heldBytes = w.heldDelta = 0;
-            w.started = true;
-            w.written = 0;
-            w.changeCount = 0;
+            const QString replaces = startFromCopy(w);
+            w.pieces.reset();
             ++m_pending;
             if (m_thread->isRunning())
                 QMetaObject::invokeMethod(
