@@ -5,11 +5,14 @@
 #include "editor/editor.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProcess>
 #include <QThreadPool>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,6 +73,15 @@ void frmPageCheck::cancel()
     if (m_cancel)
         m_cancel->store(true);
     m_cancel.reset();
+    if (m_process) {
+        // Stopped at once, wherever Tidy is.
+        QProcess *process = m_process;
+        m_process = nullptr;
+        process->disconnect(this);
+        process->kill();
+        process->waitForFinished(1000);
+        process->deleteLater();
+    }
 }
 
 void frmPageCheck::check(Document &document)
@@ -94,23 +106,68 @@ void frmPageCheck::check(Document &document)
     m_status->setText(tr("Checking %1...").arg(document.caption()));
     Editor &editor = document.editor();
     m_checkedCount = editor.changeCount();
+    const QByteArray text = editor.utf8At(0, editor.utf8Length());
+    const QString helper = QCoreApplication::applicationDirPath() + QStringLiteral("/quelm-check");
+    if (QFileInfo(helper).isExecutable())
+        checkInHelper(helper, text);
+    else
+        checkInThread(text);
+}
+
+void frmPageCheck::checkInHelper(const QString &helper, const QByteArray &text)
+{
+    auto *process = new QProcess(this);
+    m_process = process;
+    const quint64 count = m_checkedCount;
+    connect(process, &QProcess::finished, this,
+            [this, process, count](int code, QProcess::ExitStatus status) {
+                if (process != m_process)
+                    return;
+                m_process = nullptr;
+                process->deleteLater();
+                PageCheck result;
+                if (status != QProcess::NormalExit || code != 0) {
+                    m_status->setText(tr("The page could not be checked: the checker stopped."));
+                    Q_EMIT checked();
+                    return;
+                }
+                const QList<QByteArray> lines = process->readAllStandardOutput().split('\n');
+                for (const QByteArray &line : lines) {
+                    const QList<QByteArray> cells = line.split('\t');
+                    if (cells.size() == 5) {
+                        result.problems.push_back({cells[0].toInt(), cells[1].toInt(),
+                                                   PageProblem::Kind(cells[2].toInt()),
+                                                   QUrl::fromPercentEncoding(cells[4]),
+                                                   cells[3].toLongLong()});
+                    } else if (line.startsWith("more ")) {
+                        result.more = line.endsWith('1');
+                    }
+                }
+                show(result, count);
+            });
+    process->start(helper, {}, QIODevice::ReadWrite);
+    process->write(text);
+    process->closeWriteChannel();
+}
+
+void frmPageCheck::checkInThread(const QByteArray &text)
+{
     auto cancelled = std::make_shared<std::atomic_bool>(false);
     m_cancel = cancelled;
     QPointer<frmPageCheck> self(this);
     // On the shared pool, which the program waits for as it ends: Tidy cannot be stopped
     // halfway, so a check given up runs to its end unseen.
-    QThreadPool::globalInstance()->start(
-        [self, cancelled, count = m_checkedCount, text = editor.utf8At(0, editor.utf8Length())] {
-            const PageCheck result = CheckPage(text, cancelled.get());
-            if (QCoreApplication *application = QCoreApplication::instance())
-                QMetaObject::invokeMethod(
-                    application,
-                    [self, cancelled, count, result] {
-                        if (self && self->m_cancel == cancelled)
-                            self->show(result, count);
-                    },
-                    Qt::QueuedConnection);
-        });
+    QThreadPool::globalInstance()->start([self, cancelled, count = m_checkedCount, text] {
+        const PageCheck result = CheckPage(text, cancelled.get());
+        if (QCoreApplication *application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                application,
+                [self, cancelled, count, result] {
+                    if (self && self->m_cancel == cancelled)
+                        self->show(result, count);
+                },
+                Qt::QueuedConnection);
+    });
 }
 
 void frmPageCheck::show(const PageCheck &result, quint64 changeCount)
@@ -176,7 +233,7 @@ void frmPageCheck::textChanged()
     // Told after the change: one made before the check read the text is no news.
     if (!m_document || m_document->editor().changeCount() == m_checkedCount)
         return;
-    if (m_cancel) {
+    if (isChecking()) {
         cancel();
         m_status->setText(tr("The check was given up: the text changed."));
         Q_EMIT checked();
@@ -199,7 +256,7 @@ void frmPageCheck::go(QTreeWidgetItem *item)
 
 void frmPageCheck::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && m_cancel) {
+    if (event->key() == Qt::Key_Escape && isChecking()) {
         cancel();
         m_status->setText(tr("The check was given up."));
         Q_EMIT checked();

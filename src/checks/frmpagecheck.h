@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QProcess>
 
 #include <atomic>
 #include <memory>
@@ -28,7 +29,7 @@ public:
 
     // Checks document now (giving up a check still running).
     void check(Document &document);
-    bool isChecking() const { return m_cancel != nullptr; }
+    bool isChecking() const { return m_cancel != nullptr || m_process != nullptr; }
 
 Q_SIGNALS:
     // A check came to an end: its problems are listed, or it was given up.
@@ -41,6 +42,8 @@ protected:
 private:
     void cancel();
     void show(const PageCheck &result, quint64 changeCount);
+    void checkInThread(const QByteArray &text);
+    void checkInHelper(const QString &helper, const QByteArray &text);
     void textChanged();
     void markInText(const PageCheck &result);
     void go(QTreeWidgetItem *item);
@@ -49,7 +52,10 @@ private:
     QPointer<Document> m_document;
     QLabel *m_status;
     QTreeWidget *m_list;
-    std::shared_ptr<std::atomic_bool> m_cancel; // of the check running; null when none
-    quint64 m_checkedCount = 0;                 // the editor's change count the check read
-    bool m_listed = false;                      // the list holds a check's problems
+    // The check running: in the helper program, or (without it) on a thread, given up by the
+    // flag; null when none.
+    QPointer<QProcess> m_process;
+    std::shared_ptr<std::atomic_bool> m_cancel;
+    quint64 m_checkedCount = 0; // the editor's change count the check read
+    bool m_listed = false;      // the list holds a check's problems
 };
