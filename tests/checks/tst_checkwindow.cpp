@@ -105,12 +105,12 @@ void TestCheckWindow::richTextIsNotChecked()
     window->close();
 }
 
-// A large page is checked on a thread of its own: keys typed meanwhile are taken at once, and
-// the check, being of an older text, is given up.
+// A page of 50 MB is checked beside the editor: keys typed meanwhile are taken at once, and the
+// check, being of an older text, is given up.
 void TestCheckWindow::anEditGivesACheckUp()
 {
     Editor &editor = active()->editor();
-    editor.setText(QStringLiteral("<P><B>x</B> <I>y</I>\n").repeated(200000));
+    editor.setText(QStringLiteral("<P><B>x</B> <I>y</I>\n").repeated(2400000));
     trigger("mnuCheckPage");
     auto *window = qobject_cast<frmPageCheck *>(singlewindow::find(QStringLiteral("frmPageCheck")));
     QVERIFY(window && window->isChecking());
