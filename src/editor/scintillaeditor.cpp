@@ -200,6 +200,7 @@ void ScintillaEditor::load(qsizetype bytes, const std::function<void()> &fill)
     // Without undo recording: a loaded text is where the history starts. Room is made for all
     // of it at once.
     m_view->call(Sci::SCI_SETUNDOCOLLECTION, 0);
+    m_view->markProblems({}); // a new text has none
     m_loading = true;
     m_view->call(Sci::SCI_CLEARALL);
     m_view->call(Sci::SCI_ALLOCATE, bytes + 1);

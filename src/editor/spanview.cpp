@@ -73,6 +73,7 @@ void SpanView::load(std::string_view utf8, const std::vector<FormattedRun> *form
 {
     m_store.assign(utf8);
     m_history = UndoHistory();
+    m_marks.clear();
     m_anchor = m_caret = 0;
     m_wantedX = -1;
     m_formats.clear();

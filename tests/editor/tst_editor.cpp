@@ -546,6 +546,10 @@ void TestEditor::problemMarksGoWithAnEditOfTheirLine()
     QCOMPARE(m_editor->problemMarks(), (std::vector<Editor::Mark>{{24, 11}}));
     m_editor->markProblems({});
     QVERIFY(m_editor->problemMarks().empty());
+    // A text loaded has none.
+    m_editor->markProblems({{0, 2}});
+    m_editor->loadText(QStringLiteral("new"));
+    QVERIFY(m_editor->problemMarks().empty());
 }
 
 void TestEditor::farIntoALongLine_data()
