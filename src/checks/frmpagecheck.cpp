@@ -34,9 +34,12 @@ constexpr int kPositionRole = Qt::UserRole;
 
 } // namespace
 
-frmPageCheck::frmPageCheck(DocumentWindows &windows, QWidget *parent)
+frmPageCheck::frmPageCheck(DocumentWindows &windows, QWidget *parent, const QString &helper)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_windows(windows)
+    , m_helper(helper.isEmpty()
+                   ? QCoreApplication::applicationDirPath() + QStringLiteral("/quelm-check")
+                   : helper)
     , m_status(new QLabel(this))
     , m_list(new QTreeWidget(this))
 {
@@ -107,9 +110,8 @@ void frmPageCheck::check(Document &document)
     Editor &editor = document.editor();
     m_checkedCount = editor.changeCount();
     const QByteArray text = editor.utf8At(0, editor.utf8Length());
-    const QString helper = QCoreApplication::applicationDirPath() + QStringLiteral("/quelm-check");
-    if (QFileInfo(helper).isExecutable())
-        checkInHelper(helper, text);
+    if (QFileInfo(m_helper).isExecutable())
+        checkInHelper(m_helper, text);
     else
         checkInThread(text);
 }

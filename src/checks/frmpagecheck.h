@@ -24,7 +24,10 @@ class frmPageCheck : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmPageCheck(DocumentWindows &windows, QWidget *parent = nullptr);
+    // helper: the checking program; by default quelm-check beside this program. Without it the
+    // check runs on a thread.
+    explicit frmPageCheck(DocumentWindows &windows, QWidget *parent = nullptr,
+                          const QString &helper = QString());
     ~frmPageCheck() override;
 
     // Checks document now (giving up a check still running).
@@ -49,6 +52,7 @@ private:
     void go(QTreeWidgetItem *item);
 
     DocumentWindows &m_windows;
+    QString m_helper;
     QPointer<Document> m_document;
     QLabel *m_status;
     QTreeWidget *m_list;

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void cleanPageSaysSo();
     void richTextIsNotChecked();
     void anEditGivesACheckUp();
+    void withoutTheHelperOnAThread();
 
 private:
     frmPageCheck *checkActive();
@@ -122,6 +123,22 @@ void TestCheckWindow::anEditGivesACheckUp()
                 ->text()
                 .contains(QStringLiteral("given up")));
     window->close();
+}
+
+// Without the helper program beside it, the check runs on a thread, with the same list.
+void TestCheckWindow::withoutTheHelperOnAThread()
+{
+    Editor &editor = active()->editor();
+    editor.setText(QStringLiteral("<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\n<P><BLNK>x\n"
+                                  "</BODY></HTML>"));
+    frmPageCheck window(*m_frame, nullptr, path(QStringLiteral("no-such-helper")));
+    QSignalSpy done(&window, &frmPageCheck::checked);
+    window.check(active()->document());
+    QVERIFY(window.isChecking());
+    QVERIFY(done.wait(20000));
+    auto *list = window.findChild<QTreeWidget *>(QStringLiteral("lstProblems"));
+    QVERIFY(list->topLevelItemCount() >= 1);
+    QCOMPARE(list->topLevelItem(0)->text(3), QStringLiteral("<blnk> is not recognized!"));
 }
 
 QTEST_MAIN(TestCheckWindow)
