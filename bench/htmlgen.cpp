@@ -5,98 +5,147 @@
 
 namespace {
 
-QByteArray Generate(qsizetype bytes)
+// Text as varied as real pages, from a fixed seed: words drawn from thousands, numbers, class
+// names, addresses and entities; the same seed gives the same text.
+class VariedText
 {
-    static const char *const body[] = {
-        "<H2>Section heading# for the page</H2>\r\n",
-        "<P>Some running text with <STRONG>strong words</STRONG> and <EM>emphasis</EM>, "
-        "a <A HREF=\"http://example.org/page#.htm\">link</A> and more text.</P>\r\n",
-        "<UL>\r\n<LI>First item of a list\r\n<LI>Second item of a list\r\n</UL>\r\n",
-        "<TABLE BORDER>\r\n<TR><TD>cell</TD><TD ALIGN=RIGHT>42</TD></TR>\r\n</TABLE>\r\n",
-        "<IMG SRC=\"file:///home/author/pictures/photo#.gif\" ALT=\"A photo\" ALIGN=LEFT>\r\n",
-        "<PRE>  preformatted   text\r\n  with   blanks</PRE>\r\n",
-    };
-    QByteArray out;
-    out.reserve(bytes + 256);
-    out += "<!--DOCTYPE HTML Public \"-//W30//DTD W3 HTML 3.0//EN\" -->\r\n<HTML>\r\n<HEAD>\r\n"
-           "<TITLE>Benchmark page</TITLE>\r\n</HEAD>\r\n<BODY>\r\n";
-    const QByteArray tail = "</BODY>\r\n</HTML>\r\n";
-    for (std::size_t i = 0; out.size() + tail.size() < bytes; ++i) {
-        QByteArray piece = body[i % std::size(body)];
-        out += piece.replace("#", QByteArray());
+public:
+    VariedText()
+    {
+        for (int i = 0; i < 6000; ++i) {
+            QByteArray w;
+            const int length = 1 + int(next() % 11);
+            for (int j = 0; j < length; ++j)
+                w += char('a' + next() % 26);
+            m_words.push_back(w);
+        }
     }
-    out += tail;
-    return out;
-}
+
+    quint32 next()
+    {
+        m_seed = m_seed * 1664525u + 1013904223u;
+        return m_seed >> 8;
+    }
+    const QByteArray &word() { return m_words[next() % m_words.size()]; }
+    QByteArray number() { return QByteArray::number(next() % 100000); }
+
+    // A sentence of words with now and then a number, an entity, a link or strong words; with
+    // a width, a line break (CR LF) between words once a line is that long, as typed by hand.
+    QByteArray sentence(int width = 0)
+    {
+        static const char *const entities[] = {"&amp;", "&nbsp;", "&lt;", "&gt;", "&quot;",
+                                               "&#169;", "&#8212;", "&eacute;", "&#x2019;"};
+        static const char *const hosts[] = {".com", ".org", ".net", ".io", ".de", ".co.uk"};
+        QByteArray out;
+        qsizetype lineStart = 0;
+        const int count = 4 + int(next() % 18);
+        for (int i = 0; i < count; ++i) {
+            const quint32 kind = next() % 40;
+            if (kind == 0)
+                out += number() + '.' + QByteArray::number(next() % 100);
+            else if (kind == 1)
+                out += entities[next() % std::size(entities)];
+            else if (kind == 2)
+                out += "<A HREF=\"https://" + word() + hosts[next() % std::size(hosts)] + '/'
+                       + word() + '-' + QByteArray::number(next() % 10000)
+                       + "?id=" + QByteArray::number(next()) + "\">" + word() + ' ' + word()
+                       + "</A>";
+            else if (kind == 3)
+                out += "<STRONG>" + word() + "</STRONG>";
+            else
+                out += word();
+            if (width > 0 && out.size() - lineStart > width) {
+                out += "\r\n";
+                lineStart = out.size();
+            } else {
+                out += ' ';
+            }
+        }
+        out.chop(out.endsWith("\r\n") ? 2 : 1);
+        return out + '.';
+    }
+
+private:
+    quint32 m_seed = 20261217;
+    std::vector<QByteArray> m_words;
+};
 
 } // namespace
 
 QByteArray GenerateHtml(qsizetype bytes)
 {
-    return Generate(bytes);
+    // As written by hand: blocks on lines of their own, paragraphs broken at 60 to 100
+    // columns, lists, tables, pictures and preformatted text, all of varied words.
+    VariedText text;
+    QByteArray out;
+    out.reserve(bytes + 4096);
+    out += "<!--DOCTYPE HTML Public \"-//W30//DTD W3 HTML 3.0//EN\" -->\r\n<HTML>\r\n<HEAD>\r\n"
+           "<TITLE>"
+           + text.word() + ' ' + text.word() + "</TITLE>\r\n</HEAD>\r\n<BODY>\r\n";
+    const QByteArray tail = "</BODY>\r\n</HTML>\r\n";
+    while (out.size() + tail.size() < bytes) {
+        switch (text.next() % 8) {
+        case 0:
+            out += "<H2>" + text.word() + ' ' + text.word() + ' ' + text.word() + "</H2>\r\n";
+            break;
+        case 1: {
+            out += "<UL>\r\n";
+            for (int i = 2 + int(text.next() % 5); i > 0; --i)
+                out += "<LI>" + text.sentence() + "\r\n";
+            out += "</UL>\r\n";
+            break;
+        }
+        case 2: {
+            out += "<TABLE BORDER>\r\n";
+            for (int i = 1 + int(text.next() % 4); i > 0; --i)
+                out += "<TR><TD>" + text.word() + "</TD><TD ALIGN=RIGHT>" + text.number()
+                       + "</TD></TR>\r\n";
+            out += "</TABLE>\r\n";
+            break;
+        }
+        case 3:
+            out += "<IMG SRC=\"pictures/" + text.word() + text.number() + ".gif\" ALT=\""
+                   + text.word() + ' ' + text.word() + "\" ALIGN=LEFT>\r\n";
+            break;
+        case 4:
+            out += "<PRE>  " + text.word() + "   " + text.number() + "\r\n  " + text.word()
+                   + "   " + text.word() + "</PRE>\r\n";
+            break;
+        default: {
+            out += "<P>";
+            const int width = 60 + int(text.next() % 40);
+            for (int i = 1 + int(text.next() % 4); i > 0; --i)
+                out += text.sentence(width) + "\r\n";
+            out += "</P>\r\n";
+            break;
+        }
+        }
+    }
+    out += tail;
+    return out;
 }
 
 QByteArray GenerateMinifiedHtml(qsizetype bytes)
 {
-    // As varied as a real page that a tool wrote onto one line: prose from thousands of words,
-    // numbers, class names, addresses and entities, from a fixed seed.
-    quint32 seed = 20261217;
-    auto next = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return seed >> 8;
-    };
-    auto word = [&next] {
-        QByteArray w;
-        const int length = 1 + int(next() % 11);
-        for (int i = 0; i < length; ++i)
-            w += char('a' + next() % 26);
-        return w;
-    };
-    std::vector<QByteArray> words;
-    for (int i = 0; i < 6000; ++i)
-        words.push_back(word());
-    auto pick = [&next, &words]() -> const QByteArray & { return words[next() % words.size()]; };
-    static const char *const entities[] = {"&amp;", "&nbsp;", "&lt;", "&gt;", "&quot;",
-                                           "&#169;", "&#8212;", "&eacute;", "&#x2019;"};
-    static const char *const hosts[] = {".com", ".org", ".net", ".io", ".de", ".co.uk"};
-    auto sentence = [&] {
-        QByteArray out;
-        const int count = 4 + int(next() % 18);
-        for (int i = 0; i < count; ++i) {
-            const quint32 kind = next() % 40;
-            if (kind == 0)
-                out += QByteArray::number(next() % 100000) + '.' + QByteArray::number(next() % 100);
-            else if (kind == 1)
-                out += entities[next() % std::size(entities)];
-            else if (kind == 2)
-                out += "<A HREF=\"https://" + pick() + hosts[next() % std::size(hosts)] + '/' + pick()
-                       + '-' + QByteArray::number(next() % 10000) + "?id=" + QByteArray::number(next())
-                       + "\">" + pick() + ' ' + pick() + "</A>";
-            else if (kind == 3)
-                out += "<STRONG>" + pick() + "</STRONG>";
-            else
-                out += pick();
-            out += ' ';
-        }
-        out[out.size() - 1] = '.';
-        return out;
-    };
+    // As varied as a real page that a tool wrote onto one line.
+    VariedText text;
     QByteArray out;
     out.reserve(bytes + 1024);
-    out += "<!DOCTYPE html><HTML><HEAD><TITLE>" + pick() + ' ' + pick()
+    out += "<!DOCTYPE html><HTML><HEAD><TITLE>" + text.word() + ' ' + text.word()
            + "</TITLE></HEAD><BODY>";
     const QByteArray tail = "</BODY></HTML>";
     while (out.size() + tail.size() < bytes) {
-        out += "<DIV CLASS=\"" + pick() + '-' + pick() + ' ' + pick() + '_'
-               + QByteArray::number(next() % 1000) + "\" ID=\"" + pick()
-               + QByteArray::number(next() % 100000) + "\"><P>";
-        const int sentences = 1 + int(next() % 6);
+        out += "<DIV CLASS=\"" + text.word() + '-' + text.word() + ' ' + text.word() + '_'
+               + QByteArray::number(text.next() % 1000) + "\" ID=\"" + text.word()
+               + text.number() + "\"><P>";
+        const int sentences = 1 + int(text.next() % 6);
         for (int i = 0; i < sentences; ++i)
-            out += sentence() + ' ';
+            out += text.sentence() + ' ';
         out += "</P></DIV>";
-        if (next() % 9 == 0)
-            out += "<IMG SRC=\"/" + pick() + '/' + pick() + QByteArray::number(next() % 1000)
-                   + ".png\" ALT=\"" + pick() + "\" WIDTH=" + QByteArray::number(next() % 800) + '>';
+        if (text.next() % 9 == 0)
+            out += "<IMG SRC=\"/" + text.word() + '/' + text.word()
+                   + QByteArray::number(text.next() % 1000) + ".png\" ALT=\"" + text.word()
+                   + "\" WIDTH=" + QByteArray::number(text.next() % 800) + '>';
     }
     out += tail;
     return out;

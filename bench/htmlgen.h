@@ -2,7 +2,8 @@
 
 #include <QByteArray>
 
-// A plausible hand-written HTML page of about the given size, lines ending in CR LF.
+// A plausible hand-written HTML page of about the given size, lines ending in CR LF, as varied
+// as a real one: blocks of every kind, paragraphs broken by hand, words drawn from thousands.
 QByteArray GenerateHtml(qsizetype bytes);
 
 // A page minified onto one line, as pages that tools write are, and as varied as a real one:
