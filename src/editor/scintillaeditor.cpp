@@ -2,6 +2,7 @@
 
 #include "editor/documentview.h"
 #include "editor/plainprint.h"
+#include "editor/textstore.h"
 
 #include <utility>
 
@@ -11,28 +12,6 @@ using Sci = QsciScintillaBase;
 
 // How much text goes into the view at a time while loading.
 constexpr qsizetype kPiece = qsizetype(1) << 20;
-
-// The length of text in UTF-8 bytes, without making the bytes.
-qsizetype Utf8LengthOf(const QString &text)
-{
-    qsizetype bytes = 0;
-    const auto *p = reinterpret_cast<const char16_t *>(text.utf16());
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = p[i];
-        if (c < 0x80)
-            bytes += 1;
-        else if (c < 0x800)
-            bytes += 2;
-        else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(p[i + 1])) {
-            bytes += 4;
-            ++i;
-        } else {
-            bytes += 3;
-        }
-    }
-    return bytes;
-}
 
 } // namespace
 

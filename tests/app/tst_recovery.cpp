@@ -67,6 +67,15 @@ std::vector<RecoveryChange> RandomChanges(QString &text, quint32 seed, int count
     return changes;
 }
 
+// Adds changes to a recovery file as the keeper does, made now, the caret at caret.
+bool AddChanges(const RecoveryCopy &copy, quint64 &chain,
+                const std::vector<RecoveryChange> &changes, int caret = 0)
+{
+    QString error;
+    return AppendRecoveryChanges(copy.file, &chain, changes, caret, QDateTime::currentDateTimeUtc(),
+                                 &error);
+}
+
 QStringList CopiesIn(const QString &folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.recovery")}, QDir::Files);
@@ -239,12 +248,10 @@ void TestRecovery::lastChangeCutAnywhere()
     quint64 chain = 0;
     QString error;
     QVERIFY(WriteRecoveryCopy(copy, {text.toUtf8()}, &error, &chain));
-    QVERIFY(AppendRecoveryChanges(copy.file, &chain, RandomChanges(text, 1, 5), 0,
-                                  QDateTime::currentDateTimeUtc(), &error));
+    QVERIFY(AddChanges(copy, chain, RandomChanges(text, 1, 5)));
     const QString before = text;
     const qint64 whole = QFileInfo(copy.file).size();
-    QVERIFY(AppendRecoveryChanges(copy.file, &chain, RandomChanges(text, 2, 2), 0,
-                                  QDateTime::currentDateTimeUtc(), &error));
+    QVERIFY(AddChanges(copy, chain, RandomChanges(text, 2, 2)));
     QFile file(copy.file);
     QVERIFY(file.open(QIODevice::ReadWrite));
     const QByteArray bytes = file.readAll();
@@ -268,15 +275,12 @@ void TestRecovery::damagedChangeStopsThere()
     quint64 chain = 0;
     QString error;
     QVERIFY(WriteRecoveryCopy(copy, {text.toUtf8()}, &error, &chain));
-    QVERIFY(AppendRecoveryChanges(copy.file, &chain, RandomChanges(text, 1, 3), 0,
-                                  QDateTime::currentDateTimeUtc(), &error));
+    QVERIFY(AddChanges(copy, chain, RandomChanges(text, 1, 3)));
     const QString first = text;
     const qint64 middle = QFileInfo(copy.file).size();
-    QVERIFY(AppendRecoveryChanges(copy.file, &chain, {{0, 0, "INSERTED"}}, 0,
-                                  QDateTime::currentDateTimeUtc(), &error));
+    QVERIFY(AddChanges(copy, chain, {{0, 0, "INSERTED"}}));
     text.prepend(QStringLiteral("INSERTED"));
-    QVERIFY(AppendRecoveryChanges(copy.file, &chain, RandomChanges(text, 3, 3), 0,
-                                  QDateTime::currentDateTimeUtc(), &error));
+    QVERIFY(AddChanges(copy, chain, RandomChanges(text, 3, 3)));
     QFile file(copy.file);
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.seek(middle + 1 + 24 + 2)); // inside "INSERTED"
@@ -298,10 +302,8 @@ void TestRecovery::partlyReadFileIsRecoveredAndTold()
     quint64 chain = 0;
     QString error;
     QVERIFY(WriteRecoveryCopy(copy, {"<P>kept</P>"}, &error, &chain));
-    QVERIFY(AppendRecoveryChanges(copy.file, &chain, {{3, 0, "also "}}, 3,
-                                  QDateTime::currentDateTimeUtc(), &error));
-    QVERIFY(AppendRecoveryChanges(copy.file, &chain, {{0, 0, "lost"}}, 0,
-                                  QDateTime::currentDateTimeUtc(), &error));
+    QVERIFY(AddChanges(copy, chain, {{3, 0, "also "}}, 3));
+    QVERIFY(AddChanges(copy, chain, {{0, 0, "lost"}}));
     QFile file(copy.file);
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.resize(file.size() - 25 - 3)); // into the change before the last mark
@@ -336,8 +338,7 @@ void TestRecovery::baseFileChangedOnDisk()
     quint64 chain = 0;
     QString error;
     QVERIFY(WriteRecoveryCopy(copy, {}, &error, &chain, 10));
-    QVERIFY(AppendRecoveryChanges(copy.file, &chain, {{3, 3, "two"}}, 0,
-                                  QDateTime::currentDateTimeUtc(), &error));
+    QVERIFY(AddChanges(copy, chain, {{3, 3, "two"}}));
     QByteArray replayed;
     QVERIFY(ReadRecoveredText(ReadRecoveryCopy(copy.file), &replayed, &error));
     QCOMPARE(replayed, QByteArray("<P>two</P>"));
@@ -378,8 +379,7 @@ void TestRecovery::filesArePrivate()
     quint64 chain = 0;
     QString error;
     QVERIFY(WriteRecoveryCopy(copy, {"unsaved"}, &error, &chain));
-    QVERIFY(AppendRecoveryChanges(copy.file, &chain, {{0, 0, "more "}}, 0,
-                                  QDateTime::currentDateTimeUtc(), &error));
+    QVERIFY(AddChanges(copy, chain, {{0, 0, "more "}}));
     ::umask(old);
     QCOMPARE(::stat(QFile::encodeName(copy.file).constData(), &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0600));
