@@ -52,6 +52,7 @@ private Q_SLOTS:
     void returnPressesTheFocusedButton_data();
     void returnPressesTheFocusedButton();
     void longLineTakesRealInput();
+    void pageCheckTakesRealKeys();
 
 private:
     QWidget *text1() const { return m_app->active()->text1(); }
@@ -357,4 +358,41 @@ void TestDesktop::longLineTakesRealInput()
     QVERIFY(editor.selectionStart() < before);
     QCOMPARE(editor.selectedText(),
              editor.textAt(editor.selectionStart(), editor.selectionLength()));
+}
+
+// F7 from the keyboard opens Page Check with the keyboard in its list; Down and Return take
+// the caret to a problem, and the next keys typed go into the document there.
+void TestDesktop::pageCheckTakesRealKeys()
+{
+    QVERIFY(realinput::available());
+    Editor &editor = m_app->active()->editor();
+    const QString page = QStringLiteral(
+        "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\n<P>one\n<P><BLNK>x</BLNK>\n</BODY></HTML>");
+    editor.setText(page);
+    realinput::click(EditorSurface(active()), QPoint(40, 40));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(m_frame), 10000);
+    realinput::key("F7");
+    QWidget *window = nullptr;
+    QTRY_VERIFY((window = singlewindow::find(QStringLiteral("frmPageCheck"))));
+    auto *list = window->findChild<QAbstractItemView *>(QStringLiteral("lstProblems"));
+    QTRY_VERIFY(list->model()->rowCount() >= 1);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, 10000);
+    QTRY_VERIFY(list->hasFocus());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Page Check"));
+    const int rows = list->model()->rowCount();
+    int unknown = -1;
+    for (int row = 0; row < rows; ++row)
+        if (list->model()->index(row, 3).data().toString().contains(
+                QStringLiteral("not recognized")))
+            unknown = row;
+    QVERIFY(unknown >= 0);
+    for (int row = list->currentIndex().row(); row < unknown; ++row)
+        realinput::key("Down");
+    QTRY_COMPARE(list->currentIndex().row(), unknown);
+    realinput::key("Return");
+    QTRY_COMPARE(editor.selectionStart(), int(page.indexOf(QStringLiteral("<BLNK>"))));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(m_frame), 10000);
+    realinput::type(QStringLiteral("q"));
+    QTRY_VERIFY(editor.text().contains(QStringLiteral("<P>q<BLNK>")));
+    window->close();
 }
