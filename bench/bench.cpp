@@ -13,6 +13,7 @@
 #include "app/mdiform1.h"
 #include "app/pageskeleton.h"
 #include "app/texteditfrm.h"
+#include "checks/frmpagecheck.h"
 #include "checks/pagecheck.h"
 #include "document/document.h"
 #include "document/documentfile.h"
@@ -597,6 +598,80 @@ int runRecovery()
     return 0;
 }
 
+// Keys while a page of 50 MB is checked in the Page Check window: a caret key every 30 ms
+// until the check ends, each timed from its 30 ms mark until handled and shown (how late a
+// key is), beside the same keys with no check running; then a letter typed during a check,
+// which gives the check up, beside a letter typed with none.
+int runKeysWhileChecking()
+{
+    constexpr int kEveryMs = 30;
+    QTemporaryDir dir;
+    UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
+    QByteArray bytes;
+    const QString path = writeDocument(dir, Size{"50MB", 50 << 20}, &bytes);
+    bytes.clear();
+    MDIForm1 frame(noWindows());
+    Document &document = openAlone(frame, path);
+    Editor &editor = document.editor();
+    QWidget *view = editor.widget();
+    frmPageCheck window(frame, &frame);
+    window.show();
+
+    // Waits of caret keys sent while going() holds (at most 60 s).
+    const auto caretKeys = [&](const std::function<bool()> &going) {
+        editor.setCaret(editor.length() / 2);
+        QCoreApplication::processEvents();
+        std::vector<double> waits;
+        QElapsedTimer clock;
+        clock.start();
+        QEventLoop loop;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        int sent = 0;
+        QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+            const qint64 mark = clock.elapsed() / kEveryMs * kEveryMs;
+            const int key = (sent++ / 20) % 2 == 0 ? Qt::Key_Down : Qt::Key_Up;
+            shown(view, [&] { sendKey(view, key, Qt::NoModifier); });
+            waits.push_back(double(clock.nsecsElapsed()) / 1e9 - double(mark) / 1000);
+            if (!going() || mark >= 60000)
+                loop.quit();
+        });
+        tick.start(kEveryMs);
+        loop.exec();
+        std::sort(waits.begin(), waits.end());
+        return std::pair{waits[waits.size() / 2], waits.back()};
+    };
+    window.check(document);
+    const auto [checkingMedian, checkingLongest] = caretKeys([&] { return window.isChecking(); });
+    int left = 200; // as many keys with no check as it took to check the page, at most 200
+    const auto [idleMedian, idleLongest] = caretKeys([&] { return --left > 0; });
+    std::printf("check_caret_key_median_50MB\t%.6f\t%.6f\n", checkingMedian, idleMedian);
+    std::printf("check_caret_key_longest_50MB\t%.6f\t%.6f\n", checkingLongest, idleLongest);
+
+    const auto letter = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        shown(view, [&] { sendKey(view, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")); });
+        return clock.nsecsElapsed() / 1e9;
+    };
+    letter(); // the first change of a text costs more than those after it, check or none
+    window.check(document);
+    {
+        QEventLoop wait;
+        QTimer::singleShot(2000, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    if (!window.isChecking())
+        qFatal("the check ended before the letter");
+    const double givingUp = letter();
+    if (window.isChecking())
+        qFatal("the letter did not give the check up");
+    const double plain = letter();
+    std::printf("check_typed_key_50MB\t%.6f\t%.6f\n", givingUp, plain);
+    document.setModified(false);
+    return 0;
+}
+
 // Check Page over generated pages of 1 MB and 50 MB, beside HTML Tidy reading the same text
 // with its own settings and reporting nothing.
 int runCheckPage()
@@ -620,7 +695,7 @@ int runCheckPage()
         });
         std::printf("check_%s\t%.6f\t%.6f\n", size.name, check, tidy);
     }
-    return 0;
+    return runKeysWhileChecking();
 }
 
 // Runs this program for one size and returns its output lines split at tabs.

@@ -4,6 +4,7 @@
 
 class Document;
 class RecentFiles;
+class QString;
 class QWidget;
 
 // The set of document windows as the commands see it: they make, find and bring forward
@@ -27,4 +28,6 @@ public:
     virtual QWidget *windowOf(const Document *document) const = 0;
     // The recent-file list every File menu shows.
     virtual RecentFiles &recentFiles() = 0;
+    // Shows how a long task is going in the frame's status bar; empty clears it.
+    virtual void showStatus(const QString &text) { (void)text; }
 };

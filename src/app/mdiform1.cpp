@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -210,10 +211,10 @@ void MDIForm1::setRecovery(RecoveryKeeper *keeper)
         UserConversation().message(this, {text, QStringLiteral("quelm"), QMessageBox::Warning});
     });
     connect(keeper, &RecoveryKeeper::setAside, this, [this](const QString &what) {
-        const QString text =
-            tr("The folder for copies of your changes was not a folder of yours. What stood in "
-               "its place was not opened; it was moved aside to %1, and a new folder made.")
-                .arg(QDir::toNativeSeparators(what));
+        const QString text
+            = tr("The folder for copies of your changes was not a folder of yours. What stood in "
+                 "its place was not opened; it was moved aside to %1, and a new folder made.")
+                  .arg(QDir::toNativeSeparators(what));
         UserConversation().message(this, {text, QStringLiteral("quelm"), QMessageBox::Warning});
     });
 }
@@ -396,4 +397,10 @@ void MDIForm1::dropEvent(QDropEvent *event)
     SettingsBatch command;
     for (const QString &file : files)
         OpenNamedDocument(*this, file);
+}
+
+void MDIForm1::showStatus(const QString &text)
+{
+    // The status bar's first panel is otherwise unused.
+    m_statusBar->panel(1)->setText(text);
 }

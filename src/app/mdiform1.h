@@ -52,6 +52,7 @@ public:
     void closeDocument(Document &document) override;
     QWidget *windowOf(const Document *document) const override;
     RecentFiles &recentFiles() override { return m_recentFiles; }
+    void showStatus(const QString &text) override;
     const WindowProviders &providers() const override { return m_providers; }
 
     // Keeps recovery copies of the documents through keeper (which outlives the frame), from

@@ -2,7 +2,8 @@
 // HTML Tidy's memory is never the editor's. Reads a page (UTF-8) on standard input and writes
 // a line for each problem: line, column, kind (0 error, 1 warning, 2 accessibility), place in
 // the text in UTF-16 units and the message percent-encoded, separated by tabs; then "more 1"
-// when there were more problems than it lists, "more 0" when not.
+// when there were more problems than it lists, "more 0" when not. How far it has come goes to
+// standard error as it grows, a percentage a line.
 #include "checks/pagecheck.h"
 
 #include <QUrl>
@@ -17,7 +18,11 @@ int main()
     std::ios::sync_with_stdio(false);
     const std::string input{std::istreambuf_iterator<char>(std::cin),
                             std::istreambuf_iterator<char>()};
-    const PageCheck check = CheckPage(QByteArray(input.data(), qsizetype(input.size())));
+    const PageCheck check = CheckPage(
+        QByteArray::fromRawData(input.data(), qsizetype(input.size())), nullptr, [](int percent) {
+            std::fprintf(stderr, "%d\n", percent);
+            std::fflush(stderr);
+        });
     for (const PageProblem &problem : check.problems) {
         std::printf("%d\t%d\t%d\t%lld\t%s\n", problem.line, problem.column, int(problem.kind),
                     static_cast<long long>(problem.position),

@@ -77,13 +77,14 @@ void frmPageCheck::cancel()
         m_cancel->store(true);
     m_cancel.reset();
     if (m_process) {
-        // Stopped at once, wherever Tidy is.
+        // Stopped at once, wherever Tidy is. A large page's process takes a while to give its
+        // memory back as it ends: that is not waited for, and the process outlives this window.
         QProcess *process = m_process;
         m_process = nullptr;
         process->disconnect(this);
+        process->setParent(nullptr);
+        connect(process, &QProcess::finished, process, &QObject::deleteLater);
         process->kill();
-        process->waitForFinished(1000);
-        process->deleteLater();
     }
 }
 
@@ -101,12 +102,11 @@ void frmPageCheck::check(Document &document)
     m_listed = false;
     document.editor().markProblems({});
     if (document.isRichText()) {
-        m_status->setText(tr("This document was read from rich-text source: Check Page reads "
-                             "HTML pages."));
-        Q_EMIT checked();
+        ended(tr("This document was read from rich-text source: Check Page reads HTML pages."));
         return;
     }
-    m_status->setText(tr("Checking %1...").arg(document.caption()));
+    m_checking = document.caption();
+    showProgress(0);
     Editor &editor = document.editor();
     m_checkedCount = editor.changeCount();
     const QByteArray text = editor.utf8At(0, editor.utf8Length());
@@ -129,8 +129,7 @@ void frmPageCheck::checkInHelper(const QString &helper, const QByteArray &text)
                 process->deleteLater();
                 PageCheck result;
                 if (status != QProcess::NormalExit || code != 0) {
-                    m_status->setText(tr("The page could not be checked: the checker stopped."));
-                    Q_EMIT checked();
+                    ended(tr("The page could not be checked: the checker stopped."));
                     return;
                 }
                 const QList<QByteArray> lines = process->readAllStandardOutput().split('\n');
@@ -145,8 +144,18 @@ void frmPageCheck::checkInHelper(const QString &helper, const QByteArray &text)
                         result.more = line.endsWith('1');
                     }
                 }
-                show(result, count);
+                list(result, count);
             });
+    connect(process, &QProcess::readyReadStandardError, this, [this, process] {
+        if (process != m_process)
+            return;
+        // How far it has come, a line at a time; the last line read tells.
+        const QList<QByteArray> lines = process->readAllStandardError().trimmed().split('\n');
+        bool number = false;
+        const int percent = lines.last().toInt(&number);
+        if (number)
+            showProgress(percent);
+    });
     process->start(helper, {}, QIODevice::ReadWrite);
     process->write(text);
     process->closeWriteChannel();
@@ -160,24 +169,35 @@ void frmPageCheck::checkInThread(const QByteArray &text)
     // On the shared pool, which the program waits for as it ends: Tidy cannot be stopped
     // halfway, so a check given up runs to its end unseen.
     QThreadPool::globalInstance()->start([self, cancelled, count = m_checkedCount, text] {
-        const PageCheck result = CheckPage(text, cancelled.get());
+        const auto progress = [self, cancelled](int percent) {
+            QCoreApplication *application = QCoreApplication::instance();
+            if (!application)
+                return;
+            QMetaObject::invokeMethod(
+                application,
+                [self, cancelled, percent] {
+                    if (self && self->m_cancel == cancelled)
+                        self->showProgress(percent);
+                },
+                Qt::QueuedConnection);
+        };
+        const PageCheck result = CheckPage(text, cancelled.get(), progress);
         if (QCoreApplication *application = QCoreApplication::instance())
             QMetaObject::invokeMethod(
                 application,
                 [self, cancelled, count, result] {
                     if (self && self->m_cancel == cancelled)
-                        self->show(result, count);
+                        self->list(result, count);
                 },
                 Qt::QueuedConnection);
     });
 }
 
-void frmPageCheck::show(const PageCheck &result, quint64 changeCount)
+void frmPageCheck::list(const PageCheck &result, quint64 changeCount)
 {
     m_cancel.reset();
     if (result.cancelled) {
-        m_status->setText(tr("The check was given up."));
-        Q_EMIT checked();
+        ended(tr("The check was given up."));
         return;
     }
     QList<QTreeWidgetItem *> items;
@@ -200,9 +220,22 @@ void frmPageCheck::show(const PageCheck &result, quint64 changeCount)
         status += tr(" (the first %1 are listed)").arg(kMostProblems);
     if (m_document && m_document->editor().changeCount() != changeCount)
         status += QStringLiteral(". ") + tr("The text has changed since the check.");
-    m_status->setText(status);
     if (!items.isEmpty())
         m_list->setCurrentItem(items.first());
+    ended(status);
+}
+
+void frmPageCheck::showProgress(int percent)
+{
+    const QString text = tr("Checking %1: %2%").arg(m_checking).arg(percent);
+    m_status->setText(text);
+    m_windows.showStatus(text);
+}
+
+void frmPageCheck::ended(const QString &status)
+{
+    m_status->setText(status);
+    m_windows.showStatus(QString());
     Q_EMIT checked();
 }
 
@@ -224,6 +257,8 @@ void frmPageCheck::markInText(const PageCheck &result)
 void frmPageCheck::closeEvent(QCloseEvent *event)
 {
     // The marks go with the list.
+    if (isChecking())
+        m_windows.showStatus(QString());
     cancel();
     if (m_document)
         m_document->editor().markProblems({});
@@ -237,8 +272,7 @@ void frmPageCheck::textChanged()
         return;
     if (isChecking()) {
         cancel();
-        m_status->setText(tr("The check was given up: the text changed."));
-        Q_EMIT checked();
+        ended(tr("The check was given up: the text changed."));
     } else if (m_listed && !m_status->text().contains(tr("The text has changed"))) {
         m_status->setText(m_status->text() + QStringLiteral(". ")
                           + tr("The text has changed since the check."));
@@ -260,8 +294,7 @@ void frmPageCheck::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && isChecking()) {
         cancel();
-        m_status->setText(tr("The check was given up."));
-        Q_EMIT checked();
+        ended(tr("The check was given up."));
         event->accept();
         return;
     }

@@ -44,7 +44,9 @@ protected:
 
 private:
     void cancel();
-    void show(const PageCheck &result, quint64 changeCount);
+    void list(const PageCheck &result, quint64 changeCount);
+    void showProgress(int percent);
+    void ended(const QString &status);
     void checkInThread(const QByteArray &text);
     void checkInHelper(const QString &helper, const QByteArray &text);
     void textChanged();
@@ -61,5 +63,6 @@ private:
     QPointer<QProcess> m_process;
     std::shared_ptr<std::atomic_bool> m_cancel;
     quint64 m_checkedCount = 0; // the editor's change count the check read
+    QString m_checking;         // the caption of the document being checked
     bool m_listed = false;      // the list holds a check's problems
 };

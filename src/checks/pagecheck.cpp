@@ -408,9 +408,51 @@ void FindPositions(const QByteArray &page, std::vector<PageProblem> &problems)
     }
 }
 
+// The page as Tidy reads it, a byte at a time: counts how far Tidy has read, and ends the
+// page early when the check is given up.
+struct PageSource {
+    const QByteArray &page;
+    const std::atomic_bool *cancel;
+    const CheckProgress &progress;
+    int percentOfReading; // how much of the whole check reading the page stands for
+    qsizetype at = 0;
+    qsizetype nextLook = 0;
+    int told = -1;
+
+    void tell(int percent)
+    {
+        if (progress && percent > told) {
+            told = percent;
+            progress(percent);
+        }
+    }
+
+    static int TIDY_CALL getByte(void *data)
+    {
+        auto *source = static_cast<PageSource *>(data);
+        if (source->at >= source->nextLook) {
+            if (source->at >= source->page.size() || (source->cancel && source->cancel->load()))
+                return EndOfStream;
+            constexpr qsizetype kLookEvery = 64 * 1024;
+            source->nextLook = std::min(source->at + kLookEvery, source->page.size());
+            source->tell(int(source->at * source->percentOfReading
+                             / std::max<qsizetype>(source->page.size(), 1)));
+        }
+        return static_cast<unsigned char>(source->page.at(source->at++));
+    }
+    static void TIDY_CALL ungetByte(void *data, byte) { --static_cast<PageSource *>(data)->at; }
+    static Bool TIDY_CALL eof(void *data)
+    {
+        auto *source = static_cast<PageSource *>(data);
+        return source->at >= source->page.size() || (source->cancel && source->cancel->load()) ? yes
+                                                                                               : no;
+    }
+};
+
 } // namespace
 
-PageCheck CheckPage(const QByteArray &utf8, const std::atomic_bool *cancel)
+PageCheck CheckPage(const QByteArray &utf8, const std::atomic_bool *cancel,
+                    const CheckProgress &progress)
 {
     PageCheck result;
     Collector collector;
@@ -448,14 +490,23 @@ PageCheck CheckPage(const QByteArray &utf8, const std::atomic_bool *cancel)
             tidyOptSetValue(doc, TidyEmptyTags, menus.emptyTags.constData());
     }
 
-    TidyBuffer input;
-    tidyBufInit(&input);
-    tidyBufAttach(&input, reinterpret_cast<byte *>(page.data()), uint(page.size()));
-    tidyParseBuffer(doc, &input);
-    CheckTree(doc, tidyGetRoot(doc), collector);
-    tidyRunDiagnostics(doc);
-    tidyBufDetach(&input);
+    // Reading takes most of the time; what follows it, the rest.
+    PageSource source{page, cancel, progress, 80};
+    TidyInputSource input;
+    tidyInitSource(&input, &source, &PageSource::getByte, &PageSource::ungetByte, &PageSource::eof);
+    tidyParseSource(doc, &input);
+    const auto givenUp = [cancel] { return cancel && cancel->load(); };
+    if (!givenUp()) {
+        source.tell(80);
+        CheckTree(doc, tidyGetRoot(doc), collector);
+        source.tell(85);
+        tidyRunDiagnostics(doc);
+    }
     tidyRelease(doc);
+    if (givenUp()) {
+        result.cancelled = true;
+        return result;
+    }
 
     PointAtTags(utf8, collector.problems);
     std::stable_sort(collector.problems.begin(), collector.problems.end(),
@@ -472,5 +523,6 @@ PageCheck CheckPage(const QByteArray &utf8, const std::atomic_bool *cancel)
     }
     result.problems = std::move(collector.problems);
     result.cancelled = collector.cancelled;
+    source.tell(100);
     return result;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 // What Check Page finds in a page: where it is, what kind of problem, and what, in plain words.
@@ -30,6 +31,9 @@ inline constexpr int kMostProblems = 1000;
 // reads it. A page with no DOCTYPE, or an HTML 2.0 to 3.2 one, is held to HTML 3.2 with the
 // HTML 3.0 elements and attributes the tag menus insert known too; a page of a later version to
 // its own. Besides Tidy's errors and warnings: attributes no version of HTML knows, links with
-// no text, and Tidy's first-level accessibility checks. cancel, when set meanwhile, gives up.
-// Safe to run on any thread.
-PageCheck CheckPage(const QByteArray &utf8, const std::atomic_bool *cancel = nullptr);
+// no text, and Tidy's first-level accessibility checks. cancel, when set meanwhile, gives up
+// within a few milliseconds. progress, when given, is told how far the check has come (0 to
+// 100) each time that grows, on the checking thread. Safe to run on any thread.
+using CheckProgress = std::function<void(int percent)>;
+PageCheck CheckPage(const QByteArray &utf8, const std::atomic_bool *cancel = nullptr,
+                    const CheckProgress &progress = {});

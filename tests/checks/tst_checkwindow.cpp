@@ -1,6 +1,7 @@
 // The Page Check window as a user meets it: F7 on a page lists its problems, Return puts the
 // caret at one, a clean page says so, a rich-text document is not checked, and an edit gives
 // a running check up; the document's text stays as it was.
+#include "app/framestatusbar.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
 #include "checks/frmpagecheck.h"
@@ -115,6 +116,10 @@ void TestCheckWindow::anEditGivesACheckUp()
     trigger("mnuCheckPage");
     auto *window = qobject_cast<frmPageCheck *>(singlewindow::find(QStringLiteral("frmPageCheck")));
     QVERIFY(window && window->isChecking());
+    // How far it has come shows in the frame's status bar.
+    QLabel *panel = m_frame->frameStatusBar()->panel(1);
+    QTRY_VERIFY(panel->text().startsWith(QStringLiteral("Checking ")));
+    QVERIFY(panel->text().endsWith(QLatin1Char('%')));
     editor.setCaret(0);
     QTest::keyClicks(editor.widget(), QStringLiteral("typed"));
     QVERIFY(editor.text().startsWith(QStringLiteral("typed<P>")));
@@ -122,6 +127,7 @@ void TestCheckWindow::anEditGivesACheckUp()
     QVERIFY(window->findChild<QLabel *>(QStringLiteral("Label1"))
                 ->text()
                 .contains(QStringLiteral("given up")));
+    QVERIFY(panel->text().isEmpty());
     window->close();
 }
 

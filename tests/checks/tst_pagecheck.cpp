@@ -17,6 +17,7 @@ private Q_SLOTS:
     void anUnclosedElementIsToldOnce();
     void whatTheMenusInsertIsKnown();
     void manyProblemsStopAtTheMost();
+    void progressAndGivingUp();
 };
 
 namespace {
@@ -167,6 +168,31 @@ void TestPageCheck::manyProblemsStopAtTheMost()
     QCOMPARE(check.problems.size(), std::size_t(kMostProblems));
     QVERIFY(check.more);
     QCOMPARE(check.problems.front().line, 2);
+}
+
+// How far a check has come grows to 100; given up halfway, it stops reading the page there and
+// says it was given up.
+void TestPageCheck::progressAndGivingUp()
+{
+    const QByteArray page = Page(QByteArray("<P><B>x</B> <I>y</I>\n").repeated(50000));
+    std::vector<int> told;
+    const PageCheck whole = CheckPage(page, nullptr,
+                                      [&told](int percent) { told.push_back(percent); });
+    QVERIFY(!whole.cancelled);
+    QVERIFY(told.size() > 5);
+    QVERIFY(std::is_sorted(told.begin(), told.end()));
+    QCOMPARE(told.back(), 100);
+
+    std::atomic_bool cancel = false;
+    told.clear();
+    const PageCheck halfway = CheckPage(page, &cancel, [&](int percent) {
+        told.push_back(percent);
+        if (percent >= 30)
+            cancel = true;
+    });
+    QVERIFY(halfway.cancelled);
+    QVERIFY(halfway.problems.empty());
+    QVERIFY(told.back() < 40);
 }
 
 QTEST_GUILESS_MAIN(TestPageCheck)
