@@ -2,6 +2,7 @@
 
 #include "tags/tables.h"
 
+#include <QObject>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -257,6 +258,39 @@ struct Collector {
     }
 };
 
+// Tidy tells some mistakes by the mending it would make; those are told as the author's
+// mistake instead.
+QString InPlainWords(const char *key, const QString &message)
+{
+    if (qstrcmp(key, "NON_MATCHING_ENDTAG") == 0) {
+        // "replacing unexpected b with </b>"
+        static const QRegularExpression tag(QStringLiteral("(</[A-Za-z0-9]+>)$"));
+        const QRegularExpressionMatch found = tag.match(message);
+        if (found.hasMatch())
+            return QObject::tr("%1 does not close the element opened last: tags crossed, or one "
+                               "left open")
+                .arg(found.captured(1));
+    } else if (qstrcmp(key, "DISCARDING_UNEXPECTED") == 0) {
+        // "discarding unexpected </h3>"
+        static const QRegularExpression tag(QStringLiteral("unexpected (</?[A-Za-z0-9]+>)$"));
+        const QRegularExpressionMatch found = tag.match(message);
+        if (found.hasMatch()) {
+            const QString element = found.captured(1);
+            return element.startsWith(QLatin1String("</"))
+                       ? QObject::tr("%1 closes nothing open here").arg(element)
+                       : QObject::tr("%1 is not allowed here").arg(element);
+        }
+    } else if (qstrcmp(key, "ESCAPED_ILLEGAL_URI") == 0
+               || qstrcmp(key, "ILLEGAL_URI_CODEPOINT") == 0) {
+        // "<a> escaping malformed URI reference", "<a> illegal characters found in URI": one
+        // mistake, told once.
+        return QObject::tr("%1 has an address with a character that must be escaped (a space "
+                           "is written %20)")
+            .arg(message.section(QLatin1Char(' '), 0, 0));
+    }
+    return message;
+}
+
 Bool OnMessage(TidyMessage message)
 {
     auto *collector = static_cast<Collector *>(tidyGetAppData(tidyGetMessageDoc(message)));
@@ -291,7 +325,7 @@ Bool OnMessage(TidyMessage message)
         if (found.hasMatch() && !collector->startTagAt(line, column, found.captured(1)))
             return no;
     }
-    QString text = QString::fromUtf8(tidyGetMessage(message));
+    QString text = InPlainWords(key, QString::fromUtf8(tidyGetMessage(message)));
     text.replace(QLatin1String(kFigureCaption), QLatin1String("caption"));
     // Accessibility messages begin with the number of their checkpoint: "[1.1.1.1]: ".
     static const QRegularExpression checkpoint(QStringLiteral("^\\[[0-9.]+\\]:\\s*"));

@@ -66,14 +66,14 @@ void TestPageCheck::problems_data()
     const QByteArray html30 = R"(<!DOCTYPE HTML PUBLIC "-//W3O//DTD W3 HTML 3.0//EN">)";
     QTest::newRow("an unclosed B")
         << Page("<P><B>bold text") << 2 << 4 << Kind::Warning << "missing </b>";
-    QTest::newRow("B and I crossed")
-        << Page("<P><B>bold <I>x</B></I>") << 2 << 12 << Kind::Warning << "unexpected b";
+    QTest::newRow("B and I crossed") << Page("<P><B>bold <I>x</B></I>") << 2 << 12 << Kind::Warning
+                                     << "</b> does not close the element opened last";
     QTest::newRow("an unknown tag")
         << Page("<P><BLNK>x</BLNK>") << 2 << 4 << Kind::Error << "<blnk> is not recognized";
     QTest::newRow("a misspelled attribute")
         << Page("<P ALIGNN=\"left\">x") << 2 << 1 << Kind::Warning << "\"ALIGNN\"";
     QTest::newRow("a value missing its quote")
-        << Page("<P><A HREF=\"x.htm>x</A>\n<P>after") << 2 << 4 << Kind::Warning << "URI";
+        << Page("<P><A HREF=\"x.htm>x</A>\n<P>after") << 2 << 4 << Kind::Warning << "an address";
     QTest::newRow("IMG without ALT")
         << Page("<P><IMG SRC=\"a.png\">") << 2 << 4 << Kind::Accessibility << "'alt'";
     QTest::newRow("TABLE without TH") << Page("<TABLE><TR><TD>1</TD><TD>2</TD></TR></TABLE>") << 2
