@@ -16,6 +16,7 @@
 #include "settings/settings.h"
 #include "settings/typed.h"
 #include "tags/insertion.h"
+#include "typing/typinghelp.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -66,6 +67,23 @@ void showSwitch(const CommandContext &c)
     (editor(c).*Apply)(c.checked);
 }
 
+// A switch of the typing help: every open document follows it at once, and its item in
+// every document window shows the choice.
+template <Command Switch, const SettingKey &Setting, void (TypingHelp::*Apply)(bool)>
+void typingSwitch(const CommandContext &c)
+{
+    settings::WriteFlag(Setting, c.checked);
+    const QString item = QString::fromLatin1(CommandInfo(Switch).objectName);
+    for (Document *each : c.frame.all()) {
+        if (TypingHelp *help = TypingHelp::of(each->editor()))
+            (help->*Apply)(c.checked);
+        if (QWidget *window = c.frame.windowOf(each)) {
+            if (auto *action = window->findChild<QAction *>(item))
+                action->setChecked(c.checked);
+        }
+    }
+}
+
 void strong(Editor &e)
 {
     WrapSelection(e, QStringLiteral("<STRONG>"), QStringLiteral("</STRONG>"), 9);
@@ -103,6 +121,9 @@ constexpr QKeyCombination ctrl(Qt::Key key)
     return Qt::CTRL | key;
 }
 
+using settings::CloseTags;
+using settings::CompleteNames;
+using settings::MatchTags;
 using settings::ShowHighlighting;
 using settings::ShowLineNumbers;
 
@@ -137,12 +158,17 @@ const CommandRow kCommands[] = {
     {Command::InsertAuthorship, "mnuEdittab_3", "Insert Authorship", kNone,  D, onEditor<InsertAuthorship>},
     {Command::FindReplace,  "mnuSearch",   "&Search",       kNone,           F, nullptr},
     {Command::CheckPage,    "mnuCheckPage", "Check Page",   QKeyCombination(Qt::Key_F7), F, nullptr},
+    {Command::CompleteName, "mnuCompleteName", "Complete Name", ctrl(Qt::Key_Space), D, [](const CommandContext &c) { if (TypingHelp *help = TypingHelp::of(editor(c))) help->complete(); }},
+    {Command::MatchingTag,  "mnuMatchingTag", "Go to Matching Tag", ctrl(Qt::Key_M), D, [](const CommandContext &c) { if (TypingHelp *help = TypingHelp::of(editor(c))) help->goToPartner(); }},
 
     {Command::Toolbars,     "mnutoolbar",  "Toolbars",      kNone,           F, nullptr},
     {Command::MenuItems,    "mnuOToolbar_3", "Menu Items",  kNone,           F, nullptr},
     {Command::Options,      "mnuback",     "Options",       kNone,           F, nullptr},
     {Command::Highlight,    "mnuHighlight", "Highlight HTML", kNone,         D, showSwitch<ShowHighlighting, &Editor::setHighlighting>},
     {Command::LineNumbers,  "mnuLineNumbers", "Line Numbers", kNone,         D, showSwitch<ShowLineNumbers, &Editor::setLineNumbers>},
+    {Command::CloseTags,    "mnuCloseTags", "Close Tags",   kNone,           D, typingSwitch<Command::CloseTags, CloseTags, &TypingHelp::setCloseTags>},
+    {Command::CompleteNames, "mnuCompleteNames", "Complete Names", kNone,    D, typingSwitch<Command::CompleteNames, CompleteNames, &TypingHelp::setCompleteNames>},
+    {Command::MatchTags,    "mnuMatchTags", "Match Tags",   kNone,           D, typingSwitch<Command::MatchTags, MatchTags, &TypingHelp::setMatchTags>},
 
     {Command::Cascade,      "mnuWCascade_0", "Cascade",     kNone,           F, [](const CommandContext &c) { c.frame.mdiArea()->cascadeSubWindows(); }},
     {Command::Tile,         "mnuWCascade_1", "Tile",        kNone,           F, [](const CommandContext &c) { c.frame.tileHorizontally(); }},

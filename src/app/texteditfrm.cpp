@@ -13,6 +13,7 @@
 #include "settings/typed.h"
 #include "tags/menubuilder.h"
 #include "tags/tables.h"
+#include "typing/typinghelp.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -68,6 +69,7 @@ void TextEditfrm::load()
     showPalettes();
     applyMenuSettings();
     applyFontSettings();
+    applyTypingSettings();
 }
 
 QWidget *TextEditfrm::placedWidget()
@@ -108,6 +110,16 @@ void TextEditfrm::applyFontSettings()
     m_editor->setFont(settings::ReadEditorFont(m_editor->font()));
     m_editor->setHighlighting(settings::ReadFlag(settings::ShowHighlighting));
     m_editor->setLineNumbers(settings::ReadFlag(settings::ShowLineNumbers));
+}
+
+void TextEditfrm::applyTypingSettings()
+{
+    TypingHelp *help = TypingHelp::of(*m_editor);
+    if (!help)
+        help = new TypingHelp(*m_editor);
+    help->setCloseTags(settings::ReadFlag(settings::CloseTags));
+    help->setCompleteNames(settings::ReadFlag(settings::CompleteNames));
+    help->setMatchTags(settings::ReadFlag(settings::MatchTags));
 }
 
 void TextEditfrm::applyViewerCaption()
@@ -271,6 +283,8 @@ QMenu *TextEditfrm::buildEditMenu()
     AddSeparator(menu, "mnuEdittab_5");
     addCommand(menu, Command::FindReplace);
     addCommand(menu, Command::CheckPage);
+    addCommand(menu, Command::CompleteName);
+    addCommand(menu, Command::MatchingTag);
     return menu;
 }
 
@@ -291,6 +305,18 @@ QMenu *TextEditfrm::buildOptionsMenu()
         {Command::LineNumbers, settings::ShowLineNumbers},
     };
     for (const auto &[command, setting] : shows) {
+        QAction *item = addCommand(menu, command);
+        item->setCheckable(true);
+        item->setChecked(settings::ReadFlag(setting));
+    }
+    // The help given while markup is typed; every window follows the choice.
+    AddSeparator(menu, "mnuTypingSep");
+    const std::pair<Command, const SettingKey &> helps[] = {
+        {Command::CloseTags, settings::CloseTags},
+        {Command::CompleteNames, settings::CompleteNames},
+        {Command::MatchTags, settings::MatchTags},
+    };
+    for (const auto &[command, setting] : helps) {
         QAction *item = addCommand(menu, command);
         item->setCheckable(true);
         item->setChecked(settings::ReadFlag(setting));

@@ -78,6 +78,7 @@ private:
     void showPalettes();
     void applyMenuSettings(Reading how = Reading::StoreDefault);
     void applyFontSettings();
+    void applyTypingSettings();
     void applyViewerCaption();
     // What the program wrote to the settings, applied while this is the active window (the
     // others show what they read when they were opened).

@@ -132,6 +132,8 @@ public:
     }
     void markProblems(const std::vector<Mark> &marks) override { m_editor->markProblems(marks); }
     std::vector<Mark> problemMarks() const override { return m_editor->problemMarks(); }
+    void markTagPair(const std::vector<Mark> &marks) override { m_editor->markTagPair(marks); }
+    std::vector<Mark> tagPairMarks() const override { return m_editor->tagPairMarks(); }
 
 private:
     // Makes the span view the editor, or Scintilla's again, keeping how the text is shown.
@@ -168,6 +170,7 @@ private:
         m_changesBefore += m_editor->changeCount() + 1;
         m_editor = std::move(next);
         follow();
+        Q_EMIT widgetReplaced();
     }
 
     // The chosen editor's news, told as this editor's.
@@ -175,6 +178,8 @@ private:
     {
         connect(m_editor.get(), &Editor::contentsChanged, this, &Editor::contentsChanged);
         connect(m_editor.get(), &Editor::textReplaced, this, &Editor::textReplaced);
+        connect(m_editor.get(), &Editor::typed, this, &Editor::typed);
+        connect(m_editor.get(), &Editor::caretMoved, this, &Editor::caretMoved);
         connect(m_editor.get(), &Editor::modifiedChanged, this, [this] { tell(); });
         connect(m_editor.get(), &Editor::undoAvailable, this, [this] { tell(); });
         connect(m_editor.get(), &Editor::redoAvailable, this, [this] { tell(); });

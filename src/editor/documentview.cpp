@@ -63,6 +63,7 @@ constexpr int kStrikeIndicator = 8;
 constexpr int kProblemIndicator = 9;
 constexpr int kProblemMarker = 2;
 constexpr int kProblemMargin = 1;
+constexpr int kPairIndicator = 10;
 
 // How far around the caret input methods see the text of a long line, in bytes.
 constexpr long kAroundCaret = 4096;
@@ -268,6 +269,11 @@ void DocumentView::applyColours()
     call(SCI_INDICSETFORE, kStrikeIndicator, bgr(text));
     call(SCI_INDICSETSTYLE, kProblemIndicator, INDIC_SQUIGGLE);
     call(SCI_INDICSETFORE, kProblemIndicator, bgr(QColor(kProblemColour)));
+    call(SCI_INDICSETSTYLE, kPairIndicator, INDIC_ROUNDBOX);
+    call(SCI_INDICSETFORE, kPairIndicator, bgr(QColor(kTagPairColour)));
+    call(SCI_INDICSETALPHA, kPairIndicator, 40);
+    call(SCI_INDICSETOUTLINEALPHA, kPairIndicator, 160);
+    call(SCI_INDICSETUNDER, kPairIndicator, 1);
     call(SCI_MARKERDEFINE, kProblemMarker, SC_MARK_CIRCLE);
     call(SCI_MARKERSETFORE, kProblemMarker, bgr(QColor(kProblemColour)));
     call(SCI_MARKERSETBACK, kProblemMarker, bgr(QColor(kProblemColour)));
@@ -455,6 +461,7 @@ void DocumentView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QsciScintillaBase::keyPressEvent(event);
+    Q_EMIT keyHandled(event);
 }
 
 // Files dropped on the text go up to the frame, which opens them.
@@ -606,6 +613,22 @@ std::vector<std::pair<long, long>> DocumentView::problemMarks() const
         at = end;
     }
     return ranges;
+}
+
+void DocumentView::markPair(const std::vector<std::pair<long, long>> &ranges)
+{
+    if (ranges.empty() && m_pair.empty())
+        return;
+    call(SCI_SETINDICATORCURRENT, kPairIndicator);
+    // Only where the last pair was: clearing the whole text would cost a walk over it.
+    const long length = byteLength();
+    for (const auto &[start, end] : m_pair) {
+        if (start < length)
+            call(SCI_INDICATORCLEARRANGE, start, std::min(end, length) - start);
+    }
+    m_pair = ranges;
+    for (const auto &[start, end] : m_pair)
+        call(SCI_INDICATORFILLRANGE, start, end - start);
 }
 
 void DocumentView::unmarkLines(long at, long length)

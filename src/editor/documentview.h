@@ -69,6 +69,9 @@ public:
     void markProblems(const std::vector<std::pair<long, long>> &ranges);
     std::vector<std::pair<long, long>> problemMarks() const;
     void unmarkLines(long at, long length);
+    // A tag and its partner (byte ranges), boxed.
+    void markPair(const std::vector<std::pair<long, long>> &ranges);
+    const std::vector<std::pair<long, long>> &pairMarks() const { return m_pair; }
 
     // Where the exact bytes of what first occur from the byte position from, or -1: a plain
     // scan of the buffer, which holds the text in one piece for it.
@@ -88,6 +91,8 @@ public:
 Q_SIGNALS:
     // An event (a key, the mouse, a drop) has been handled, with any change it made.
     void eventHandled();
+    // A key press has been handled.
+    void keyHandled(const QKeyEvent *event);
 
 protected:
     bool event(QEvent *event) override;
@@ -112,8 +117,9 @@ private:
     bool m_formatted = false;
     std::vector<TextFormat> m_formats; // of the styles from kFirstFormatStyle on
     bool m_lineNumbers = false;
-    bool m_marked = false; // problems are marked
-    int m_numberDigits = 0;   // the digits the line-number margin has room for
-    long m_styledFrom = -1;   // where the lines styled last began
-    long m_positionCache = 0; // the entries of Scintilla's cache of measured runs
+    bool m_marked = false;                     // problems are marked
+    std::vector<std::pair<long, long>> m_pair; // the tag pair boxed
+    int m_numberDigits = 0;                    // the digits the line-number margin has room for
+    long m_styledFrom = -1;                    // where the lines styled last began
+    long m_positionCache = 0;                  // the entries of Scintilla's cache of measured runs
 };

@@ -111,6 +111,10 @@ public:
     // of its line, until the next call or an edit on that line; none clears them.
     virtual void markProblems(const std::vector<Mark> &marks) = 0;
     virtual std::vector<Mark> problemMarks() const = 0;
+    // Marks a tag and its partner (a box around each), as matching braces are, until the next
+    // call or a change of the text; none clears them.
+    virtual void markTagPair(const std::vector<Mark> &marks) = 0;
+    virtual std::vector<Mark> tagPairMarks() const = 0;
 
     // How the text is shown: HTML in colours (only what is on the screen is coloured), and
     // line numbers in a margin.
@@ -126,6 +130,14 @@ Q_SIGNALS:
     // changes start from.
     void textReplaced(qint64 at, qint64 removed, const QByteArray &inserted);
     void modifiedChanged(bool modified);
+    // Text a key put in at the caret (letters, signs, a blank), told once the key has been
+    // handled, so that what it starts can follow at once. Not told for keys held with Ctrl or
+    // Alt, nor for commands, pastes, drops or input methods.
+    void typed(const QString &text);
+    // The caret or the selection moved (by a key, the mouse, a command or a change).
+    void caretMoved();
+    // The text shows in another widget from now on (widget() is the new one).
+    void widgetReplaced();
     void undoAvailable(bool available);
     void redoAvailable(bool available);
 };

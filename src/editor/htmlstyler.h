@@ -24,10 +24,10 @@ inline constexpr int kStyleCount = 6;
 
 // The colours of the styles on a light and on a dark background, in style order (Text has the
 // text's own colour).
-inline constexpr QRgb kLightColours[kStyleCount] = {0, 0x1a4d9c, 0x8a3b00, 0x0a7d20, 0x7a7a7a,
-                                                    0x9c1a7a};
-inline constexpr QRgb kDarkColours[kStyleCount] = {0, 0x7fb8ff, 0xf0b070, 0x9fe08c, 0x9a9a9a,
-                                                   0xff9ee0};
+inline constexpr QRgb kLightColours[kStyleCount] = {0,        0x1a4d9c, 0x8a3b00,
+                                                    0x0a7d20, 0x7a7a7a, 0x9c1a7a};
+inline constexpr QRgb kDarkColours[kStyleCount] = {0,        0x7fb8ff, 0xf0b070,
+                                                   0x9fe08c, 0x9a9a9a, 0xff9ee0};
 
 // Each style has look-alikes, kTwin and twice kTwin higher: ShortRuns moves bytes to them to
 // cut a long run into short ones.

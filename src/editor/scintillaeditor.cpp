@@ -22,7 +22,11 @@ ScintillaEditor::ScintillaEditor(DocumentView *view)
     connect(view, &Sci::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & Sci::SC_UPDATE_CONTENT)
             textChanged();
+        if (updated & Sci::SC_UPDATE_SELECTION)
+            tellCaret();
     });
+    watchKeys(view);
+    connect(view, &DocumentView::keyHandled, this, &ScintillaEditor::keyHandled);
     // Scintilla says as each change begins (the only notifications the view asks for); the
     // signal goes out once it is done.
     connect(view, &Sci::SCN_MODIFIED, this,
@@ -44,7 +48,10 @@ ScintillaEditor::ScintillaEditor(DocumentView *view)
                     Q_EMIT textReplaced(position, length, QByteArray());
                 }
             });
-    connect(view, &DocumentView::eventHandled, this, &ScintillaEditor::tellInserted);
+    connect(view, &DocumentView::eventHandled, this, [this] {
+        tellInserted();
+        tellCaret();
+    });
     connect(view, &Sci::SCN_SAVEPOINTLEFT, this, [this] { savePointChanged(false); });
     connect(view, &Sci::SCN_SAVEPOINTREACHED, this, [this] { savePointChanged(true); });
     setFont(m_font);
@@ -92,6 +99,7 @@ bool ScintillaEditor::select(int start, int length)
     const long anchor = m_view->byteAt(start);
     const long caret = length == 0 ? anchor : m_view->byteAt(end);
     m_view->call(Sci::SCI_SETSEL, anchor, caret);
+    tellCaret();
     return true;
 }
 
@@ -379,11 +387,49 @@ std::vector<Editor::Mark> ScintillaEditor::problemMarks() const
     return marks;
 }
 
+void ScintillaEditor::markTagPair(const std::vector<Mark> &marks)
+{
+    if (!m_view)
+        return;
+    std::vector<std::pair<long, long>> ranges;
+    for (const Mark &mark : marks)
+        ranges.push_back(
+            {m_view->byteAt(mark.start), m_view->byteAt(qint64(mark.start) + mark.length)});
+    m_view->markPair(ranges);
+}
+
+std::vector<Editor::Mark> ScintillaEditor::tagPairMarks() const
+{
+    std::vector<Mark> marks;
+    if (!m_view)
+        return marks;
+    for (const auto &[start, end] : m_view->pairMarks()) {
+        const qint64 from = m_view->positionAt(start);
+        marks.push_back({int(from), int(m_view->positionAt(end) - from)});
+    }
+    return marks;
+}
+
 void ScintillaEditor::textChanged()
 {
     tellInserted();
-    if (m_view)
+    if (m_view) {
         tellHistory();
+        tellCaret();
+    }
+}
+
+void ScintillaEditor::tellCaret()
+{
+    // Scintilla tells of a moved selection as it paints; this tells at once, and once.
+    if (!m_view)
+        return;
+    const std::pair<long, long> now{m_view->call(Sci::SCI_GETANCHOR),
+                                    m_view->call(Sci::SCI_GETCURRENTPOS)};
+    if (now == m_toldSelection)
+        return;
+    m_toldSelection = now;
+    Q_EMIT caretMoved();
 }
 
 void ScintillaEditor::savePointChanged(bool reached)

@@ -54,6 +54,8 @@ public:
     void setLineNumbers(bool on) override;
     void markProblems(const std::vector<Mark> &marks) override;
     std::vector<Mark> problemMarks() const override;
+    void markTagPair(const std::vector<Mark> &marks) override;
+    std::vector<Mark> tagPairMarks() const override;
 
 private:
     // Starts a fresh text of bytes bytes, filled by fill with APPENDTEXT calls.
@@ -62,6 +64,8 @@ private:
     void savePointChanged(bool reached);
     // Tells the text that went in at the last notification, once it is there.
     void tellInserted();
+    // Tells caretMoved when the selection is not where it was last told.
+    void tellCaret();
 
     QPointer<DocumentView> m_view;
     QFont m_font;
@@ -72,4 +76,5 @@ private:
         long at = -1; // -1: nothing
         long length = 0;
     } m_inserting; // bytes told to go in and not yet told as in
+    std::pair<long, long> m_toldSelection{0, 0}; // anchor and caret, in bytes
 };

@@ -32,6 +32,9 @@ SpanEditor::SpanEditor(SpanView *view)
         tellModified();
     });
     connect(view, &SpanView::replaced, this, &Editor::textReplaced);
+    connect(view, &SpanView::selectionMoved, this, &Editor::caretMoved);
+    watchKeys(view);
+    connect(view, &SpanView::keyHandled, this, &SpanEditor::keyHandled);
     connect(view, &SpanView::savePointChanged, this, [this](bool reached) {
         // Undoing back to the saved text clears a change marked by hand too.
         if (reached)
@@ -321,6 +324,31 @@ std::vector<Editor::Mark> SpanEditor::problemMarks() const
         return marks;
     const TextStore &store = m_view->store();
     for (const auto &[start, end] : m_view->problemMarks()) {
+        const qint64 from = store.unitAt(start);
+        marks.push_back({int(from), int(store.unitAt(end) - from)});
+    }
+    return marks;
+}
+
+void SpanEditor::markTagPair(const std::vector<Mark> &marks)
+{
+    if (!m_view)
+        return;
+    const TextStore &store = m_view->store();
+    std::vector<std::pair<qint64, qint64>> ranges;
+    for (const Mark &mark : marks)
+        ranges.push_back(
+            {store.byteAt(mark.start), store.byteAt(qint64(mark.start) + mark.length)});
+    m_view->markPair(ranges);
+}
+
+std::vector<Editor::Mark> SpanEditor::tagPairMarks() const
+{
+    std::vector<Mark> marks;
+    if (!m_view)
+        return marks;
+    const TextStore &store = m_view->store();
+    for (const auto &[start, end] : m_view->pairMarks()) {
         const qint64 from = store.unitAt(start);
         marks.push_back({int(from), int(store.unitAt(end) - from)});
     }

@@ -51,6 +51,8 @@ public:
     void setLineNumbers(bool on) override;
     void markProblems(const std::vector<Mark> &marks) override;
     std::vector<Mark> problemMarks() const override;
+    void markTagPair(const std::vector<Mark> &marks) override;
+    std::vector<Mark> tagPairMarks() const override;
 
 private:
     QPointer<SpanView> m_view;

@@ -74,6 +74,7 @@ void SpanView::load(std::string_view utf8, const std::vector<FormattedRun> *form
     m_store.assign(utf8);
     m_history = UndoHistory();
     m_marks.clear();
+    m_pair.clear();
     m_anchor = m_caret = 0;
     m_wantedX = -1;
     m_formats.clear();
@@ -140,6 +141,8 @@ void SpanView::applyChange(const TextChange &change, bool forward)
             }
         }
     }
+    if (!m_pair.empty())
+        m_pair.clear();
     Q_EMIT replaced(change.at, out.size(), in);
     m_store.replace(change.at, change.at + out.size(), std::string_view(in.constData(), in.size()));
     if (isFormatted()) {
@@ -241,14 +244,19 @@ void SpanView::setSelection(qint64 anchor, qint64 caret)
 {
     anchor = m_store.characterStart(std::clamp<qint64>(anchor, 0, m_store.size()));
     caret = m_store.characterStart(std::clamp<qint64>(caret, 0, m_store.size()));
-    const bool moved = anchor != m_anchor || caret != m_caret;
+    // A change can have moved the caret already: what counts is where it was last told.
+    const bool moved = anchor != m_toldAnchor || caret != m_toldCaret;
+    m_toldAnchor = anchor;
+    m_toldCaret = caret;
     m_anchor = anchor;
     m_caret = caret;
     showCaret();
     restartBlink();
     viewport()->update();
-    if (moved)
+    if (moved) {
         tellSelection();
+        Q_EMIT selectionMoved();
+    }
 }
 
 void SpanView::tellSelection()
@@ -302,6 +310,14 @@ void SpanView::markProblems(const std::vector<std::pair<qint64, qint64>> &ranges
     m_marks = ranges;
     std::sort(m_marks.begin(), m_marks.end());
     updateScrollBars();
+    viewport()->update();
+}
+
+void SpanView::markPair(const std::vector<std::pair<qint64, qint64>> &ranges)
+{
+    if (ranges.empty() && m_pair.empty())
+        return;
+    m_pair = ranges;
     viewport()->update();
 }
 
@@ -623,6 +639,19 @@ void SpanView::paintEvent(QPaintEvent *)
             painter.setPen(QPen(QColor(kProblemColour), 1));
             painter.drawPath(wave);
         }
+        // A box around each tag of the pair, as far as it shows.
+        for (const auto &[start, end] : m_pair) {
+            if (end < part.from || start > part.to)
+                continue;
+            const qreal from = shownLine.cursorToX(unitInShown(part, std::max(start, part.from)));
+            const qreal to = shownLine.cursorToX(unitInShown(part, std::min(end, part.to)));
+            QColor fill(kTagPairColour);
+            fill.setAlpha(40);
+            painter.setPen(QPen(QColor(kTagPairColour), 1));
+            painter.setBrush(fill);
+            painter.drawRect(QRectF(left + from, y, to - from, m_lineHeight - 1));
+            painter.setBrush(Qt::NoBrush);
+        }
         // A selected line break shows as a little selected room after the line.
         if (part.toLineEnd && selectedFrom <= part.to && selectedTo > part.to)
             painter.fillRect(
@@ -674,7 +703,12 @@ void SpanView::focusOutEvent(QFocusEvent *event)
 
 bool SpanView::event(QEvent *event)
 {
-    return AnswerShortcutOverride(event) || QAbstractScrollArea::event(event);
+    if (AnswerShortcutOverride(event))
+        return true;
+    const bool handled = QAbstractScrollArea::event(event);
+    if (event->type() == QEvent::KeyPress)
+        Q_EMIT keyHandled(static_cast<QKeyEvent *>(event));
+    return handled;
 }
 
 void SpanView::keyPressEvent(QKeyEvent *event)

@@ -66,6 +66,9 @@ public:
     // margin of its line, until an edit on that line.
     void markProblems(const std::vector<std::pair<qint64, qint64>> &ranges);
     const std::vector<std::pair<qint64, qint64>> &problemMarks() const { return m_marks; }
+    // A tag and its partner (byte ranges), boxed until the next change.
+    void markPair(const std::vector<std::pair<qint64, qint64>> &ranges);
+    const std::vector<std::pair<qint64, qint64>> &pairMarks() const { return m_pair; }
 
     // AccessibleDocument
     qint64 textLength() const override { return m_store.units(); }
@@ -86,6 +89,10 @@ Q_SIGNALS:
     void replaced(qint64 at, qint64 removed, const QByteArray &inserted);
     // The text became the saved text again, or stopped being it.
     void savePointChanged(bool reached);
+    // The caret or the selection moved.
+    void selectionMoved();
+    // A key press has been handled.
+    void keyHandled(const QKeyEvent *event);
 
 protected:
     bool event(QEvent *event) override;
@@ -195,6 +202,9 @@ private:
     std::vector<TextFormat> m_formats;
     std::vector<std::uint8_t> m_styles;
     std::vector<std::pair<qint64, qint64>> m_marks; // problems, by start
+    std::vector<std::pair<qint64, qint64>> m_pair;  // the tag pair boxed
+    qint64 m_toldAnchor = 0; // the selection as last told
+    qint64 m_toldCaret = 0;
     // The colours' state before the part of a line last laid out, and the text's version then.
     struct StateBefore {
         qint64 from = -1;

@@ -1,5 +1,6 @@
 #include "editor/viewededitor.h"
 
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -48,4 +49,31 @@ void ViewedEditor::focusView(QWidget *view)
     if (QWidget *window = view->window(); !window->isActiveWindow())
         window->activateWindow();
     view->setFocus(Qt::OtherFocusReason);
+}
+
+void ViewedEditor::watchKeys(QWidget *view)
+{
+    view->installEventFilter(this);
+}
+
+bool ViewedEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress)
+        m_changesAtKey = m_changes;
+    return Editor::eventFilter(watched, event);
+}
+
+void ViewedEditor::keyHandled(const QKeyEvent *event)
+{
+    if (m_changes == m_changesAtKey)
+        return;
+    const QString text = event->text();
+    if (text.isEmpty()
+        || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return;
+    for (const QChar c : text) {
+        if (!c.isPrint())
+            return;
+    }
+    Q_EMIT typed(text);
 }

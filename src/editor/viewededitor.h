@@ -2,6 +2,7 @@
 
 #include "editor/editor.h"
 
+class QKeyEvent;
 class QWidget;
 
 // What the editors over a text view share: telling the contract's signals once each when what
@@ -20,11 +21,18 @@ protected:
     void tellModified();
     // The view gets the keyboard; from another window (a palette) its own comes forward.
     static void focusView(QWidget *view);
+    // Watches the key presses view gets, so that keyHandled can tell what one typed.
+    void watchKeys(QWidget *view);
+    // The view has handled a key press: typed is told when it put text in.
+    void keyHandled(const QKeyEvent *event);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool m_modified = false; // what was last told
     bool m_canUndo = false;
     bool m_canRedo = false;
     quint64 m_changes = 0;
-    bool m_changeTold = true; // contentsChanged went out for the last change
+    bool m_changeTold = true;   // contentsChanged went out for the last change
+    quint64 m_changesAtKey = 0; // the count when the key being handled was pressed
 };

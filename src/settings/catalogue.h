@@ -44,6 +44,10 @@ inline constexpr SettingKey AuthorCompany{"Authorship", "Company Name", ""};
 // How document windows show their text.
 inline constexpr SettingKey ShowHighlighting{"Editor", "Highlight HTML", "ON"};
 inline constexpr SettingKey ShowLineNumbers{"Editor", "Line Numbers", "OFF"};
+// The help given while markup is typed by hand.
+inline constexpr SettingKey CloseTags{"Editor", "Close Tags", "ON"};
+inline constexpr SettingKey CompleteNames{"Editor", "Complete Names", "ON"};
+inline constexpr SettingKey MatchTags{"Editor", "Match Tags", "ON"};
 
 inline constexpr SettingKey FontName{"Fonts", "Font Name", "Arial"};
 inline constexpr SettingKey FontSize{"Fonts", "Font Size", "8.5"};

@@ -31,12 +31,17 @@ enum class Command {
     InsertAuthorship,
     FindReplace,
     CheckPage,
+    CompleteName,
+    MatchingTag,
     // Options
     Toolbars,
     MenuItems,
     Options,
     Highlight,
     LineNumbers,
+    CloseTags,
+    CompleteNames,
+    MatchTags,
     // Window
     Cascade,
     Tile,

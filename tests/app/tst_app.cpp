@@ -462,13 +462,16 @@ void TestApp::menuLayout_data()
            "mnuEPaste &Paste [Ctrl+V]; mnuEDelete De&lete [Del]; mnuESep1 -; "
            "mnuESelectAll Select &All; mnuETime Time/&Date; mnuEdittab_0 -; "
            "mnuEdittab_1 Insert File; mnuEdittab_2 -; mnuEdittab_3 Insert Authorship; "
-           "mnuEdittab_5 -; mnuSearch &Search; mnuCheckPage Check Page [F7]";
+           "mnuEdittab_5 -; mnuSearch &Search; mnuCheckPage Check Page [F7]; "
+           "mnuCompleteName Complete Name [Ctrl+Space]; "
+           "mnuMatchingTag Go to Matching Tag [Ctrl+M]";
     QTest::newRow("document Options")
         << false << "mnuOptions"
         << "Options"
         << "mnutoolbar Toolbars (hidden); mnuOToolbar_3 Menu Items; mnuToolPalettes Tool "
            "Palettes...; mnuMenu1_0 -; mnuback Options; mnuShowSep -; mnuHighlight Highlight "
-           "HTML; mnuLineNumbers Line Numbers";
+           "HTML; mnuLineNumbers Line Numbers; mnuTypingSep -; mnuCloseTags Close Tags; "
+           "mnuCompleteNames Complete Names; mnuMatchTags Match Tags";
     QTest::newRow("document Window")
         << false << "mnuWindow"
         << "Window"

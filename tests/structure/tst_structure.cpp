@@ -17,9 +17,11 @@ namespace {
 
 // Floors from the bottom; folders on one floor may use each other.
 const QHash<QString, int> kFloors = {
-    {QStringLiteral("platform"), 0}, {QStringLiteral("settings"), 0}, {QStringLiteral("editor"), 1},
-    {QStringLiteral("document"), 2}, {QStringLiteral("tags"), 3},     {QStringLiteral("app"), 4},
-    {QStringLiteral("wizards"), 5},  {QStringLiteral("palettes"), 5}, {QStringLiteral("search"), 5},
+    {QStringLiteral("platform"), 0}, {QStringLiteral("settings"), 0},
+    {QStringLiteral("editor"), 1},   {QStringLiteral("document"), 2},
+    {QStringLiteral("tags"), 3},     {QStringLiteral("typing"), 3},
+    {QStringLiteral("app"), 4},      {QStringLiteral("wizards"), 5},
+    {QStringLiteral("palettes"), 5}, {QStringLiteral("search"), 5},
     {QStringLiteral("options"), 5},  {QStringLiteral("checks"), 5},
 };
 constexpr int kTopFloor = 5;

@@ -2,6 +2,7 @@
 #include "tags/insertion.h"
 #include "tags/menubuilder.h"
 #include "tags/tables.h"
+#include "tags/vocabulary.h"
 
 #include "markedtext.h"
 #include "menudescription.h"
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void focusStep_data();
     void focusStep();
     void wizardItemsInsertNothing();
+    void typingHelpKnowsWhatTheMenusInsert();
 
 private:
     void load(const QString &marked);
@@ -686,6 +689,49 @@ void TestTags::wizardItemsInsertNothing()
     }
     QCOMPARE(commands, (QList<Command>{Command::ImageWizard, Command::FormWizard}));
     QCOMPARE(marked(), QStringLiteral("ab[XYZ]cd"));
+}
+
+namespace {
+
+void CollectMarkup(const TagMenu &menu, QStringList &pieces)
+{
+    for (const TagItems &items : menu.items) {
+        for (const TagRow &row : items.rows) {
+            pieces << QString::fromLatin1(row.text) + QString::fromLatin1(row.close);
+            if (row.submenu)
+                CollectMarkup(*row.submenu, pieces);
+        }
+    }
+}
+
+} // namespace
+
+// Every element and attribute a tag menu writes is one the typing help completes.
+void TestTags::typingHelpKnowsWhatTheMenusInsert()
+{
+    QStringList pieces;
+    for (const TagMenu *menu : DocumentTagMenus())
+        CollectMarkup(*menu, pieces);
+    static const QRegularExpression tag(QStringLiteral("</?([A-Za-z][A-Za-z0-9]*)"));
+    // "NAME=" anywhere, or a piece that is a blank and a name alone (" ISMAP").
+    static const QRegularExpression attribute(
+        QStringLiteral("([A-Za-z][A-Za-z0-9-]*)=|^ ([A-Za-z][A-Za-z0-9-]*)$"));
+    QStringList unknown;
+    for (const QString &piece : std::as_const(pieces)) {
+        for (const QRegularExpressionMatch &m : tag.globalMatch(piece)) {
+            if (!vocabulary::IsElement(m.captured(1)))
+                unknown << QLatin1Char('<') + m.captured(1) + QLatin1Char('>');
+        }
+        for (const QRegularExpressionMatch &m : attribute.globalMatch(piece)) {
+            const QString name = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+            // " IDENT" is two rows' own spelling of INDENT, which the list offers instead.
+            if (!vocabulary::IsAttribute(name) && !vocabulary::IsElement(name)
+                && name != QLatin1String("IDENT"))
+                unknown << name;
+        }
+    }
+    unknown.removeDuplicates();
+    QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(TestTags)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class Editor;
+
+// Reading the markup around the caret, for the typing help. Nothing here parses a page: each
+// question looks back or forward from a place, at most kFarthest characters, and gives up
+// past that.
+namespace markupscan {
+
+inline constexpr int kFarthest = 1 << 20;
+
+// The element left open before position (the name as its start tag wrote it), for an end
+// tag begun there: empty when none is open, when position is inside a comment or a tag, or
+// when the answer lies farther back than kFarthest. Elements that need no end tag
+// (vocabulary::NeedsNoEndTag) are never the answer.
+QString OpenElementBefore(const Editor &editor, int position);
+
+// A tag in the text: where it starts ("<") and how long it is (to ">" included), its name as
+// written and where that is, and whether it is an end tag.
+struct Tag {
+    int start = 0;
+    int length = 0;
+    QString name;
+    int nameStart = 0;
+    bool end = false;
+};
+// The tag whose name position is in (from just before its first letter to just after its
+// last).
+std::optional<Tag> TagWithNameAt(const Editor &editor, int position);
+// The tag that closes the element tag opens, or opens the one it closes: none when there is
+// none within kFarthest, or tag's element needs no end tag.
+std::optional<Tag> PartnerOf(const Editor &editor, const Tag &tag);
+
+// A name being typed at position: an element's after "<", or an attribute's inside a start
+// tag after a blank. prefix is what has been typed of it (it may be empty after a blank).
+struct NameBeingTyped {
+    enum class Kind { Element, Attribute } kind = Kind::Element;
+    int start = 0; // where prefix starts
+    QString prefix;
+    QString element; // for an attribute: the tag's element, as written
+};
+std::optional<NameBeingTyped> NameBefore(const Editor &editor, int position);
+
+} // namespace markupscan

@@ -1,0 +1,324 @@
+#include "typing/typinghelp.h"
+
+#include "editor/editor.h"
+#include "tags/vocabulary.h"
+#include "typing/completionlist.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+using markupscan::NameBeingTyped;
+
+namespace {
+
+bool HasLower(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLower(); });
+}
+
+bool HasUpper(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isUpper(); });
+}
+
+// The keys the list takes while it shows; every other key is the text's.
+bool IsListKey(const QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Tab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+TypingHelp::TypingHelp(Editor &editor)
+    : QObject(&editor)
+    , m_editor(editor)
+{
+    setObjectName(QStringLiteral("typingHelp"));
+    connect(&editor, &Editor::typed, this, &TypingHelp::typed);
+    connect(&editor, &Editor::caretMoved, this, &TypingHelp::caretMoved);
+    connect(&editor, &Editor::widgetReplaced, this, [this] {
+        hideList();
+        watch(m_editor.widget());
+    });
+    watch(editor.widget());
+}
+
+TypingHelp::~TypingHelp()
+{
+    delete m_list.data();
+}
+
+TypingHelp *TypingHelp::of(Editor &editor)
+{
+    return editor.findChild<TypingHelp *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void TypingHelp::watch(QWidget *view)
+{
+    if (m_view)
+        m_view->removeEventFilter(this);
+    m_view = view;
+    if (view)
+        view->installEventFilter(this);
+}
+
+void TypingHelp::setCompleteNames(bool on)
+{
+    m_completeNames = on;
+    if (!on)
+        hideList();
+}
+
+void TypingHelp::setMatchTags(bool on)
+{
+    m_matchTags = on;
+    if (!on && m_paired) {
+        m_editor.markTagPair({});
+        m_paired = false;
+    }
+}
+
+CompletionList *TypingHelp::shownList() const
+{
+    return m_list && m_list->isVisible() ? m_list.data() : nullptr;
+}
+
+void TypingHelp::typed(const QString &text)
+{
+    if (m_closeTags && text == QLatin1String("/"))
+        closeTag();
+    if (m_completeNames)
+        followName(true);
+}
+
+void TypingHelp::caretMoved()
+{
+    if (m_typedOver.caret >= 0 && m_editor.selectionStart() != m_typedOver.caret)
+        m_typedOver = {};
+    if (shownList())
+        followName(false);
+    if (m_matchTags || m_paired)
+        markPair();
+}
+
+void TypingHelp::closeTag()
+{
+    if (m_editor.selectionLength() != 0)
+        return;
+    const int caret = m_editor.selectionStart();
+    if (caret < 2 || m_editor.textAt(caret - 2, 2) != QLatin1String("</"))
+        return;
+    const QString element = markupscan::OpenElementBefore(m_editor, caret - 2);
+    if (element.isEmpty())
+        return;
+    m_editor.replaceSelection(element + QLatin1Char('>'));
+    m_typedOver = {m_editor.selectionStart(), element + QLatin1Char('>'), 0};
+}
+
+void TypingHelp::followName(bool open)
+{
+    if (m_editor.selectionLength() != 0) {
+        hideList();
+        return;
+    }
+    const std::optional<NameBeingTyped> name = markupscan::NameBefore(m_editor,
+                                                                      m_editor.selectionStart());
+    if (shownList()) {
+        if (name && name->start == m_name.start && name->kind == m_name.kind) {
+            m_name = *name;
+            const QStringList names = name->kind == NameBeingTyped::Kind::Element
+                                          ? vocabulary::ElementsStartingWith(name->prefix)
+                                          : vocabulary::AttributesStartingWith(name->element,
+                                                                               name->prefix);
+            if (names.isEmpty()) {
+                hideList();
+            } else {
+                QStringList shown;
+                for (const QString &each : names)
+                    shown << inCaseOf(each);
+                m_list->setNames(shown);
+            }
+            return;
+        }
+        hideList();
+    }
+    if (!open || !name || name->start == m_dismissedAt)
+        return;
+    // "<" alone opens nothing: a letter after it does.
+    if (name->kind == NameBeingTyped::Kind::Element && name->prefix.isEmpty())
+        return;
+    openList(*name, false);
+}
+
+bool TypingHelp::openList(const NameBeingTyped &name, bool byHand)
+{
+    Q_UNUSED(byHand);
+    const QStringList names = name.kind == NameBeingTyped::Kind::Element
+                                  ? vocabulary::ElementsStartingWith(name.prefix)
+                                  : vocabulary::AttributesStartingWith(name.element, name.prefix);
+    if (names.isEmpty() || !m_view)
+        return false;
+    m_name = name;
+    QStringList shown;
+    for (const QString &each : names)
+        shown << inCaseOf(each);
+    if (!m_list) {
+        m_list = new CompletionList(m_view);
+        connect(m_list, &CompletionList::clicked, this, &TypingHelp::take);
+    }
+    const QRect caret = m_view->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    m_list->showAt(QRect(m_view->mapToGlobal(caret.topLeft()), caret.size()), shown);
+    return true;
+}
+
+void TypingHelp::hideList()
+{
+    if (m_list && m_list->isVisible())
+        m_list->hide();
+}
+
+void TypingHelp::take()
+{
+    if (!shownList())
+        return;
+    QString text = m_list->chosen();
+    hideList();
+    if (text.isEmpty() || m_editor.selectionLength() != 0)
+        return;
+    const int caret = m_editor.selectionStart();
+    const bool valued = m_name.kind == NameBeingTyped::Kind::Attribute
+                        && !vocabulary::TakesNoValue(text);
+    if (valued)
+        text += QStringLiteral("=\"\"");
+    // One step to undo: the name typed so far gives way to the whole one.
+    m_editor.select(m_name.start, caret - m_name.start);
+    m_editor.replaceSelection(text);
+    if (valued)
+        m_editor.setCaret(m_editor.selectionStart() - 1);
+}
+
+bool TypingHelp::complete()
+{
+    if (!m_completeNames || m_editor.selectionLength() != 0)
+        return false;
+    const std::optional<NameBeingTyped> name = markupscan::NameBefore(m_editor,
+                                                                      m_editor.selectionStart());
+    m_dismissedAt = -1;
+    return name && openList(*name, true);
+}
+
+bool TypingHelp::goToPartner()
+{
+    if (m_editor.selectionLength() != 0)
+        return false;
+    const std::optional<markupscan::Tag> tag = markupscan::TagWithNameAt(m_editor,
+                                                                         m_editor.selectionStart());
+    if (!tag)
+        return false;
+    const std::optional<markupscan::Tag> partner = markupscan::PartnerOf(m_editor, *tag);
+    if (!partner)
+        return false;
+    m_editor.setCaret(partner->nameStart);
+    return true;
+}
+
+void TypingHelp::markPair()
+{
+    std::optional<markupscan::Tag> tag;
+    std::optional<markupscan::Tag> partner;
+    if (m_matchTags && m_editor.selectionLength() == 0) {
+        tag = markupscan::TagWithNameAt(m_editor, m_editor.selectionStart());
+        if (tag)
+            partner = markupscan::PartnerOf(m_editor, *tag);
+    }
+    if (partner) {
+        m_editor.markTagPair({{tag->start, tag->length}, {partner->start, partner->length}});
+        m_paired = true;
+    } else if (m_paired) {
+        m_editor.markTagPair({});
+        m_paired = false;
+    }
+}
+
+QString TypingHelp::inCaseOf(const QString &name) const
+{
+    // As the name was begun; a name not begun as its tag was written, or as the menus write.
+    const QString &model = !m_name.prefix.isEmpty() ? m_name.prefix : m_name.element;
+    return HasLower(model) && !HasUpper(model) ? name.toLower() : name.toUpper();
+}
+
+bool TypingHelp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::KeyPress && m_typedOver.caret >= 0) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        if (text.size() == 1 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            && m_editor.selectionLength() == 0
+            && m_editor.selectionStart() == m_typedOver.caret
+            && text.compare(m_typedOver.text.at(m_typedOver.typed), Qt::CaseInsensitive) == 0) {
+            if (++m_typedOver.typed == m_typedOver.text.size())
+                m_typedOver = {};
+            return true;
+        }
+        m_typedOver = {};
+    }
+    if (watched != m_view || !shownList())
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (IsListKey(static_cast<QKeyEvent *>(event))) {
+            event->accept();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!IsListKey(key))
+            break;
+        switch (key->key()) {
+        case Qt::Key_Up:
+            m_list->step(-1);
+            break;
+        case Qt::Key_Down:
+            m_list->step(1);
+            break;
+        case Qt::Key_PageUp:
+            m_list->step(-m_list->pageRows());
+            break;
+        case Qt::Key_PageDown:
+            m_list->step(m_list->pageRows());
+            break;
+        case Qt::Key_Escape:
+            m_dismissedAt = m_name.start;
+            hideList();
+            break;
+        default: // Tab, Return, Enter
+            take();
+            break;
+        }
+        return true;
+    }
+    case QEvent::FocusOut:
+    case QEvent::Hide:
+    case QEvent::Wheel:
+        hideList();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}

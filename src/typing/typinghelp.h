@@ -1,0 +1,71 @@
+#pragma once
+
+#include "typing/markupscan.h"
+
+#include <QObject>
+#include <QPointer>
+
+class CompletionList;
+class Editor;
+class QWidget;
+
+// The help a document's editor gives while markup is typed by hand: "</" closes the element
+// left open, a list completes element and attribute names, and the tag whose name the caret is
+// in is boxed with its partner. Each can be switched off; what is off does no work.
+class TypingHelp : public QObject
+{
+    Q_OBJECT
+public:
+    // Helps in editor, for as long as it lives.
+    explicit TypingHelp(Editor &editor);
+    ~TypingHelp() override;
+
+    // The help of an editor; null when it has none.
+    static TypingHelp *of(Editor &editor);
+
+    void setCloseTags(bool on) { m_closeTags = on; }
+    void setCompleteNames(bool on);
+    void setMatchTags(bool on);
+
+    // Opens the list of names for the name at the caret, even one not begun; false when the
+    // caret is at no name.
+    bool complete();
+    // Puts the caret in the name of the partner of the tag it is in; false when there is none.
+    bool goToPartner();
+
+    // The list of names, while it shows; null when it does not.
+    CompletionList *shownList() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void watch(QWidget *view);
+    void typed(const QString &text);
+    void caretMoved();
+    void closeTag();
+    // Follows the name at the caret with the list: opening it only when open.
+    void followName(bool open);
+    bool openList(const markupscan::NameBeingTyped &name, bool byHand);
+    void hideList();
+    void take();
+    void markPair();
+    QString inCaseOf(const QString &name) const;
+
+    Editor &m_editor;
+    QPointer<QWidget> m_view;
+    QPointer<CompletionList> m_list;
+    markupscan::NameBeingTyped m_name; // the name the list is for
+    int m_dismissedAt = -1;            // where a name starts whose list Escape closed
+    bool m_closeTags = true;
+    bool m_completeNames = true;
+    bool m_matchTags = true;
+    bool m_paired = false; // a pair is boxed
+    // The name "</" put in: typed again at once, as by one who did not look, its letters are
+    // passed over instead of going in twice.
+    struct TypedOver {
+        int caret = -1; // where the caret stands after it; -1: none
+        QString text;
+        qsizetype typed = 0;
+    } m_typedOver;
+};

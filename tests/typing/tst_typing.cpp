@@ -1,0 +1,296 @@
+// The help given while markup is typed by hand, on each of the two text views: "</" closes
+// the element left open, a list completes names, and a tag's partner is boxed; each off does
+// nothing.
+#include "editor/documentaccessible.h"
+#include "editor/documenteditor.h"
+#include "editor/spaneditor.h"
+#include "editor/spanview.h"
+#include "typing/completionlist.h"
+#include "typing/typinghelp.h"
+
+#include "markedtext.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <memory>
+
+class TestTyping final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase_data();
+    void init();
+    void cleanup();
+
+    void closeTag_data();
+    void closeTag();
+    void closedNameIsOneUndoStep();
+    void completion_data();
+    void completion();
+    void completionListIsReadable();
+    void matchingTag_data();
+    void matchingTag();
+    void switchedOffDoesNothing();
+
+private:
+    // Types keys into the editor: characters as they stand, and {Down}, {Up}, {Tab},
+    // {Return}, {Escape}, {Backspace}, {CtrlSpace}.
+    void type(const QString &keys);
+
+    std::unique_ptr<Editor> m_editor;
+    TypingHelp *m_help = nullptr;
+};
+
+void TestTyping::initTestCase_data()
+{
+    QTest::addColumn<bool>("spans");
+    QTest::newRow("Scintilla") << false;
+    QTest::newRow("spans") << true;
+}
+
+void TestTyping::init()
+{
+    QFETCH_GLOBAL(bool, spans);
+    InstallDocumentAccessible();
+    if (spans)
+        m_editor = std::make_unique<SpanEditor>(new SpanView);
+    else
+        m_editor = CreateDocumentEditor();
+    m_editor->widget()->resize(600, 300);
+    m_editor->widget()->show();
+    m_help = new TypingHelp(*m_editor);
+}
+
+void TestTyping::cleanup()
+{
+    m_editor.reset();
+}
+
+void TestTyping::type(const QString &keys)
+{
+    static const QHash<QString, Qt::Key> named = {
+        {QStringLiteral("Down"), Qt::Key_Down},
+        {QStringLiteral("Up"), Qt::Key_Up},
+        {QStringLiteral("Tab"), Qt::Key_Tab},
+        {QStringLiteral("Return"), Qt::Key_Return},
+        {QStringLiteral("Escape"), Qt::Key_Escape},
+        {QStringLiteral("Backspace"), Qt::Key_Backspace},
+    };
+    QWidget *view = m_editor->widget();
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (keys.at(i) == QLatin1Char('{')) {
+            const qsizetype end = keys.indexOf(QLatin1Char('}'), i);
+            const QString name = keys.mid(i + 1, end - i - 1);
+            if (name == QLatin1String("CtrlSpace"))
+                m_help->complete(); // the command Ctrl+Space runs
+            else
+                QTest::keyClick(view, named.value(name));
+            i = end;
+        } else {
+            QTest::keyClicks(view, keys.mid(i, 1));
+        }
+    }
+}
+
+void TestTyping::closeTag_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after"); // once "/" is typed
+    QTest::newRow("nested") << "<B><I>x<|"
+                            << "<B><I>x</I>|";
+    QTest::newRow("with attributes") << "<A HREF=\"a.htm\" TITLE=\"b>c\">link<|"
+                                     << "<A HREF=\"a.htm\" TITLE=\"b>c\">link</A>|";
+    QTest::newRow("lower case as opened") << "<p><em>x<|"
+                                          << "<p><em>x</em>|";
+    QTest::newRow("closed ones are passed over") << "<UL>\n<LI><B>one</B>\n<LI>two<|"
+                                                 << "<UL>\n<LI><B>one</B>\n<LI>two</UL>|";
+    QTest::newRow("cells, rows and paragraphs need no end") << "<TABLE><TR><TD><P>x<|"
+                                                            << "<TABLE><TR><TD><P>x</TABLE>|";
+    QTest::newRow("an element that needs no end") << "<BR><|"
+                                                  << "<BR></|";
+    QTest::newRow("after a closed element") << "<B>x</B> <|"
+                                            << "<B>x</B> </|";
+    QTest::newRow("none open") << "plain <|"
+                               << "plain </|";
+    QTest::newRow("inside a comment") << "<B><!-- x <|"
+                                      << "<B><!-- x </|";
+    QTest::newRow("past a comment") << "<B><!-- <I> -->x<|"
+                                    << "<B><!-- <I> -->x</B>|";
+    QTest::newRow("inside a quoted value") << "<B><A TITLE=\"a<|"
+                                           << "<B><A TITLE=\"a</|";
+    QTest::newRow("crossed") << "<B><I>x</B><|"
+                             << "<B><I>x</B></I>|";
+    QTest::newRow("across lines") << "<DL>\n<DT>a\n<DD>b\n<|"
+                                  << "<DL>\n<DT>a\n<DD>b\n</DL>|";
+}
+
+void TestTyping::closeTag()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QVERIFY(SetMarked(*m_editor, before));
+    type(QStringLiteral("/"));
+    QCOMPARE(Marked(*m_editor), after);
+}
+
+void TestTyping::closedNameIsOneUndoStep()
+{
+    QVERIFY(SetMarked(*m_editor, QStringLiteral("<B>x|")));
+    type(QStringLiteral("</"));
+    QCOMPARE(Marked(*m_editor), QStringLiteral("<B>x</B>|"));
+    m_editor->undo();
+    QCOMPARE(m_editor->text(), QStringLiteral("<B>x</"));
+}
+
+void TestTyping::completion_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("listed"); // the list's entries as it ends, "" when hidden
+    const auto row = [](const char *name, const char *before, const char *keys, const char *after,
+                        const char *listed) {
+        QTest::newRow(name) << QString::fromUtf8(before) << QString::fromUtf8(keys)
+                            << QString::fromUtf8(after) << QString::fromUtf8(listed);
+    };
+    // clang-format off
+    row("a letter after < lists names", "|", "<ta", "<ta|", "tab table");
+    row("Tab takes the chosen one", "|", "<ta{Down}{Tab}", "<table|", "");
+    row("Return takes it, in capitals as begun", "|", "<BLO{Return}", "<BLOCKQUOTE|", "");
+    row("Escape keeps what was typed; typing on does not reopen it", "|", "<ta{Escape}b", "<tab|", "");
+    row("a sign that is no name's closes it", "|", "<b>", "<b>|", "");
+    row("typed on without looking", "|", "<em>x</em>", "<em>x</em>|", "");
+    row("no name begins so", "|", "<qz", "<qz|", "");
+    row("a blank in a tag lists its attributes", "<IMG|", " AL", "<IMG AL|", "ALIGN ALT");
+    row("an attribute with its value's quotes", "<IMG|", " AL{Down}{Return}", "<IMG ALT=\"|\"", "");
+    row("an attribute without a value", "<img|", " ism{Tab}", "<img ismap|", "");
+    row("Backspace follows the name", "|", "<tab{Backspace}{Backspace}", "<t|",
+        "t tab table td text textarea th tilde title tr tt");
+    row("no list in a quoted value", "<A TITLE=\"x|", " h", "<A TITLE=\"x h|", "");
+    row("no list in text", "|", "a < b", "a < b|", "");
+    row("Ctrl+Space opens it by hand", "<IMG ALT=\"x\" |", "{CtrlSpace}u", "<IMG ALT=\"x\" u|",
+        "units usemap");
+    // clang-format on
+}
+
+void TestTyping::completion()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(QString, after);
+    QFETCH(QString, listed);
+    QVERIFY(SetMarked(*m_editor, before));
+    type(keys);
+    QCOMPARE(Marked(*m_editor), after);
+    CompletionList *list = m_help->shownList();
+    QStringList entries;
+    for (int i = 0; list && i < list->count(); ++i)
+        entries << list->item(i)->text();
+    QCOMPARE(entries.join(QLatin1Char(' ')), listed);
+    if (list) {
+        // It never took the keyboard.
+        QVERIFY(!list->hasFocus());
+    }
+}
+
+void TestTyping::completionListIsReadable()
+{
+    QVERIFY(SetMarked(*m_editor, QStringLiteral("|")));
+    type(QStringLiteral("<ta{Down}"));
+    CompletionList *list = m_help->shownList();
+    QVERIFY(list);
+    QAccessibleInterface *readable = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(readable);
+    QCOMPARE(readable->text(QAccessible::Name), QStringLiteral("Completions"));
+    QCOMPARE(readable->role(), QAccessible::List);
+    QCOMPARE(readable->childCount(), 2);
+    QCOMPARE(readable->child(1)->text(QAccessible::Name), QStringLiteral("table"));
+    QVERIFY(readable->child(1)->state().selected);
+    QVERIFY(!readable->child(0)->state().selected);
+}
+
+void TestTyping::matchingTag_data()
+{
+    QTest::addColumn<QString>("text");    // with the caret
+    QTest::addColumn<QString>("tag");     // the tag the caret is in, "" for no marks
+    QTest::addColumn<QString>("partner"); // its partner, found after it
+    QTest::newRow("start tag") << "<B>x</B><|B>y</B>"
+                               << "<B>"
+                               << "</B>";
+    QTest::newRow("end tag, back to its start") << "<B>x</B|>"
+                                                << "</B>"
+                                                << "<B>";
+    QTest::newRow("nested of one name") << "<DIV|><DIV>x</DIV>y</DIV>"
+                                        << "<DIV>"
+                                        << "</DIV>y";
+    QTest::newRow("the inner one") << "<DIV><DIV>x</D|IV>y</DIV>"
+                                   << "</DIV>"
+                                   << "<DIV>x";
+    QTest::newRow("across lines") << "<UL|>\n<LI>a\n<LI>b\n</UL>"
+                                  << "<UL>"
+                                  << "</UL>";
+    QTest::newRow("with attributes") << "<A| HREF=\"x\">a</A>"
+                                     << "<A HREF=\"x\">"
+                                     << "</A>";
+    QTest::newRow("unclosed") << "<B|>x"
+                              << ""
+                              << "";
+    QTest::newRow("needs no end") << "<P|>x<P>y"
+                                  << ""
+                                  << "";
+    QTest::newRow("caret in text") << "<B>x|</B>"
+                                   << ""
+                                   << "";
+    QTest::newRow("a comment between") << "<B|><!-- </B> -->x</B>"
+                                       << "<B>"
+                                       << "</B>";
+}
+
+void TestTyping::matchingTag()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tag);
+    QFETCH(QString, partner);
+    const int caret = int(text.indexOf(QLatin1Char('|')));
+    m_editor->setText(text.remove(caret, 1));
+    m_editor->setCaret(caret);
+    const std::vector<Editor::Mark> marks = m_editor->tagPairMarks();
+    if (tag.isEmpty()) {
+        QVERIFY(marks.empty());
+        QVERIFY(!m_help->goToPartner());
+        QCOMPARE(m_editor->selectionStart(), caret);
+        return;
+    }
+    QCOMPARE(marks.size(), std::size_t(2));
+    QStringList marked;
+    for (const Editor::Mark &mark : marks)
+        marked << m_editor->textAt(mark.start, mark.length);
+    QVERIFY2(marked.contains(tag), qPrintable(marked.join(QLatin1Char(','))));
+    // Ctrl+M goes to the partner's name, and back.
+    QVERIFY(m_help->goToPartner());
+    const int there = m_editor->selectionStart();
+    const QString from = m_editor->textAt(there - 2, 2 + int(partner.size()));
+    QVERIFY2(from.contains(partner.mid(0, 2)), qPrintable(from));
+    QVERIFY(m_help->goToPartner());
+    QVERIFY(std::abs(m_editor->selectionStart() - caret) <= 4);
+}
+
+void TestTyping::switchedOffDoesNothing()
+{
+    m_help->setCloseTags(false);
+    m_help->setCompleteNames(false);
+    m_help->setMatchTags(false);
+    QVERIFY(SetMarked(*m_editor, QStringLiteral("<B>x|")));
+    type(QStringLiteral("</<ta{Tab}"));
+    QCOMPARE(Marked(*m_editor), QStringLiteral("<B>x</<ta\t|"));
+    QVERIFY(!m_help->shownList());
+    m_editor->setText(QStringLiteral("<B>x</B>"));
+    m_editor->setCaret(1);
+    QVERIFY(m_editor->tagPairMarks().empty());
+    QVERIFY(!m_help->complete());
+}
+
+QTEST_MAIN(TestTyping)
+#include "tst_typing.moc"
