@@ -34,23 +34,35 @@ void CompletionList::setNames(const QStringList &names)
     addItems(names);
     const qsizetype keep = names.indexOf(was);
     setCurrentRow(keep >= 0 ? int(keep) : 0);
+    fit();
+}
+
+void CompletionList::fit()
+{
+    const int rowHeight = std::max(sizeHintForRow(0), fontMetrics().height());
+    const int rows = std::clamp(count(), 1, kRowsShown);
+    const int width = std::max(sizeHintForColumn(0) + verticalScrollBar()->sizeHint().width(),
+                               fontMetrics().averageCharWidth() * 12)
+                      + 2 * frameWidth() + 8;
+    const QPoint bottomLeft = geometry().bottomLeft();
+    resize(width, rows * rowHeight + 2 * frameWidth());
+    // Above the caret, a list that shrinks keeps its foot where it was.
+    if (m_above)
+        move(bottomLeft.x(), bottomLeft.y() - height() + 1);
 }
 
 void CompletionList::showAt(const QRect &caret, const QStringList &names)
 {
+    m_above = false;
     setNames(names);
-    const int rowHeight = std::max(sizeHintForRow(0), fontMetrics().height());
-    const int rows = std::min(kRowsShown, int(names.size()));
-    const int width = std::max(sizeHintForColumn(0) + verticalScrollBar()->sizeHint().width(),
-                               fontMetrics().averageCharWidth() * 12)
-                      + 2 * frameWidth() + 8;
-    resize(width, rows * rowHeight + 2 * frameWidth());
     QPoint at = caret.bottomLeft() + QPoint(0, 2);
     if (const QScreen *screen = QGuiApplication::screenAt(caret.center())) {
         const QRect room = screen->availableGeometry();
-        if (at.y() + height() > room.bottom())
+        if (at.y() + height() > room.bottom()) {
             at.setY(caret.top() - height() - 2);
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width)));
+            m_above = true;
+        }
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
     }
     move(at);
     show();

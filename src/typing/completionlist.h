@@ -27,5 +27,8 @@ Q_SIGNALS:
     void clicked();
 
 private:
+    void fit(); // as high as its entries, ten at most, and as wide as the widest
     void tellChoice();
+
+    bool m_above = false; // shown above the caret
 };

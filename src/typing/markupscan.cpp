@@ -249,9 +249,42 @@ std::optional<Tag> PartnerOf(const Editor &editor, const Tag &tag)
     return std::nullopt;
 }
 
+namespace {
+
+// The quote a start tag's value is open with at the end of before (which ends in a tag that
+// starts at lt), or none.
+QChar OpenQuote(const QString &before, qsizetype lt)
+{
+    QChar quote;
+    for (qsizetype i = lt + 1; i < before.size(); ++i) {
+        const QChar c = before.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        }
+    }
+    return quote;
+}
+
+constexpr int kTagWindow = 4096;
+
+} // namespace
+
+bool InQuotedValue(const Editor &editor, int position)
+{
+    position = std::clamp(position, 0, editor.length());
+    const int from = std::max(0, position - kTagWindow);
+    const QString before = editor.textAt(from, position - from);
+    if (EndsInComment(before) || !EndsInTag(before))
+        return false;
+    const qsizetype lt = before.lastIndexOf(QLatin1Char('<'));
+    return !NameAt(before, lt + 1).isEmpty() && !OpenQuote(before, lt).isNull();
+}
+
 std::optional<NameBeingTyped> NameBefore(const Editor &editor, int position)
 {
-    constexpr int kTagWindow = 4096;
     position = std::clamp(position, 0, editor.length());
     const int from = std::max(0, position - kTagWindow);
     const QString text = editor.textAt(from, position - from);
@@ -280,17 +313,7 @@ std::optional<NameBeingTyped> NameBefore(const Editor &editor, int position)
     const QString element = NameAt(before, lt + 1);
     if (element.isEmpty())
         return std::nullopt;
-    QChar quote;
-    for (qsizetype i = lt + 1 + element.size(); i < before.size(); ++i) {
-        const QChar c = before.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-        }
-    }
-    if (!quote.isNull())
+    if (!OpenQuote(before, lt).isNull())
         return std::nullopt;
     return NameBeingTyped{NameBeingTyped::Kind::Attribute, from + int(start), prefix, element};
 }

@@ -45,4 +45,7 @@ struct NameBeingTyped {
 };
 std::optional<NameBeingTyped> NameBefore(const Editor &editor, int position);
 
+// Whether position is inside a quoted attribute value of a start tag.
+bool InQuotedValue(const Editor &editor, int position);
+
 } // namespace markupscan

@@ -21,6 +21,21 @@ bool HasUpper(const QString &text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isUpper(); });
 }
 
+bool IsModifierKey(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The keys the list takes while it shows; every other key is the text's.
 bool IsListKey(const QKeyEvent *event)
 {
@@ -254,6 +269,20 @@ void TypingHelp::markPair()
     }
 }
 
+bool TypingHelp::overClosingQuote()
+{
+    // A quote typed at the closing quote of a value in a tag steps over it, as completing an
+    // attribute wrote both quotes.
+    if (m_editor.selectionLength() != 0)
+        return false;
+    const int caret = m_editor.selectionStart();
+    if (m_editor.textAt(caret, 1) != QLatin1String("\"")
+        || !markupscan::InQuotedValue(m_editor, caret))
+        return false;
+    m_editor.setCaret(caret + 1);
+    return true;
+}
+
 QString TypingHelp::inCaseOf(const QString &name) const
 {
     // As the name was begun; a name not begun as its tag was written, or as the menus write.
@@ -263,12 +292,12 @@ QString TypingHelp::inCaseOf(const QString &name) const
 
 bool TypingHelp::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view && event->type() == QEvent::KeyPress && m_typedOver.caret >= 0) {
+    if (watched == m_view && event->type() == QEvent::KeyPress && m_typedOver.caret >= 0
+        && !IsModifierKey(static_cast<QKeyEvent *>(event))) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QString text = key->text();
         if (text.size() == 1 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            && m_editor.selectionLength() == 0
-            && m_editor.selectionStart() == m_typedOver.caret
+            && m_editor.selectionLength() == 0 && m_editor.selectionStart() == m_typedOver.caret
             && text.compare(m_typedOver.text.at(m_typedOver.typed), Qt::CaseInsensitive) == 0) {
             if (++m_typedOver.typed == m_typedOver.text.size())
                 m_typedOver = {};
@@ -276,6 +305,9 @@ bool TypingHelp::eventFilter(QObject *watched, QEvent *event)
         }
         m_typedOver = {};
     }
+    if (watched == m_view && event->type() == QEvent::KeyPress && m_completeNames
+        && static_cast<QKeyEvent *>(event)->text() == QLatin1String("\"") && overClosingQuote())
+        return true;
     if (watched != m_view || !shownList())
         return QObject::eventFilter(watched, event);
     switch (event->type()) {

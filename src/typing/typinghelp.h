@@ -50,6 +50,7 @@ private:
     void hideList();
     void take();
     void markPair();
+    bool overClosingQuote();
     QString inCaseOf(const QString &name) const;
 
     Editor &m_editor;

@@ -36,7 +36,7 @@ private Q_SLOTS:
 
 private:
     // Types keys into the editor: characters as they stand, and {Down}, {Up}, {Tab},
-    // {Return}, {Escape}, {Backspace}, {CtrlSpace}.
+    // {Return}, {Escape}, {Backspace}, {Shift}, {CtrlSpace}.
     void type(const QString &keys);
 
     std::unique_ptr<Editor> m_editor;
@@ -77,6 +77,7 @@ void TestTyping::type(const QString &keys)
         {QStringLiteral("Return"), Qt::Key_Return},
         {QStringLiteral("Escape"), Qt::Key_Escape},
         {QStringLiteral("Backspace"), Qt::Key_Backspace},
+        {QStringLiteral("Shift"), Qt::Key_Shift},
     };
     QWidget *view = m_editor->widget();
     for (qsizetype i = 0; i < keys.size(); ++i) {
@@ -161,10 +162,12 @@ void TestTyping::completion_data()
     row("Return takes it, in capitals as begun", "|", "<BLO{Return}", "<BLOCKQUOTE|", "");
     row("Escape keeps what was typed; typing on does not reopen it", "|", "<ta{Escape}b", "<tab|", "");
     row("a sign that is no name's closes it", "|", "<b>", "<b>|", "");
-    row("typed on without looking", "|", "<em>x</em>", "<em>x</em>|", "");
+    row("typed on without looking", "|", "<em>x</em{Shift}>", "<em>x</em>|", "");
     row("no name begins so", "|", "<qz", "<qz|", "");
     row("a blank in a tag lists its attributes", "<IMG|", " AL", "<IMG AL|", "ALIGN ALT");
     row("an attribute with its value's quotes", "<IMG|", " AL{Down}{Return}", "<IMG ALT=\"|\"", "");
+    row("a quote typed at the closing one steps over it", "<IMG|", " AL{Down}{Return}x\"",
+        "<IMG ALT=\"x\"|", "");
     row("an attribute without a value", "<img|", " ism{Tab}", "<img ismap|", "");
     row("Backspace follows the name", "|", "<tab{Backspace}{Backspace}", "<t|",
         "t tab table td text textarea th tilde title tr tt");
