@@ -22,6 +22,7 @@
 #include "search/findtext.h"
 #include "settings/settings.h"
 #include "tags/insertion.h"
+#include "typing/typinghelp.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -45,6 +46,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -339,6 +341,55 @@ double timeWrap(Document &document, double where, int runs)
         });
 }
 
+// The typing help at a place: "/" typed after "<" (the name of the element left open goes in,
+// looked for as far back as the help looks) and "t" typed after "<" (the list of names shows),
+// each until handled and shown; beside the same keys with the help switched off. Each is undone
+// (untimed) so all see the same text. Medians of runs: the closed tag's, its floor's, the
+// list's, its floor's.
+std::array<double, 4> timeTypingHelp(Document &document, double where, int runs)
+{
+    Editor &editor = document.editor();
+    QWidget *view = editor.widget();
+    TypingHelp *help = TypingHelp::of(editor);
+    if (!help)
+        qFatal("the document has no typing help");
+    const auto typeAfterOpening = [&](const QString &letter, bool on) {
+        help->setCloseTags(on);
+        help->setCompleteNames(on);
+        return timeRuns(
+            runs,
+            [&] {
+                shown(view, [&] {
+                    sendKey(view, letter.at(0).unicode(), Qt::NoModifier, letter);
+                    if (on && letter == QLatin1String("t") && !help->shownList())
+                        qFatal("no list of names showed");
+                });
+            },
+            [&] {
+                if (help->shownList())
+                    sendKey(view, Qt::Key_Escape, Qt::NoModifier);
+                while (editor.isModified() && editor.canUndo())
+                    editor.undo();
+                // Just after a tag, in the page's text.
+                int place = int(editor.length() * where);
+                if (place < editor.length())
+                    place = editor.find(QStringLiteral(">"), place, {}) + 1;
+                editor.setCaret(place);
+                sendKey(view, Qt::Key_Less, Qt::NoModifier, QStringLiteral("<"));
+                QCoreApplication::processEvents();
+            });
+    };
+    const double closed = typeAfterOpening(QStringLiteral("/"), true);
+    const double closedFloor = typeAfterOpening(QStringLiteral("/"), false);
+    const double listed = typeAfterOpening(QStringLiteral("t"), true);
+    const double listedFloor = typeAfterOpening(QStringLiteral("t"), false);
+    help->setCloseTags(true);
+    help->setCompleteNames(true);
+    while (editor.isModified() && editor.canUndo())
+        editor.undo();
+    return {closed, closedFloor, listed, listedFloor};
+}
+
 // The benchmark opens no window of a command's own.
 const WindowProviders &noWindows()
 {
@@ -468,6 +519,15 @@ int runSize(const Size &size)
     for (const auto &[name, seconds] : timeMoves(*document, size.oneLine() ? 3 : 11))
         rows.push_back({QStringLiteral("%1_%2").arg(QLatin1String(name), QLatin1String(size.name)),
                         seconds, 0});
+
+    // At the end of a page, where no element is open and the help looks back as far as it
+    // goes; in the middle of a page on one line.
+    const auto [closed, closedFloor, listed, listedFloor] = timeTypingHelp(
+        *document, size.oneLine() ? 0.5 : 1.0, size.oneLine() ? 3 : 11);
+    rows.push_back(
+        {QStringLiteral("close_tag_%1").arg(QLatin1String(size.name)), closed, closedFloor});
+    rows.push_back(
+        {QStringLiteral("name_list_%1").arg(QLatin1String(size.name)), listed, listedFloor});
 
     const auto [find, findFloor] = timeFindNext(*document, runs);
     rows.push_back({QStringLiteral("find_%1").arg(QLatin1String(size.name)), find, findFloor});

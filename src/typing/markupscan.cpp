@@ -3,7 +3,7 @@
 #include "editor/editor.h"
 #include "tags/vocabulary.h"
 
-#include <QHash>
+#include <QSet>
 
 namespace markupscan {
 namespace {
@@ -24,86 +24,215 @@ bool IsNameCharacter(QChar c)
 }
 
 // The name that starts at at in text (empty when none does).
-QString NameAt(const QString &text, qsizetype at)
+QString NameAt(QStringView text, qsizetype at)
 {
     if (at >= text.size() || !IsNameStart(text.at(at)))
         return QString();
     qsizetype end = at;
     while (end < text.size() && IsNameCharacter(text.at(end)))
         ++end;
-    return text.mid(at, end - at);
+    return text.mid(at, end - at).toString();
 }
 
-// A tag read from text at "<": its name and whether it ends an element; an empty name for a
-// declaration, a processing instruction or a stray "<".
-struct TagText {
-    QString name;
+// An element's name folded to a number, whatever its letter case, so that tags are told
+// apart without a string each; 0 for a name too long to fold (no HTML name is).
+using NameKey = quint64;
+constexpr qsizetype kLongestFolded = 10;
+
+NameKey FoldName(QStringView text, qsizetype at, qsizetype length)
+{
+    if (length <= 0 || length > kLongestFolded)
+        return 0;
+    NameKey key = 0;
+    for (qsizetype i = at; i < at + length; ++i) {
+        const char16_t c = text.at(i).unicode();
+        const unsigned code = c >= u'a' && c <= u'z'   ? c - u'a' + 1
+                              : c >= u'A' && c <= u'Z' ? c - u'A' + 1
+                              : c >= u'0' && c <= u'9' ? c - u'0' + 27
+                                                       : 37;
+        key = key * 64 + code;
+    }
+    return key;
+}
+
+NameKey FoldName(const QString &name)
+{
+    return FoldName(name, 0, name.size());
+}
+
+// Whether the element a key names needs no end tag.
+bool NeedsNoEnd(NameKey key)
+{
+    static const QSet<NameKey> noEnd = [] {
+        QSet<NameKey> keys;
+        for (const QString &name : vocabulary::ElementsStartingWith(QString())) {
+            if (vocabulary::NeedsNoEndTag(name))
+                keys.insert(FoldName(name));
+        }
+        return keys;
+    }();
+    return noEnd.contains(key);
+}
+
+// A tag found in text: from "<" at lt to ">" at gt; its name at nameAt, nameLength long.
+struct TagSpan {
+    qsizetype lt = 0;
+    qsizetype gt = 0;
+    qsizetype nameAt = 0;
+    qsizetype nameLength = 0; // 0: a declaration, a processing instruction, a stray "<"
     bool end = false;
     bool selfClosed = false;
+    NameKey key = 0;
 };
 
-TagText ReadTag(const QString &text, qsizetype lt, qsizetype gt)
+TagSpan ReadTag(QStringView text, qsizetype lt, qsizetype gt)
 {
-    TagText tag;
+    TagSpan tag;
+    tag.lt = lt;
+    tag.gt = gt;
     tag.end = lt + 1 < text.size() && text.at(lt + 1) == QLatin1Char('/');
-    tag.name = NameAt(text, lt + (tag.end ? 2 : 1));
+    tag.nameAt = lt + (tag.end ? 2 : 1);
+    if (tag.nameAt < text.size() && IsNameStart(text.at(tag.nameAt))) {
+        qsizetype end = tag.nameAt;
+        while (end < gt && IsNameCharacter(text.at(end)))
+            ++end;
+        tag.nameLength = end - tag.nameAt;
+    }
     tag.selfClosed = gt > lt && text.at(gt - 1) == QLatin1Char('/');
+    tag.key = tag.nameLength > 0 ? FoldName(text, tag.nameAt, tag.nameLength) : 0;
     return tag;
 }
 
-// Inside a comment at the end of text: a "<!--" after the last "-->".
-bool EndsInComment(const QString &text)
+bool CommentEndsAt(QStringView text, qsizetype gt)
 {
-    return text.lastIndexOf(QLatin1String("<!--")) > text.lastIndexOf(QLatin1String("-->"));
+    return gt >= 2 && text.at(gt - 1) == QLatin1Char('-') && text.at(gt - 2) == QLatin1Char('-');
+}
+
+bool CommentStartsAt(QStringView text, qsizetype lt)
+{
+    return lt + 3 < text.size() && text.at(lt + 1) == QLatin1Char('!')
+           && text.at(lt + 2) == QLatin1Char('-') && text.at(lt + 3) == QLatin1Char('-');
+}
+
+// Where the last c before at is, or -1.
+qsizetype Back(QStringView text, QChar c, qsizetype at)
+{
+    const QChar *data = text.data();
+    while (--at >= 0) {
+        if (data[at] == c)
+            return at;
+    }
+    return -1;
+}
+
+// The "<!--" that a comment ending just before at starts with, or -1.
+qsizetype CommentStartBefore(QStringView text, qsizetype at)
+{
+    for (qsizetype lt = Back(text, QLatin1Char('<'), at); lt >= 0;
+         lt = Back(text, QLatin1Char('<'), lt)) {
+        if (CommentStartsAt(text, lt))
+            return lt;
+    }
+    return -1;
+}
+
+// Inside a comment at the end of text: a "<!--" after the last "-->".
+bool EndsInComment(QStringView text)
+{
+    const QChar *data = text.data();
+    for (qsizetype at = text.size() - 1; at >= 0; --at) {
+        if (data[at] == QLatin1Char('>') && CommentEndsAt(text, at))
+            return false;
+        if (data[at] == QLatin1Char('<') && CommentStartsAt(text, at))
+            return true;
+    }
+    return false;
 }
 
 // Inside a tag at the end of text: a "<" that begins one after the last ">".
-bool EndsInTag(const QString &text)
+bool EndsInTag(QStringView text)
 {
-    const qsizetype lt = text.lastIndexOf(QLatin1Char('<'));
-    if (lt < 0 || lt < text.lastIndexOf(QLatin1Char('>')) || lt + 1 >= text.size())
+    const QChar *data = text.data();
+    qsizetype at = text.size() - 1;
+    while (at >= 0 && data[at] != QLatin1Char('<') && data[at] != QLatin1Char('>'))
+        --at;
+    if (at < 0 || data[at] == QLatin1Char('>') || at + 1 >= text.size())
         return false;
-    const QChar next = text.at(lt + 1);
+    const QChar next = data[at + 1];
     return IsNameStart(next) || next == QLatin1Char('/') || next == QLatin1Char('!');
+}
+
+// Walks the tags of text back from at, comments passed over: the next one, or none when the
+// text's start is reached (or a tag or comment is cut by it).
+std::optional<TagSpan> TagBefore(QStringView text, qsizetype &at)
+{
+    for (;;) {
+        const qsizetype gt = Back(text, QLatin1Char('>'), at);
+        if (gt < 0)
+            return std::nullopt;
+        if (CommentEndsAt(text, gt)) {
+            const qsizetype comment = CommentStartBefore(text, gt - 2);
+            if (comment < 0)
+                return std::nullopt;
+            at = comment;
+            continue;
+        }
+        const qsizetype lt = Back(text, QLatin1Char('<'), gt);
+        if (lt < 0)
+            return std::nullopt;
+        at = lt;
+        return ReadTag(text, lt, gt);
+    }
+}
+
+// The same forward from at.
+std::optional<TagSpan> TagAfter(QStringView text, qsizetype &at)
+{
+    for (;;) {
+        const qsizetype lt = text.indexOf(QLatin1Char('<'), at);
+        if (lt < 0)
+            return std::nullopt;
+        if (CommentStartsAt(text, lt)) {
+            const qsizetype close = text.indexOf(QLatin1String("-->"), lt + 4);
+            if (close < 0)
+                return std::nullopt;
+            at = close + 3;
+            continue;
+        }
+        const qsizetype gt = text.indexOf(QLatin1Char('>'), lt);
+        if (gt < 0)
+            return std::nullopt;
+        at = gt + 1;
+        return ReadTag(text, lt, gt);
+    }
 }
 
 enum class Answer { Found, None, FartherOff };
 
 // The innermost element left open at the end of text; from the start of the whole text
 // (whole) or of a piece of it.
-Answer OpenElementIn(const QString &text, bool whole, QString *found)
+Answer OpenElementIn(QStringView text, bool whole, QString *found)
 {
-    if (EndsInComment(text) || EndsInTag(text))
+    if (EndsInTag(text) || EndsInComment(text))
         return Answer::None;
-    QHash<QString, int> closed; // elements closed later, upper case, that many times
+    // Elements closed later than where the walk has come, and how many times.
+    std::vector<std::pair<NameKey, int>> closed;
     qsizetype at = text.size();
-    while (at > 0) {
-        const qsizetype gt = text.lastIndexOf(QLatin1Char('>'), at - 1);
-        if (gt < 0)
-            break;
-        if (gt >= 2 && text.at(gt - 1) == QLatin1Char('-') && text.at(gt - 2) == QLatin1Char('-')) {
-            const qsizetype comment = text.lastIndexOf(QLatin1String("<!--"), gt - 2);
-            if (comment < 0)
-                break;
-            at = comment;
+    while (const std::optional<TagSpan> tag = TagBefore(text, at)) {
+        if (tag->key == 0 || tag->selfClosed)
             continue;
-        }
-        const qsizetype lt = text.lastIndexOf(QLatin1Char('<'), gt);
-        if (lt < 0)
-            break;
-        at = lt;
-        const TagText tag = ReadTag(text, lt, gt);
-        if (tag.name.isEmpty() || tag.selfClosed)
-            continue;
-        const QString key = tag.name.toUpper();
-        if (tag.end) {
-            ++closed[key];
-        } else if (!vocabulary::NeedsNoEndTag(key)) {
-            int &later = closed[key];
-            if (later > 0) {
-                --later;
+        auto later = std::find_if(closed.begin(), closed.end(),
+                                  [key = tag->key](const auto &each) { return each.first == key; });
+        if (tag->end) {
+            if (later == closed.end())
+                closed.push_back({tag->key, 1});
+            else
+                ++later->second;
+        } else if (!NeedsNoEnd(tag->key)) {
+            if (later != closed.end() && later->second > 0) {
+                --later->second;
             } else {
-                *found = tag.name;
+                *found = text.mid(tag->nameAt, tag->nameLength).toString();
                 return Answer::Found;
             }
         }
@@ -112,56 +241,17 @@ Answer OpenElementIn(const QString &text, bool whole, QString *found)
 }
 
 // The partner of an element's tag in text: forward from the start of text for a start tag,
-// back from its end for an end tag. Its place in text, or -1.
-Answer PartnerIn(const QString &text, const QString &element, bool forward, bool whole,
-                 qsizetype *lt, qsizetype *gt)
+// back from its end for an end tag.
+Answer PartnerIn(QStringView text, NameKey element, bool forward, bool whole, TagSpan *partner)
 {
     int depth = 1;
     qsizetype at = forward ? 0 : text.size();
-    for (;;) {
-        qsizetype start;
-        qsizetype end;
-        if (forward) {
-            start = text.indexOf(QLatin1Char('<'), at);
-            if (start < 0)
-                break;
-            if (QStringView(text).mid(start).startsWith(QLatin1String("<!--"))) {
-                const qsizetype close = text.indexOf(QLatin1String("-->"), start + 4);
-                if (close < 0)
-                    break;
-                at = close + 3;
-                continue;
-            }
-            end = text.indexOf(QLatin1Char('>'), start);
-            if (end < 0)
-                break;
-            at = end + 1;
-        } else {
-            if (at <= 0)
-                break;
-            end = text.lastIndexOf(QLatin1Char('>'), at - 1);
-            if (end < 0)
-                break;
-            if (end >= 2 && text.at(end - 1) == QLatin1Char('-')
-                && text.at(end - 2) == QLatin1Char('-')) {
-                const qsizetype comment = text.lastIndexOf(QLatin1String("<!--"), end - 2);
-                if (comment < 0)
-                    break;
-                at = comment;
-                continue;
-            }
-            start = text.lastIndexOf(QLatin1Char('<'), end);
-            if (start < 0)
-                break;
-            at = start;
-        }
-        const TagText tag = ReadTag(text, start, end);
-        if (tag.selfClosed || tag.name.compare(element, Qt::CaseInsensitive) != 0)
+    while (const std::optional<TagSpan> tag = forward ? TagAfter(text, at) : TagBefore(text, at)) {
+        if (tag->selfClosed || tag->key != element)
             continue;
-        depth += tag.end == forward ? -1 : 1;
+        depth += tag->end == forward ? -1 : 1;
         if (depth == 0) {
-            *lt = start;
-            *gt = end;
+            *partner = *tag;
             return Answer::Found;
         }
     }
@@ -210,16 +300,18 @@ std::optional<Tag> TagWithNameAt(const Editor &editor, int position)
     }
     if (gt < 0)
         return std::nullopt;
-    const TagText tag = ReadTag(text, 0, gt);
-    const int nameStart = from + int(lt) + (tag.end ? 2 : 1);
-    if (tag.name.isEmpty() || position < nameStart || position > nameStart + tag.name.size())
+    const TagSpan tag = ReadTag(text, 0, gt);
+    const int nameStart = from + int(lt + tag.nameAt);
+    if (tag.nameLength == 0 || position < nameStart || position > nameStart + tag.nameLength)
         return std::nullopt;
-    return Tag{from + int(lt), int(gt) + 1, tag.name, nameStart, tag.end};
+    return Tag{from + int(lt), int(gt) + 1, text.mid(tag.nameAt, tag.nameLength), nameStart,
+               tag.end};
 }
 
 std::optional<Tag> PartnerOf(const Editor &editor, const Tag &tag)
 {
-    if (!tag.end && vocabulary::NeedsNoEndTag(tag.name))
+    const NameKey element = FoldName(tag.name);
+    if (element == 0 || (!tag.end && NeedsNoEnd(element)))
         return std::nullopt;
     const int length = editor.length();
     for (const int window : kWindows) {
@@ -234,16 +326,15 @@ std::optional<Tag> PartnerOf(const Editor &editor, const Tag &tag)
         }
         const bool whole = tag.end ? from == 0 : to == length;
         const QString text = editor.textAt(from, to - from);
-        qsizetype lt = -1;
-        qsizetype gt = -1;
-        const Answer answer = PartnerIn(text, tag.name, !tag.end, whole || window == kFarthest, &lt,
-                                        &gt);
+        TagSpan partner;
+        const Answer answer = PartnerIn(text, element, !tag.end, whole || window == kFarthest,
+                                        &partner);
         if (answer == Answer::None)
             return std::nullopt;
         if (answer == Answer::Found) {
-            const TagText partner = ReadTag(text, lt, gt);
-            return Tag{from + int(lt), int(gt - lt) + 1, partner.name,
-                       from + int(lt) + (partner.end ? 2 : 1), partner.end};
+            return Tag{from + int(partner.lt), int(partner.gt - partner.lt) + 1,
+                       text.mid(partner.nameAt, partner.nameLength), from + int(partner.nameAt),
+                       partner.end};
         }
     }
     return std::nullopt;

@@ -124,8 +124,15 @@ void TypingHelp::caretMoved()
 {
     if (m_typedOver.caret >= 0 && m_editor.selectionStart() != m_typedOver.caret)
         m_typedOver = {};
-    if (shownList())
+    if (shownList()) {
         followName(false);
+    } else if (m_dismissedAt >= 0) {
+        // Escape holds for the name it was pressed in, until the caret leaves it.
+        const std::optional<NameBeingTyped> name =
+            markupscan::NameBefore(m_editor, m_editor.selectionStart());
+        if (!name || name->start != m_dismissedAt)
+            m_dismissedAt = -1;
+    }
     if (m_matchTags || m_paired)
         markPair();
 }
