@@ -136,15 +136,20 @@ qsizetype CommentStartBefore(QStringView text, qsizetype at)
     return -1;
 }
 
-// Inside a comment at the end of text: a "<!--" after the last "-->".
+// Inside a comment at the end of text: a "<!--" after the last "-->". Both have "-" in
+// their third place from "<" or ">", the only character the walk back stops at.
 bool EndsInComment(QStringView text)
 {
     const QChar *data = text.data();
-    for (qsizetype at = text.size() - 1; at >= 0; --at) {
-        if (data[at] == QLatin1Char('>') && CommentEndsAt(text, at))
-            return false;
-        if (data[at] == QLatin1Char('<') && CommentStartsAt(text, at))
-            return true;
+    const qsizetype size = text.size();
+    for (qsizetype at = size - 2; at >= 2; --at) {
+        if (data[at] != QLatin1Char('-'))
+            continue;
+        if (data[at + 1] == QLatin1Char('>') && data[at - 1] == QLatin1Char('-'))
+            return false; // "-->"
+        if (data[at - 2] == QLatin1Char('<') && data[at - 1] == QLatin1Char('!')
+            && data[at + 1] == QLatin1Char('-'))
+            return true; // "<!--"
     }
     return false;
 }

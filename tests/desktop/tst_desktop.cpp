@@ -8,6 +8,8 @@
 #include "editor/editor.h"
 #include "palettes/toolpalette.h"
 #include "platform/singlewindow.h"
+#include "typing/completionlist.h"
+#include "typing/typinghelp.h"
 #include "wizards/formelements.h"
 
 #include "apptest.h"
@@ -53,6 +55,7 @@ private Q_SLOTS:
     void returnPressesTheFocusedButton();
     void longLineTakesRealInput();
     void pageCheckTakesRealKeys();
+    void typingHelpTakesRealKeys();
 
 private:
     QWidget *text1() const { return m_app->active()->text1(); }
@@ -320,6 +323,42 @@ void TestDesktop::returnPressesTheFocusedButton()
     QTRY_COMPARE(clicks.size(), 1);
     if (shown)
         shown->close();
+}
+
+// "</" closes what is open, and the list of names opens under the caret without taking the
+// keyboard from the text or the activation from the frame: Down and Tab reach it, and the
+// letters typed go on into the text.
+void TestDesktop::typingHelpTakesRealKeys()
+{
+    QVERIFY(realinput::available());
+    Editor &editor = m_app->active()->editor();
+    editor.setText(QStringLiteral("<B>x"));
+    realinput::click(EditorSurface(active()), QPoint(40, 40));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(m_frame), 10000);
+    realinput::key("End", realinput::Held::Ctrl);
+    realinput::key("comma", realinput::Held::Shift);
+    realinput::key("slash");
+    QTRY_COMPARE(editor.text(), QStringLiteral("<B>x</B>"));
+    realinput::key("comma", realinput::Held::Shift);
+    realinput::type(QStringLiteral("ta"));
+    TypingHelp *help = TypingHelp::of(editor);
+    QVERIFY(help);
+    QTRY_VERIFY(help->shownList());
+    QVERIFY(QTest::qWaitForWindowExposed(help->shownList()));
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_frame));
+    QCOMPARE(QApplication::focusWidget(), text1());
+    realinput::key("Down");
+    QTRY_COMPARE(help->shownList()->currentRow(), 1);
+    realinput::key("Tab");
+    QTRY_COMPARE(editor.text(), QStringLiteral("<B>x</B><table"));
+    QVERIFY(!help->shownList());
+    realinput::type(QStringLiteral(" b"));
+    QTRY_VERIFY(help->shownList());
+    realinput::key("Escape");
+    QTRY_VERIFY(!help->shownList());
+    realinput::type(QStringLiteral("o"));
+    QTRY_COMPARE(editor.text(), QStringLiteral("<B>x</B><table bo"));
+    QVERIFY(!help->shownList());
 }
 
 QTEST_MAIN(TestDesktop)

@@ -29,6 +29,7 @@ void press(KeySym symbol, Held held)
     Display *d = display();
     const KeyCode heldCode = held == Held::Alt     ? XKeysymToKeycode(d, XK_Alt_L)
                              : held == Held::Shift ? XKeysymToKeycode(d, XK_Shift_L)
+                             : held == Held::Ctrl  ? XKeysymToKeycode(d, XK_Control_L)
                                                    : 0;
     if (heldCode)
         XTestFakeKeyEvent(d, heldCode, True, CurrentTime);

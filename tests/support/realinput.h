@@ -18,7 +18,7 @@ void click(const QWidget *widget, QPoint at);
 void type(const QString &text);
 // Presses and releases one key given by its X name ("Return", "Escape", "End"), holding
 // another key meanwhile when asked.
-enum class Held { Nothing, Alt, Shift };
+enum class Held { Nothing, Alt, Shift, Ctrl };
 void key(const char *name, Held held = Held::Nothing);
 // Presses the left button at one point of widget, moves to another and lets go there.
 void drag(const QWidget *widget, QPoint from, QPoint to);
