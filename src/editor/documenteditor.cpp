@@ -76,6 +76,7 @@ public:
     QString text() const override { return m_editor->text(); }
     QString textAt(int start, int length) const override { return m_editor->textAt(start, length); }
     qint64 utf8Length() const override { return m_editor->utf8Length(); }
+    qint64 utf8Position(int position) const override { return m_editor->utf8Position(position); }
     QByteArray utf8At(qint64 start, qint64 length) const override
     {
         return m_editor->utf8At(start, length);

@@ -48,6 +48,8 @@ public:
     // inside a character; pieces put together are the text).
     virtual qint64 utf8Length() const = 0;
     virtual QByteArray utf8At(qint64 start, qint64 length) const = 0;
+    // Where a position (clipped to the text) is in the UTF-8 text, in bytes.
+    virtual qint64 utf8Position(int position) const = 0;
     // Replaces everything as one undo step; the caret goes to the start.
     virtual void setText(const QString &text) = 0;
 

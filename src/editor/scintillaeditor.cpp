@@ -440,3 +440,8 @@ void ScintillaEditor::savePointChanged(bool reached)
     tellModified();
     textChanged();
 }
+
+qint64 ScintillaEditor::utf8Position(int position) const
+{
+    return m_view ? m_view->byteAt(std::clamp<qint64>(position, 0, m_view->textLength())) : 0;
+}

@@ -36,6 +36,7 @@ public:
     void loadFormatted(const QString &text, const std::vector<FormattedRun> &runs) override;
     qint64 utf8Length() const override;
     QByteArray utf8At(qint64 start, qint64 length) const override;
+    qint64 utf8Position(int position) const override;
     bool isModified() const override;
     void setModified(bool modified) override;
     bool canUndo() const override;
@@ -75,6 +76,6 @@ private:
     struct Inserting {
         long at = -1; // -1: nothing
         long length = 0;
-    } m_inserting; // bytes told to go in and not yet told as in
+    } m_inserting;                               // bytes told to go in and not yet told as in
     std::pair<long, long> m_toldSelection{0, 0}; // anchor and caret, in bytes
 };

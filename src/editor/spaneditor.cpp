@@ -354,3 +354,11 @@ std::vector<Editor::Mark> SpanEditor::tagPairMarks() const
     }
     return marks;
 }
+
+qint64 SpanEditor::utf8Position(int position) const
+{
+    if (!m_view)
+        return 0;
+    const TextStore &store = m_view->store();
+    return store.byteAt(std::clamp<qint64>(position, 0, store.units()));
+}

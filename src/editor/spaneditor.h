@@ -33,6 +33,7 @@ public:
     void loadFormatted(const QString &text, const std::vector<FormattedRun> &runs) override;
     qint64 utf8Length() const override;
     QByteArray utf8At(qint64 start, qint64 length) const override;
+    qint64 utf8Position(int position) const override;
     bool isModified() const override;
     void setModified(bool modified) override;
     bool canUndo() const override;

@@ -203,7 +203,7 @@ private:
     std::vector<std::uint8_t> m_styles;
     std::vector<std::pair<qint64, qint64>> m_marks; // problems, by start
     std::vector<std::pair<qint64, qint64>> m_pair;  // the tag pair boxed
-    qint64 m_toldAnchor = 0; // the selection as last told
+    qint64 m_toldAnchor = 0;                        // the selection as last told
     qint64 m_toldCaret = 0;
     // The colours' state before the part of a line last laid out, and the text's version then.
     struct StateBefore {

@@ -5,22 +5,32 @@
 
 #include <QSet>
 
+#include <string_view>
+
 namespace markupscan {
 namespace {
 
 // Windows read back or forward in turn: most answers are in the first.
 constexpr int kWindows[] = {4096, 64 * 1024, kFarthest};
 
+template <typename C> bool IsNameStartOf(C c)
+{
+    return (c >= C('A') && c <= C('Z')) || (c >= C('a') && c <= C('z'));
+}
+
+template <typename C> bool IsNameCharacterOf(C c)
+{
+    return IsNameStartOf(c) || (c >= C('0') && c <= C('9')) || c == C('-');
+}
+
 bool IsNameStart(QChar c)
 {
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-           || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+    return c.unicode() < 128 && IsNameStartOf(char(c.unicode()));
 }
 
 bool IsNameCharacter(QChar c)
 {
-    return IsNameStart(c) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-           || c == QLatin1Char('-');
+    return c.unicode() < 128 && IsNameCharacterOf(char(c.unicode()));
 }
 
 // The name that starts at at in text (empty when none does).
@@ -34,22 +44,33 @@ QString NameAt(QStringView text, qsizetype at)
     return text.mid(at, end - at).toString();
 }
 
+// The text read: UTF-16 as the editor gives characters, or its UTF-8 bytes where no place in
+// it is wanted back. Markup is ASCII, so both are read alike.
+using Units = std::u16string_view;
+using Bytes = std::string_view;
+
+Units UnitsOf(const QString &text)
+{
+    return Units(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size()));
+}
+
 // An element's name folded to a number, whatever its letter case, so that tags are told
 // apart without a string each; 0 for a name too long to fold (no HTML name is).
 using NameKey = quint64;
 constexpr qsizetype kLongestFolded = 10;
 
-NameKey FoldName(QStringView text, qsizetype at, qsizetype length)
+template <typename View> NameKey FoldName(View text, qsizetype at, qsizetype length)
 {
+    using C = typename View::value_type;
     if (length <= 0 || length > kLongestFolded)
         return 0;
     NameKey key = 0;
     for (qsizetype i = at; i < at + length; ++i) {
-        const char16_t c = text.at(i).unicode();
-        const unsigned code = c >= u'a' && c <= u'z'   ? c - u'a' + 1
-                              : c >= u'A' && c <= u'Z' ? c - u'A' + 1
-                              : c >= u'0' && c <= u'9' ? c - u'0' + 27
-                                                       : 37;
+        const C c = text[std::size_t(i)];
+        const unsigned code = c >= C('a') && c <= C('z')   ? unsigned(c - C('a')) + 1
+                              : c >= C('A') && c <= C('Z') ? unsigned(c - C('A')) + 1
+                              : c >= C('0') && c <= C('9') ? unsigned(c - C('0')) + 27
+                                                           : 37;
         key = key * 64 + code;
     }
     return key;
@@ -57,7 +78,7 @@ NameKey FoldName(QStringView text, qsizetype at, qsizetype length)
 
 NameKey FoldName(const QString &name)
 {
-    return FoldName(name, 0, name.size());
+    return FoldName(UnitsOf(name), 0, name.size());
 }
 
 // Whether the element a key names needs no end tag.
@@ -85,39 +106,43 @@ struct TagSpan {
     NameKey key = 0;
 };
 
-TagSpan ReadTag(QStringView text, qsizetype lt, qsizetype gt)
+template <typename View> TagSpan ReadTag(View text, qsizetype lt, qsizetype gt)
 {
+    using C = typename View::value_type;
+    const qsizetype size = qsizetype(text.size());
     TagSpan tag;
     tag.lt = lt;
     tag.gt = gt;
-    tag.end = lt + 1 < text.size() && text.at(lt + 1) == QLatin1Char('/');
+    tag.end = lt + 1 < size && text[std::size_t(lt + 1)] == C('/');
     tag.nameAt = lt + (tag.end ? 2 : 1);
-    if (tag.nameAt < text.size() && IsNameStart(text.at(tag.nameAt))) {
+    if (tag.nameAt < size && IsNameStartOf(text[std::size_t(tag.nameAt)])) {
         qsizetype end = tag.nameAt;
-        while (end < gt && IsNameCharacter(text.at(end)))
+        while (end < gt && IsNameCharacterOf(text[std::size_t(end)]))
             ++end;
         tag.nameLength = end - tag.nameAt;
     }
-    tag.selfClosed = gt > lt && text.at(gt - 1) == QLatin1Char('/');
+    tag.selfClosed = gt > lt && text[std::size_t(gt - 1)] == C('/');
     tag.key = tag.nameLength > 0 ? FoldName(text, tag.nameAt, tag.nameLength) : 0;
     return tag;
 }
 
-bool CommentEndsAt(QStringView text, qsizetype gt)
+template <typename View> bool CommentEndsAt(View text, qsizetype gt)
 {
-    return gt >= 2 && text.at(gt - 1) == QLatin1Char('-') && text.at(gt - 2) == QLatin1Char('-');
+    using C = typename View::value_type;
+    return gt >= 2 && text[std::size_t(gt - 1)] == C('-') && text[std::size_t(gt - 2)] == C('-');
 }
 
-bool CommentStartsAt(QStringView text, qsizetype lt)
+template <typename View> bool CommentStartsAt(View text, qsizetype lt)
 {
-    return lt + 3 < text.size() && text.at(lt + 1) == QLatin1Char('!')
-           && text.at(lt + 2) == QLatin1Char('-') && text.at(lt + 3) == QLatin1Char('-');
+    using C = typename View::value_type;
+    return lt + 3 < qsizetype(text.size()) && text[std::size_t(lt + 1)] == C('!')
+           && text[std::size_t(lt + 2)] == C('-') && text[std::size_t(lt + 3)] == C('-');
 }
 
 // Where the last c before at is, or -1.
-qsizetype Back(QStringView text, QChar c, qsizetype at)
+template <typename View> qsizetype Back(View text, typename View::value_type c, qsizetype at)
 {
-    const QChar *data = text.data();
+    const auto *data = text.data();
     while (--at >= 0) {
         if (data[at] == c)
             return at;
@@ -126,10 +151,10 @@ qsizetype Back(QStringView text, QChar c, qsizetype at)
 }
 
 // The "<!--" that a comment ending just before at starts with, or -1.
-qsizetype CommentStartBefore(QStringView text, qsizetype at)
+template <typename View> qsizetype CommentStartBefore(View text, qsizetype at)
 {
-    for (qsizetype lt = Back(text, QLatin1Char('<'), at); lt >= 0;
-         lt = Back(text, QLatin1Char('<'), lt)) {
+    using C = typename View::value_type;
+    for (qsizetype lt = Back(text, C('<'), at); lt >= 0; lt = Back(text, C('<'), lt)) {
         if (CommentStartsAt(text, lt))
             return lt;
     }
@@ -138,41 +163,53 @@ qsizetype CommentStartBefore(QStringView text, qsizetype at)
 
 // Inside a comment at the end of text: a "<!--" after the last "-->". Both have "-" in
 // their third place from "<" or ">", the only character the walk back stops at.
-bool EndsInComment(QStringView text)
+template <typename View> bool EndsInComment(View text)
 {
-    const QChar *data = text.data();
-    const qsizetype size = text.size();
-    for (qsizetype at = size - 2; at >= 2; --at) {
-        if (data[at] != QLatin1Char('-'))
+    using C = typename View::value_type;
+    const C *data = text.data();
+    for (qsizetype at = qsizetype(text.size()) - 2; at >= 2; --at) {
+        if (data[at] != C('-'))
             continue;
-        if (data[at + 1] == QLatin1Char('>') && data[at - 1] == QLatin1Char('-'))
+        if (data[at + 1] == C('>') && data[at - 1] == C('-'))
             return false; // "-->"
-        if (data[at - 2] == QLatin1Char('<') && data[at - 1] == QLatin1Char('!')
-            && data[at + 1] == QLatin1Char('-'))
+        if (data[at - 2] == C('<') && data[at - 1] == C('!') && data[at + 1] == C('-'))
             return true; // "<!--"
     }
     return false;
 }
 
 // Inside a tag at the end of text: a "<" that begins one after the last ">".
-bool EndsInTag(QStringView text)
+template <typename View> bool EndsInTag(View text)
 {
-    const QChar *data = text.data();
-    qsizetype at = text.size() - 1;
-    while (at >= 0 && data[at] != QLatin1Char('<') && data[at] != QLatin1Char('>'))
+    using C = typename View::value_type;
+    const C *data = text.data();
+    const qsizetype size = qsizetype(text.size());
+    qsizetype at = size - 1;
+    while (at >= 0 && data[at] != C('<') && data[at] != C('>'))
         --at;
-    if (at < 0 || data[at] == QLatin1Char('>') || at + 1 >= text.size())
+    if (at < 0 || data[at] == C('>') || at + 1 >= size)
         return false;
-    const QChar next = data[at + 1];
-    return IsNameStart(next) || next == QLatin1Char('/') || next == QLatin1Char('!');
+    const C next = data[at + 1];
+    return IsNameStartOf(next) || next == C('/') || next == C('!');
+}
+
+bool EndsInComment(const QString &text)
+{
+    return EndsInComment(UnitsOf(text));
+}
+
+bool EndsInTag(const QString &text)
+{
+    return EndsInTag(UnitsOf(text));
 }
 
 // Walks the tags of text back from at, comments passed over: the next one, or none when the
 // text's start is reached (or a tag or comment is cut by it).
-std::optional<TagSpan> TagBefore(QStringView text, qsizetype &at)
+template <typename View> std::optional<TagSpan> TagBefore(View text, qsizetype &at)
 {
+    using C = typename View::value_type;
     for (;;) {
-        const qsizetype gt = Back(text, QLatin1Char('>'), at);
+        const qsizetype gt = Back(text, C('>'), at);
         if (gt < 0)
             return std::nullopt;
         if (CommentEndsAt(text, gt)) {
@@ -182,7 +219,7 @@ std::optional<TagSpan> TagBefore(QStringView text, qsizetype &at)
             at = comment;
             continue;
         }
-        const qsizetype lt = Back(text, QLatin1Char('<'), gt);
+        const qsizetype lt = Back(text, C('<'), gt);
         if (lt < 0)
             return std::nullopt;
         at = lt;
@@ -191,24 +228,26 @@ std::optional<TagSpan> TagBefore(QStringView text, qsizetype &at)
 }
 
 // The same forward from at.
-std::optional<TagSpan> TagAfter(QStringView text, qsizetype &at)
+template <typename View> std::optional<TagSpan> TagAfter(View text, qsizetype &at)
 {
+    using C = typename View::value_type;
+    static constexpr C kCommentEnd[] = {C('-'), C('-'), C('>')};
     for (;;) {
-        const qsizetype lt = text.indexOf(QLatin1Char('<'), at);
-        if (lt < 0)
+        const std::size_t lt = text.find(C('<'), std::size_t(at));
+        if (lt == View::npos)
             return std::nullopt;
-        if (CommentStartsAt(text, lt)) {
-            const qsizetype close = text.indexOf(QLatin1String("-->"), lt + 4);
-            if (close < 0)
+        if (CommentStartsAt(text, qsizetype(lt))) {
+            const std::size_t close = text.find(View(kCommentEnd, 3), lt + 4);
+            if (close == View::npos)
                 return std::nullopt;
-            at = close + 3;
+            at = qsizetype(close) + 3;
             continue;
         }
-        const qsizetype gt = text.indexOf(QLatin1Char('>'), lt);
-        if (gt < 0)
+        const std::size_t gt = text.find(C('>'), lt);
+        if (gt == View::npos)
             return std::nullopt;
-        at = gt + 1;
-        return ReadTag(text, lt, gt);
+        at = qsizetype(gt) + 1;
+        return ReadTag(text, qsizetype(lt), qsizetype(gt));
     }
 }
 
@@ -216,13 +255,13 @@ enum class Answer { Found, None, FartherOff };
 
 // The innermost element left open at the end of text; from the start of the whole text
 // (whole) or of a piece of it.
-Answer OpenElementIn(QStringView text, bool whole, QString *found)
+template <typename View> Answer OpenElementIn(View text, bool whole, QString *found)
 {
     if (EndsInTag(text) || EndsInComment(text))
         return Answer::None;
     // Elements closed later than where the walk has come, and how many times.
     std::vector<std::pair<NameKey, int>> closed;
-    qsizetype at = text.size();
+    qsizetype at = qsizetype(text.size());
     while (const std::optional<TagSpan> tag = TagBefore(text, at)) {
         if (tag->key == 0 || tag->selfClosed)
             continue;
@@ -237,7 +276,10 @@ Answer OpenElementIn(QStringView text, bool whole, QString *found)
             if (later != closed.end() && later->second > 0) {
                 --later->second;
             } else {
-                *found = text.mid(tag->nameAt, tag->nameLength).toString();
+                // Names are ASCII, however the text is read.
+                found->clear();
+                for (qsizetype i = tag->nameAt; i < tag->nameAt + tag->nameLength; ++i)
+                    found->append(QChar(char16_t(text[std::size_t(i)])));
                 return Answer::Found;
             }
         }
@@ -247,10 +289,10 @@ Answer OpenElementIn(QStringView text, bool whole, QString *found)
 
 // The partner of an element's tag in text: forward from the start of text for a start tag,
 // back from its end for an end tag.
-Answer PartnerIn(QStringView text, NameKey element, bool forward, bool whole, TagSpan *partner)
+Answer PartnerIn(Units text, NameKey element, bool forward, bool whole, TagSpan *partner)
 {
     int depth = 1;
-    qsizetype at = forward ? 0 : text.size();
+    qsizetype at = forward ? 0 : qsizetype(text.size());
     while (const std::optional<TagSpan> tag = forward ? TagAfter(text, at) : TagBefore(text, at)) {
         if (tag->selfClosed || tag->key != element)
             continue;
@@ -267,11 +309,14 @@ Answer PartnerIn(QStringView text, NameKey element, bool forward, bool whole, Ta
 
 QString OpenElementBefore(const Editor &editor, int position)
 {
+    // Read in UTF-8, as the editors keep the text: no place in it is wanted back, only a name.
     position = std::clamp(position, 0, editor.length());
+    const qint64 end = editor.utf8Position(position);
     for (const int window : kWindows) {
-        const int from = std::max(0, position - window);
+        const qint64 from = std::max<qint64>(0, end - window);
+        const QByteArray bytes = editor.utf8At(from, end - from);
         QString found;
-        const Answer answer = OpenElementIn(editor.textAt(from, position - from),
+        const Answer answer = OpenElementIn(Bytes(bytes.constData(), std::size_t(bytes.size())),
                                             from == 0 || window == kFarthest, &found);
         if (answer == Answer::Found)
             return found;
@@ -305,7 +350,7 @@ std::optional<Tag> TagWithNameAt(const Editor &editor, int position)
     }
     if (gt < 0)
         return std::nullopt;
-    const TagSpan tag = ReadTag(text, 0, gt);
+    const TagSpan tag = ReadTag(UnitsOf(text), 0, gt);
     const int nameStart = from + int(lt + tag.nameAt);
     if (tag.nameLength == 0 || position < nameStart || position > nameStart + tag.nameLength)
         return std::nullopt;
@@ -332,8 +377,8 @@ std::optional<Tag> PartnerOf(const Editor &editor, const Tag &tag)
         const bool whole = tag.end ? from == 0 : to == length;
         const QString text = editor.textAt(from, to - from);
         TagSpan partner;
-        const Answer answer = PartnerIn(text, element, !tag.end, whole || window == kFarthest,
-                                        &partner);
+        const Answer answer = PartnerIn(UnitsOf(text), element, !tag.end,
+                                        whole || window == kFarthest, &partner);
         if (answer == Answer::None)
             return std::nullopt;
         if (answer == Answer::Found) {
