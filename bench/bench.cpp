@@ -343,10 +343,11 @@ double timeWrap(Document &document, double where, int runs)
 
 // The typing help at a place: "/" typed after "<" (the name of the element left open goes in,
 // looked for as far back as the help looks) and "t" typed after "<" (the list of names shows),
-// each until handled and shown; beside the same keys with the help switched off. Each is undone
+// each until handled and shown; and the caret put in the name of a tag with no partner in the
+// middle of the page. Each beside the same with the help switched off, and each undone
 // (untimed) so all see the same text. Medians of runs: the closed tag's, its floor's, the
-// list's, its floor's.
-std::array<double, 4> timeTypingHelp(Document &document, double where, int runs)
+// list's, its floor's, the boxed tag's, its floor's.
+std::array<double, 6> timeTypingHelp(Document &document, double where, int runs)
 {
     Editor &editor = document.editor();
     QWidget *view = editor.widget();
@@ -379,6 +380,26 @@ std::array<double, 4> timeTypingHelp(Document &document, double where, int runs)
                 QCoreApplication::processEvents();
             });
     };
+    // A start tag with no end tag after it: the caret put in its name, the tag boxed once the
+    // help has looked a million characters on for its partner.
+    const auto matchUnclosed = [&](bool on) {
+        help->setMatchTags(on);
+        const int middle = editor.find(QStringLiteral(">"), editor.length() / 2, {}) + 1;
+        editor.setCaret(middle);
+        editor.replaceSelection(QStringLiteral("<BANNER>"));
+        const double seconds = timeRuns(
+            runs, [&] { shown(view, [&] { editor.setCaret(middle + 3); }); },
+            [&] {
+                editor.setCaret(middle);
+                QCoreApplication::processEvents();
+            });
+        editor.undo();
+        return seconds;
+    };
+    const double matched = matchUnclosed(true);
+    const double matchedFloor = matchUnclosed(false);
+    help->setMatchTags(true);
+
     const double closed = typeAfterOpening(QStringLiteral("/"), true);
     const double closedFloor = typeAfterOpening(QStringLiteral("/"), false);
     const double listed = typeAfterOpening(QStringLiteral("t"), true);
@@ -387,7 +408,7 @@ std::array<double, 4> timeTypingHelp(Document &document, double where, int runs)
     help->setCompleteNames(true);
     while (editor.isModified() && editor.canUndo())
         editor.undo();
-    return {closed, closedFloor, listed, listedFloor};
+    return {closed, closedFloor, listed, listedFloor, matched, matchedFloor};
 }
 
 // The benchmark opens no window of a command's own.
@@ -522,12 +543,14 @@ int runSize(const Size &size)
 
     // At the end of a page, where no element is open and the help looks back as far as it
     // goes; in the middle of a page on one line.
-    const auto [closed, closedFloor, listed, listedFloor] = timeTypingHelp(
+    const auto [closed, closedFloor, listed, listedFloor, matched, matchedFloor] = timeTypingHelp(
         *document, size.oneLine() ? 0.5 : 1.0, size.oneLine() ? 3 : 11);
     rows.push_back(
         {QStringLiteral("close_tag_%1").arg(QLatin1String(size.name)), closed, closedFloor});
     rows.push_back(
         {QStringLiteral("name_list_%1").arg(QLatin1String(size.name)), listed, listedFloor});
+    rows.push_back(
+        {QStringLiteral("match_tag_%1").arg(QLatin1String(size.name)), matched, matchedFloor});
 
     const auto [find, findFloor] = timeFindNext(*document, runs);
     rows.push_back({QStringLiteral("find_%1").arg(QLatin1String(size.name)), find, findFloor});
