@@ -359,6 +359,15 @@ void TestDesktop::typingHelpTakesRealKeys()
     realinput::type(QStringLiteral("o"));
     QTRY_COMPARE(editor.text(), QStringLiteral("<B>x</B><table bo"));
     QVERIFY(!help->shownList());
+    // Ctrl+Space opens the list by hand; Ctrl+M goes from a tag to its partner.
+    realinput::key("space", realinput::Held::Ctrl);
+    QTRY_VERIFY(help->shownList());
+    QCOMPARE(help->shownList()->item(0)->text(), QStringLiteral("border"));
+    realinput::key("Escape");
+    editor.setCaret(2);
+    realinput::key("m", realinput::Held::Ctrl);
+    QTRY_COMPARE(editor.selectionStart(), 6);
+    QCOMPARE(editor.tagPairMarks().size(), std::size_t(2));
 }
 
 QTEST_MAIN(TestDesktop)
