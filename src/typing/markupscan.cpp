@@ -5,6 +5,7 @@
 
 #include <QSet>
 
+#include <cstring>
 #include <string_view>
 
 namespace markupscan {
@@ -150,6 +151,15 @@ template <typename View> qsizetype Back(View text, typename View::value_type c, 
     return -1;
 }
 
+// The same over bytes, many at a time.
+qsizetype Back(Bytes text, char c, qsizetype at)
+{
+    if (at <= 0)
+        return -1;
+    const void *found = memrchr(text.data(), c, std::size_t(at));
+    return found ? static_cast<const char *>(found) - text.data() : -1;
+}
+
 // The "<!--" that a comment ending just before at starts with, or -1.
 template <typename View> qsizetype CommentStartBefore(View text, qsizetype at)
 {
@@ -167,9 +177,8 @@ template <typename View> bool EndsInComment(View text)
 {
     using C = typename View::value_type;
     const C *data = text.data();
-    for (qsizetype at = qsizetype(text.size()) - 2; at >= 2; --at) {
-        if (data[at] != C('-'))
-            continue;
+    const qsizetype size = qsizetype(text.size());
+    for (qsizetype at = Back(text, C('-'), size - 1); at >= 2; at = Back(text, C('-'), at)) {
         if (data[at + 1] == C('>') && data[at - 1] == C('-'))
             return false; // "-->"
         if (data[at - 2] == C('<') && data[at - 1] == C('!') && data[at + 1] == C('-'))
