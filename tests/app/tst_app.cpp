@@ -64,6 +64,7 @@ private Q_SLOTS:
     void closedSlotIsTakenFirst();
     void menuBarFollowsActiveDocument();
     void tagMenusActOnActiveDocument();
+    void typingSwitchReachesEveryWindow();
     void closingFrameClosesDocuments();
     void centerFormCentresNormalWindows();
     void centerFormLeavesMaximisedWindow();
@@ -212,6 +213,28 @@ void TestApp::tagMenusActOnActiveDocument()
     QCOMPARE(second->editor().text(), QStringLiteral("<H3></H3>"));
     QCOMPARE(second->editor().selectionStart(), 4);
     QCOMPARE(first->editor().text(), kSkeleton);
+}
+
+// Switching a typing help off in one window switches it off in every open one (their items
+// show it), and windows opened later start without it.
+void TestApp::typingSwitchReachesEveryWindow()
+{
+    TextEditfrm *first = active();
+    TextEditfrm *second = newWindow();
+    BuildAllMenus(first);
+    BuildAllMenus(second);
+    QAction *item = second->findChild<QAction *>(QStringLiteral("mnuCloseTags"));
+    QVERIFY(item->isChecked());
+    item->trigger();
+    QCOMPARE(ReadSetting(settings::CloseTags), QStringLiteral("OFF"));
+    QVERIFY(!first->findChild<QAction *>(QStringLiteral("mnuCloseTags"))->isChecked());
+    for (TextEditfrm *window : {first, second, newWindow()}) {
+        Editor &editor = window->editor();
+        editor.setText(QStringLiteral("<B>x"));
+        editor.setCaret(4);
+        QTest::keyClicks(editor.widget(), QStringLiteral("</"));
+        QCOMPARE(editor.text(), QStringLiteral("<B>x</"));
+    }
 }
 
 void TestApp::closingFrameClosesDocuments()
