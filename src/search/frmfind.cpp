@@ -6,13 +6,21 @@
 #include "platform/pushbutton.h"
 #include "platform/windowlayers.h"
 #include "search/findtext.h"
+#include "settings/catalogue.h"
+#include "settings/settings.h"
+#include "settings/typed.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,16 +30,60 @@ QPushButton *button(const char *name, const QString &caption)
     return NamedButton(QString::fromLatin1(name), caption);
 }
 
+QCheckBox *checkBox(const char *name, const QString &caption, bool checked)
+{
+    auto *box = new QCheckBox(caption);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setChecked(checked);
+    return box;
+}
+
+// A text box that offers the texts last used in a drop-down list; the box itself is the one
+// the dialog names, and starts empty.
+QComboBox *historyBox(const char *name, const char *boxName, const SettingKey *history)
+{
+    auto *box = new QComboBox;
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr); // what is typed stays as typed
+    box->setMaxCount(settings::kFindHistoryCount);
+    box->lineEdit()->setObjectName(QString::fromLatin1(boxName));
+    for (int i = 0; i < settings::kFindHistoryCount; ++i) {
+        const QString text = ReadSetting(history[i], Reading::Peek);
+        if (!text.isEmpty())
+            box->addItem(text);
+    }
+    box->setCurrentIndex(-1);
+    box->clearEditText();
+    return box;
+}
+
 } // namespace
 
 frmFind::frmFind(std::function<Editor *()> editor, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
     , m_editor(std::move(editor))
-    , m_what(new QLineEdit)
-    , m_replacement(new QLineEdit)
+    , m_whatBox(historyBox("cboFindWhat", "Text1", settings::FindHistory))
+    , m_replacementBox(historyBox("cboReplaceWith", "Text2", settings::ReplaceHistory))
+    , m_what(m_whatBox->lineEdit())
+    , m_replacement(m_replacementBox->lineEdit())
     , m_find(button("cmdFind", tr("&Find")))
     , m_replace(button("Command2", tr("&Replace")))
+    , m_matchCase(checkBox("chkMatchCase", tr("Match &case"),
+                           settings::ReadFlag(settings::FindMatchCase, Reading::Peek)))
+    , m_wholeWords(checkBox("chkWholeWords", tr("&Whole words"),
+                            settings::ReadFlag(settings::FindWholeWords, Reading::Peek)))
+    , m_pattern(checkBox("chkPattern", tr("Regular e&xpression"),
+                         settings::ReadFlag(settings::FindPattern, Reading::Peek)))
+    , m_up(new QRadioButton(tr("&Up")))
+    , m_down(new QRadioButton(tr("D&own")))
+    , m_wrap(checkBox("chkWrap", tr("Wra&p around"),
+                      settings::ReadFlag(settings::FindWrap, Reading::Peek)))
+    , m_inSelection(checkBox("chkInSelection", tr("In &selection"), false))
+    , m_replaceAll(button("cmdReplaceAll", tr("Replace &All")))
+    , m_status(new QLabel)
 {
     setWindowTitle(tr("Find"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/find.svg")));
@@ -39,8 +91,6 @@ frmFind::frmFind(std::function<Editor *()> editor, QWidget *parent)
     UseBoldFont(this);
     PlaceOnTop(this);
 
-    m_what->setObjectName(QStringLiteral("Text1"));
-    m_replacement->setObjectName(QStringLiteral("Text2"));
     auto *whatCaption = new QLabel(tr("Fi&nd What:"));
     whatCaption->setObjectName(QStringLiteral("Label1"));
     whatCaption->setBuddy(m_what);
@@ -49,7 +99,9 @@ frmFind::frmFind(std::function<Editor *()> editor, QWidget *parent)
     replacementCaption->setBuddy(m_replacement);
     m_what->setAccessibleName(tr("Find What:"));
     m_replacement->setAccessibleName(replacementCaption->text());
-    for (QLineEdit *box : {m_what, m_replacement})
+    m_whatBox->setAccessibleName(tr("Find What:"));
+    m_replacementBox->setAccessibleName(replacementCaption->text());
+    for (QComboBox *box : {m_whatBox, m_replacementBox})
         box->setMinimumWidth(300);
 
     QPushButton *next = button("Command1", tr("Find &Next"));
@@ -57,18 +109,45 @@ frmFind::frmFind(std::function<Editor *()> editor, QWidget *parent)
     QPushButton *cancel = button("cmdcancel", tr("Cancel"));
     m_replace->setEnabled(false);
 
+    m_up->setObjectName(QStringLiteral("optUp"));
+    m_down->setObjectName(QStringLiteral("optDown"));
+    const bool up = ReadSetting(settings::FindDirection, Reading::Peek)
+                        .compare(QLatin1String("Up"), Qt::CaseInsensitive)
+                    == 0;
+    (up ? m_up : m_down)->setChecked(true);
+    auto *direction = new QGroupBox(tr("Direction"));
+    direction->setObjectName(QStringLiteral("fraDirection"));
+    auto *directions = new QHBoxLayout(direction);
+    directions->addWidget(m_up);
+    directions->addWidget(m_down);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    m_status->setAccessibleDescription(tr("What the last search or replacement found"));
+    m_status->setMinimumWidth(200);
+
     auto *boxes = new QGridLayout;
     boxes->addWidget(whatCaption, 0, 0);
-    boxes->addWidget(m_what, 0, 1);
+    boxes->addWidget(m_whatBox, 0, 1);
     boxes->addWidget(replacementCaption, 1, 0);
-    boxes->addWidget(m_replacement, 1, 1);
+    boxes->addWidget(m_replacementBox, 1, 1);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {m_find, next, m_replace, cancel})
         buttons->addWidget(b);
+    auto *choices = new QGridLayout;
+    choices->addWidget(m_matchCase, 0, 0);
+    choices->addWidget(m_wholeWords, 0, 1);
+    choices->addWidget(m_pattern, 0, 2);
+    choices->addWidget(direction, 1, 0, 2, 1);
+    choices->addWidget(m_wrap, 1, 1);
+    choices->addWidget(m_inSelection, 1, 2);
+    auto *foot = new QHBoxLayout;
+    foot->addWidget(m_status, 1);
+    foot->addWidget(m_replaceAll);
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(boxes);
     layout->addLayout(buttons);
+    layout->addLayout(choices);
+    layout->addLayout(foot);
 
     connect(m_what, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_find->setEnabled(!text.isEmpty()); });
@@ -77,34 +156,148 @@ frmFind::frmFind(std::function<Editor *()> editor, QWidget *parent)
     connect(m_find, &QPushButton::clicked, this, &frmFind::findFirst);
     connect(next, &QPushButton::clicked, this, &frmFind::findNext);
     connect(m_replace, &QPushButton::clicked, this, &frmFind::replace);
+    connect(m_replaceAll, &QPushButton::clicked, this, &frmFind::replaceAll);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    for (QAbstractButton *choice : std::initializer_list<QAbstractButton *>{
+             m_matchCase, m_wholeWords, m_pattern, m_up, m_wrap})
+        connect(choice, &QAbstractButton::toggled, this, &frmFind::storeChoices);
     adjustSize();
     CenterForm(this);
 }
 
+frmFind::~frmFind() = default;
+
 Editor *frmFind::target()
 {
+    m_status->clear();
     Editor *editor = m_editor ? m_editor() : nullptr;
     if (!editor)
         Tell(this, tr("You Must Open or Create a New Document First!"));
     return editor;
 }
 
+const Finder &frmFind::finder()
+{
+    FindChoices choices;
+    choices.matchCase = m_matchCase->isChecked();
+    choices.wholeWords = m_wholeWords->isChecked();
+    choices.pattern = m_pattern->isChecked();
+    choices.up = m_up->isChecked();
+    choices.wrap = m_wrap->isChecked();
+    const QString what = m_what->text();
+    const auto same = [&](const FindChoices &kept) {
+        return kept.matchCase == choices.matchCase && kept.wholeWords == choices.wholeWords
+               && kept.pattern == choices.pattern && kept.up == choices.up
+               && kept.wrap == choices.wrap;
+    };
+    // Kept while nothing changes, with the copy of the text a pattern was matched in.
+    if (!m_finder || m_finder->what() != what || !same(m_finder->choices()))
+        m_finder = std::make_unique<Finder>(what, choices);
+    return *m_finder;
+}
+
+bool frmFind::patternUsable()
+{
+    const QString error = finder().error();
+    m_status->setText(error);
+    return error.isEmpty();
+}
+
 void frmFind::findFirst()
 {
-    if (Editor *editor = target())
-        FindFirst(*editor, m_what->text());
+    Editor *editor = target();
+    remember(m_whatBox, settings::FindHistory);
+    if (editor && patternUsable())
+        FindFirst(*editor, finder());
 }
 
 void frmFind::findNext()
 {
     Editor *editor = target();
-    if (editor && !FindNext(*editor, m_what->text()))
+    remember(m_whatBox, settings::FindHistory);
+    if (!editor || !patternUsable())
+        return;
+    bool wrapped = false;
+    if (!FindNext(*editor, finder(), &wrapped))
         Tell(this, NotFoundMessage(m_what->text()));
+    else if (wrapped)
+        m_status->setText(m_up->isChecked() ? tr("Went on from the end of the document")
+                                            : tr("Went on from the start of the document"));
 }
 
 void frmFind::replace()
 {
-    if (Editor *editor = target())
-        ReplaceFound(*editor, m_replacement->text());
+    Editor *editor = target();
+    remember(m_replacementBox, settings::ReplaceHistory);
+    if (editor)
+        ReplaceFound(*editor, m_replacement->text(),
+                     m_pattern->isChecked() && patternUsable() ? &finder() : nullptr);
+}
+
+void frmFind::replaceAll()
+{
+    Editor *editor = target();
+    remember(m_whatBox, settings::FindHistory);
+    remember(m_replacementBox, settings::ReplaceHistory);
+    if (!editor || !patternUsable())
+        return;
+    const int count = ReplaceAll(*editor, finder(), m_replacement->text(),
+                                 m_inSelection->isChecked());
+    m_status->setText(count == 1 ? tr("1 replaced") : tr("%1 replaced").arg(count));
+}
+
+void frmFind::storeChoices()
+{
+    settings::WriteFlag(settings::FindMatchCase, m_matchCase->isChecked());
+    settings::WriteFlag(settings::FindWholeWords, m_wholeWords->isChecked());
+    settings::WriteFlag(settings::FindPattern, m_pattern->isChecked());
+    WriteSetting(settings::FindDirection,
+                 m_up->isChecked() ? QStringLiteral("Up") : QStringLiteral("Down"));
+    settings::WriteFlag(settings::FindWrap, m_wrap->isChecked());
+}
+
+void frmFind::remember(QComboBox *box, const SettingKey *history)
+{
+    const QString text = box->lineEdit()->text();
+    if (text.isEmpty())
+        return;
+    QStringList texts{text};
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemText(i) != text)
+            texts << box->itemText(i);
+    }
+    while (texts.size() > settings::kFindHistoryCount)
+        texts.removeLast();
+    if (box->count() > 0 && box->itemText(0) == text)
+        return; // already the newest
+    const QSignalBlocker quiet(box);
+    const QSignalBlocker quietText(box->lineEdit());
+    box->clear();
+    box->addItems(texts);
+    box->setCurrentIndex(-1);
+    box->setEditText(text);
+    for (int i = 0; i < settings::kFindHistoryCount; ++i)
+        WriteSetting(history[i], i < texts.size() ? texts.at(i) : QString());
+}
+
+void frmFind::followSelection()
+{
+    // A selection over more than a line is where Replace All is wanted, as other editors take
+    // it; a smaller one is what is searched for.
+    Editor *editor = m_editor ? m_editor() : nullptr;
+    if (editor)
+        m_inSelection->setChecked(editor->selectedText().contains(QLatin1Char('\n')));
+}
+
+void frmFind::showEvent(QShowEvent *event)
+{
+    followSelection();
+    QDialog::showEvent(event);
+}
+
+void frmFind::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        followSelection();
+    QDialog::changeEvent(event);
 }

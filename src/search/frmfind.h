@@ -5,27 +5,58 @@
 #include <functional>
 
 class Editor;
+class Finder;
+class QCheckBox;
+class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
+struct SettingKey;
 
 // The find dialog: a search text and a replacement for the active document, above every other
 // window while it is open. Each button acts on the document active at the moment of the click.
+// Below them the choices of how to search (case, whole words, a pattern, direction, wrapping),
+// kept in the settings, Replace All with its count, and the last texts searched for and put in.
 class frmFind : public QDialog
 {
     Q_OBJECT
 public:
     // editor gives the active document's editor at the moment of a click, or null for none.
     explicit frmFind(std::function<Editor *()> editor, QWidget *parent = nullptr);
+    ~frmFind() override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     Editor *target();
+    const Finder &finder();
     void findFirst();
     void findNext();
     void replace();
+    void replaceAll();
+    void storeChoices();
+    void remember(QComboBox *box, const SettingKey *history);
+    void followSelection();
+    bool patternUsable();
 
     std::function<Editor *()> m_editor;
+    QComboBox *m_whatBox;
+    QComboBox *m_replacementBox;
     QLineEdit *m_what;
     QLineEdit *m_replacement;
     QPushButton *m_find;
     QPushButton *m_replace;
+    QCheckBox *m_matchCase;
+    QCheckBox *m_wholeWords;
+    QCheckBox *m_pattern;
+    QRadioButton *m_up;
+    QRadioButton *m_down;
+    QCheckBox *m_wrap;
+    QCheckBox *m_inSelection;
+    QPushButton *m_replaceAll;
+    QLabel *m_status;
+    std::unique_ptr<Finder> m_finder; // the last search, kept with its copy of the text
 };

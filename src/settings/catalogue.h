@@ -44,6 +44,24 @@ inline constexpr SettingKey AuthorCompany{"Authorship", "Company Name", ""};
 // How document windows show their text.
 inline constexpr SettingKey ShowHighlighting{"Editor", "Highlight HTML", "ON"};
 inline constexpr SettingKey ShowLineNumbers{"Editor", "Line Numbers", "OFF"};
+// The find dialog's choices beyond its search and replacement, and the texts last searched for
+// and put in, the newest first.
+inline constexpr SettingKey FindMatchCase{"Find", "Match Case", "ON"};
+inline constexpr SettingKey FindWholeWords{"Find", "Whole Words", "OFF"};
+inline constexpr SettingKey FindPattern{"Find", "Regular Expression", "OFF"};
+inline constexpr SettingKey FindDirection{"Find", "Direction", "Down"};
+inline constexpr SettingKey FindWrap{"Find", "Wrap Around", "OFF"};
+inline constexpr int kFindHistoryCount = 10;
+inline constexpr SettingKey FindHistory[kFindHistoryCount] = {
+    {"Find", "Find 1", ""}, {"Find", "Find 2", ""}, {"Find", "Find 3", ""}, {"Find", "Find 4", ""},
+    {"Find", "Find 5", ""}, {"Find", "Find 6", ""}, {"Find", "Find 7", ""}, {"Find", "Find 8", ""},
+    {"Find", "Find 9", ""}, {"Find", "Find 10", ""}};
+inline constexpr SettingKey ReplaceHistory[kFindHistoryCount] = {
+    {"Find", "Replace 1", ""}, {"Find", "Replace 2", ""}, {"Find", "Replace 3", ""},
+    {"Find", "Replace 4", ""}, {"Find", "Replace 5", ""}, {"Find", "Replace 6", ""},
+    {"Find", "Replace 7", ""}, {"Find", "Replace 8", ""}, {"Find", "Replace 9", ""},
+    {"Find", "Replace 10", ""}};
+
 // The help given while markup is typed by hand.
 inline constexpr SettingKey CloseTags{"Editor", "Close Tags", "ON"};
 inline constexpr SettingKey CompleteNames{"Editor", "Complete Names", "ON"};
