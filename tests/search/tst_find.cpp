@@ -6,13 +6,20 @@
 #include "editor/editor.h"
 #include "platform/singlewindow.h"
 #include "search/frmfind.h"
+#include "settings/catalogue.h"
+#include "settings/settings.h"
 
 #include "apptest.h"
 #include "markedtext.h"
 #include "named.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestFind final : public AppTest
@@ -29,6 +36,10 @@ private Q_SLOTS:
     void keys();
     void withoutDocument();
     void actsOnTheDocumentActiveAtTheClick();
+    void choicesBelowTheButtonsAndKept();
+    void replaceAllTellsItsCount();
+    void lastTenTextsOffered();
+    void selectionOverLinesIsSearchedIn();
 
 private:
     frmFind *open()
@@ -213,6 +224,99 @@ void TestFind::actsOnTheDocumentActiveAtTheClick()
     click(dialog, "Command1");
     QCOMPARE(Marked(second->editor()), QStringLiteral("two [two]"));
     QCOMPARE(Marked(first->editor()), QStringLiteral("|one two"));
+}
+
+// The choices stand below the four buttons, start as the plain search (case kept, down, no
+// wrapping), each with a key of its own, and are kept for the next time.
+void TestFind::choicesBelowTheButtonsAndKept()
+{
+    frmFind *dialog = open();
+    const int buttonsAt = widget<QPushButton>(dialog, "cmdFind")->y();
+    const char *added[] = {"chkMatchCase", "chkWholeWords", "chkPattern",     "optUp",
+                           "optDown",      "chkWrap",       "chkInSelection", "cmdReplaceAll"};
+    QStringList keys;
+    for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+        keys << QString(b->text().section(QLatin1Char('&'), 1, 1).left(1).toLower());
+    keys << QStringLiteral("n"); // the search box's caption, "Fi&nd What:"
+    for (const char *name : added) {
+        auto *control = widget<QAbstractButton>(dialog, name);
+        QVERIFY2(control->mapTo(dialog, QPoint()).y() > buttonsAt, name);
+        const QString key = control->text().section(QLatin1Char('&'), 1, 1).left(1).toLower();
+        QVERIFY2(!key.isEmpty() && keys.count(key) == 1, name);
+        QVERIFY2(!control->accessibleName().isEmpty() || !control->text().isEmpty(), name);
+    }
+    QVERIFY(widget<QCheckBox>(dialog, "chkMatchCase")->isChecked());
+    QVERIFY(!widget<QCheckBox>(dialog, "chkWholeWords")->isChecked());
+    QVERIFY(!widget<QCheckBox>(dialog, "chkPattern")->isChecked());
+    QVERIFY(widget<QRadioButton>(dialog, "optDown")->isChecked());
+    QVERIFY(!widget<QCheckBox>(dialog, "chkWrap")->isChecked());
+    widget<QCheckBox>(dialog, "chkWrap")->click();
+    widget<QRadioButton>(dialog, "optUp")->click();
+    QCOMPARE(ReadSetting(settings::FindWrap), QStringLiteral("ON"));
+    QCOMPARE(ReadSetting(settings::FindDirection), QStringLiteral("Up"));
+    dialog->close();
+    QTRY_VERIFY(!singlewindow::find(QStringLiteral("frmFind")));
+    dialog = open();
+    QVERIFY(widget<QCheckBox>(dialog, "chkWrap")->isChecked());
+    QVERIFY(widget<QRadioButton>(dialog, "optUp")->isChecked());
+}
+
+void TestFind::replaceAllTellsItsCount()
+{
+    Editor &editor = active()->editor();
+    QVERIFY(SetMarked(editor, QStringLiteral("|a b a")));
+    frmFind *dialog = open();
+    QTest::keyClicks(widget<QLineEdit>(dialog, "Text1"), QStringLiteral("a"));
+    QTest::keyClicks(widget<QLineEdit>(dialog, "Text2"), QStringLiteral("x"));
+    click(dialog, "cmdReplaceAll");
+    QCOMPARE(editor.text(), QStringLiteral("x b x"));
+    auto *status = widget<QLabel>(dialog, "lblStatus");
+    QCOMPARE(status->text(), QStringLiteral("2 replaced"));
+    // A pattern that cannot be used says so there, and nothing else happens.
+    widget<QCheckBox>(dialog, "chkPattern")->click();
+    widget<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("x("));
+    click(dialog, "Command1");
+    click(dialog, "cmdReplaceAll");
+    QVERIFY(status->text().contains(QStringLiteral("cannot be used")));
+    QVERIFY(m_talk->messages.isEmpty());
+    QCOMPARE(editor.text(), QStringLiteral("x b x"));
+}
+
+void TestFind::lastTenTextsOffered()
+{
+    QVERIFY(SetMarked(active()->editor(), QStringLiteral("|text")));
+    frmFind *dialog = open();
+    auto *what = widget<QLineEdit>(dialog, "Text1");
+    for (int i = 1; i <= 12; ++i) {
+        what->setText(QStringLiteral("t%1").arg(i));
+        click(dialog, "cmdFind");
+    }
+    what->setText(QStringLiteral("t5")); // used again: the newest once, not twice
+    click(dialog, "cmdFind");
+    auto *box = widget<QComboBox>(dialog, "cboFindWhat");
+    QCOMPARE(box->count(), 10);
+    QCOMPARE(box->itemText(0), QStringLiteral("t5"));
+    QCOMPARE(box->itemText(1), QStringLiteral("t12"));
+    QCOMPARE(box->itemText(9), QStringLiteral("t3"));
+    QCOMPARE(what->text(), QStringLiteral("t5"));
+    dialog->close();
+    QTRY_VERIFY(!singlewindow::find(QStringLiteral("frmFind")));
+    dialog = open();
+    QCOMPARE(widget<QComboBox>(dialog, "cboFindWhat")->itemText(0), QStringLiteral("t5"));
+    QCOMPARE(widget<QLineEdit>(dialog, "Text1")->text(), QString());
+}
+
+// A selection over more than a line is where Replace All replaces, as other editors take it.
+void TestFind::selectionOverLinesIsSearchedIn()
+{
+    Editor &editor = active()->editor();
+    QVERIFY(SetMarked(editor, QStringLiteral("a [a\na] a")));
+    frmFind *dialog = open();
+    QVERIFY(widget<QCheckBox>(dialog, "chkInSelection")->isChecked());
+    QTest::keyClicks(widget<QLineEdit>(dialog, "Text1"), QStringLiteral("a"));
+    QTest::keyClicks(widget<QLineEdit>(dialog, "Text2"), QStringLiteral("b"));
+    click(dialog, "cmdReplaceAll");
+    QCOMPARE(Marked(editor), QStringLiteral("a [b\nb] a"));
 }
 
 QTEST_MAIN(TestFind)
