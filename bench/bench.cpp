@@ -292,6 +292,43 @@ std::pair<double, double> timeFindNext(Document &document, int runs)
     return {find, floor};
 }
 
+// Replace All of a tag that list pages hold many of, until the screen shows it, each run
+// undone (untimed); beside the same replacement made by QString::replace in a copy of the text
+// held in memory (the copy made untimed).
+std::pair<double, double> timeReplaceAll(Document &document, int runs)
+{
+    Editor &editor = document.editor();
+    const QString what = QStringLiteral("<LI>");
+    const QString with = QStringLiteral("<LI CLASS=item>");
+    const Finder finder(what, FindChoices());
+    int count = 0;
+    const double replaced = timeRuns(
+        runs,
+        [&] {
+            shown(editor.widget(), [&] { count = ReplaceAll(editor, finder, with, false); });
+            if (count <= 0)
+                qFatal("Replace All replaced nothing");
+        },
+        [&] {
+            while (editor.isModified() && editor.canUndo())
+                editor.undo();
+            editor.setCaret(editor.length() / 2);
+            QCoreApplication::processEvents();
+        });
+    while (editor.isModified() && editor.canUndo())
+        editor.undo();
+    QString copy;
+    const double floor = timeRuns(
+        runs,
+        [&] {
+            copy.replace(what, with);
+            if (copy.size() == 0)
+                qFatal("no text");
+        },
+        [&] { copy = editor.text(); });
+    return {replaced, floor};
+}
+
 // The least any editor must do to open the file: read its bytes and decode them.
 double readFloor(const QString &path, int runs)
 {
@@ -551,6 +588,12 @@ int runSize(const Size &size)
         {QStringLiteral("name_list_%1").arg(QLatin1String(size.name)), listed, listedFloor});
     rows.push_back(
         {QStringLiteral("match_tag_%1").arg(QLatin1String(size.name)), matched, matchedFloor});
+
+    if (size.bytes >= (50 << 20) && !size.oneLine()) {
+        const auto [replaced, replaceFloor] = timeReplaceAll(*document, runs);
+        rows.push_back({QStringLiteral("replace_all_%1").arg(QLatin1String(size.name)), replaced,
+                        replaceFloor});
+    }
 
     const auto [find, findFloor] = timeFindNext(*document, runs);
     rows.push_back({QStringLiteral("find_%1").arg(QLatin1String(size.name)), find, findFloor});
