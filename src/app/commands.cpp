@@ -157,6 +157,7 @@ const CommandRow kCommands[] = {
     {Command::InsertFile,   "mnuEdittab_1", "Insert File",  kNone,           D, [](const CommandContext &c) { InsertFile(c.frame, document(c)); }},
     {Command::InsertAuthorship, "mnuEdittab_3", "Insert Authorship", kNone,  D, onEditor<InsertAuthorship>},
     {Command::FindReplace,  "mnuSearch",   "&Search",       kNone,           F, nullptr},
+    {Command::FindInFiles,  "mnuFindInFiles", "Find in Files", QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_F), F, nullptr},
     {Command::CheckPage,    "mnuCheckPage", "Check Page",   QKeyCombination(Qt::Key_F7), F, nullptr},
     {Command::CompleteName, "mnuCompleteName", "Complete Name", ctrl(Qt::Key_Space), D, [](const CommandContext &c) { if (TypingHelp *help = TypingHelp::of(editor(c))) help->complete(); }},
     {Command::MatchingTag,  "mnuMatchingTag", "Go to Matching Tag", ctrl(Qt::Key_M), D, [](const CommandContext &c) { if (TypingHelp *help = TypingHelp::of(editor(c))) help->goToPartner(); }},

@@ -282,6 +282,7 @@ QMenu *TextEditfrm::buildEditMenu()
     addCommand(menu, Command::InsertAuthorship);
     AddSeparator(menu, "mnuEdittab_5");
     addCommand(menu, Command::FindReplace);
+    addCommand(menu, Command::FindInFiles);
     addCommand(menu, Command::CheckPage);
     addCommand(menu, Command::CompleteName);
     addCommand(menu, Command::MatchingTag);

@@ -161,6 +161,35 @@ QString Finder::replacementFor(const QString &matched, const QString &replacemen
                   replacement);
 }
 
+std::vector<Match> Finder::matchesIn(const QString &text, const QString *replacement,
+                                     QStringList *expanded) const
+{
+    std::vector<Match> matches;
+    if (m_what.isEmpty() || !error().isEmpty())
+        return matches;
+    if (m_choices.pattern) {
+        QRegularExpressionMatchIterator found = m_pattern.globalMatch(text);
+        while (found.hasNext()) {
+            const QRegularExpressionMatch match = found.next();
+            matches.push_back({int(match.capturedStart()), int(match.capturedLength())});
+            if (replacement && expanded)
+                *expanded << Expand(match, *replacement);
+        }
+        return matches;
+    }
+    const Qt::CaseSensitivity sensitivity = m_choices.matchCase ? Qt::CaseSensitive
+                                                                : Qt::CaseInsensitive;
+    const qsizetype length = m_what.size();
+    for (qsizetype at = text.indexOf(m_what, 0, sensitivity); at >= 0;
+         at = text.indexOf(m_what, at + 1, sensitivity)) {
+        if (!wholeWordAt(text, at, length))
+            continue;
+        matches.push_back({int(at), int(length)});
+        at += length - 1;
+    }
+    return matches;
+}
+
 bool FindFirst(Editor &editor, const Finder &finder)
 {
     const std::optional<Match> match = finder.find(editor,
@@ -229,27 +258,8 @@ int ReplaceAll(Editor &editor, const Finder &finder, const QString &replacement,
     const QString text = editor.textAt(from, to - from);
 
     // The matches, as places in text, and for a pattern what each is replaced with.
-    std::vector<Match> matches;
     QStringList expanded;
-    if (finder.choices().pattern) {
-        QRegularExpressionMatchIterator found = finder.m_pattern.globalMatch(text);
-        while (found.hasNext()) {
-            const QRegularExpressionMatch match = found.next();
-            matches.push_back({int(match.capturedStart()), int(match.capturedLength())});
-            expanded << Expand(match, with);
-        }
-    } else {
-        const Qt::CaseSensitivity sensitivity = finder.choices().matchCase ? Qt::CaseSensitive
-                                                                           : Qt::CaseInsensitive;
-        const qsizetype length = finder.what().size();
-        for (qsizetype at = text.indexOf(finder.what(), 0, sensitivity); at >= 0;
-             at = text.indexOf(finder.what(), at + 1, sensitivity)) {
-            if (!finder.wholeWordAt(text, at, length))
-                continue;
-            matches.push_back({int(at), int(length)});
-            at += length - 1;
-        }
-    }
+    const std::vector<Match> matches = finder.matchesIn(text, &with, &expanded);
     if (matches.empty())
         return 0;
 

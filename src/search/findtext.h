@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class Editor;
 
@@ -43,12 +44,17 @@ public:
     // before from. An empty search text matches nowhere; a pattern may match nothing at all
     // (an empty match).
     std::optional<Match> find(const Editor &editor, int from) const;
+    // Every match in text, in order, none overlapping (an empty match once at each place);
+    // with a replacement, what each is replaced with goes to expanded (for a pattern; a plain
+    // text is replaced by the replacement as it stands). Safe on any thread.
+    std::vector<Match> matchesIn(const QString &text, const QString *replacement = nullptr,
+                                 QStringList *expanded = nullptr) const;
+
     // What a match is replaced with: replacement as it stands, or for a pattern with \0 to \9
     // standing for the match and its groups, \n, \t and \\ for a line break, a tab and "\".
     QString replacementFor(const QString &matched, const QString &replacement) const;
 
 private:
-    friend int ReplaceAll(Editor &, const Finder &, const QString &, bool);
     const QString &textOf(const Editor &editor) const;
     bool wholeWordAt(const QString &text, qsizetype at, qsizetype length) const;
 

@@ -4,6 +4,10 @@
 #include "app/documentframe.h"
 #include "document/document.h"
 #include "search/frmfind.h"
+#include "search/frmfindinfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 void ProvideSearch(WindowProviders &providers)
 {
@@ -16,5 +20,15 @@ void ProvideSearch(WindowProviders &providers)
                                   return document ? &document->editor() : nullptr;
                               },
                               windows.windowOf(nullptr));
+                      });
+    providers.provide(Command::FindInFiles, QStringLiteral("frmFindInFiles"),
+                      [](const CommandContext &context) -> QWidget * {
+                          DocumentWindows &windows = context.frame;
+                          // The active document's folder, else the home folder.
+                          const Document *document = windows.activeDocument();
+                          const QString folder = document && !document->path().isEmpty()
+                                                     ? QFileInfo(document->path()).absolutePath()
+                                                     : QDir::homePath();
+                          return new frmFindInFiles(windows, folder, windows.windowOf(nullptr));
                       });
 }

@@ -30,6 +30,7 @@ enum class Command {
     InsertFile,
     InsertAuthorship,
     FindReplace,
+    FindInFiles,
     CheckPage,
     CompleteName,
     MatchingTag,

@@ -132,7 +132,8 @@ void TestAccessibility::commandWindows_data()
         {Command::FindReplace, "frmFind"},     {Command::MenuItems, "frmMenu"},
         {Command::Options, "OptionsFrm"},      {Command::Toolbars, "frmtoolbar"},
         {Command::FormPalette, "frmformtool"}, {Command::TablePalette, "frmtabletool"},
-        {Command::ListPalette, "frmlisttool"},
+        {Command::ListPalette, "frmlisttool"}, {Command::FindInFiles, "frmFindInFiles"},
+        {Command::CheckPage, "frmPageCheck"},
     };
     for (const auto &[command, name] : windows)
         QTest::newRow(name) << int(command) << QString::fromLatin1(name);

@@ -485,7 +485,8 @@ void TestApp::menuLayout_data()
            "mnuEPaste &Paste [Ctrl+V]; mnuEDelete De&lete [Del]; mnuESep1 -; "
            "mnuESelectAll Select &All; mnuETime Time/&Date; mnuEdittab_0 -; "
            "mnuEdittab_1 Insert File; mnuEdittab_2 -; mnuEdittab_3 Insert Authorship; "
-           "mnuEdittab_5 -; mnuSearch &Search; mnuCheckPage Check Page [F7]; "
+           "mnuEdittab_5 -; mnuSearch &Search; "
+           "mnuFindInFiles Find in Files [Ctrl+Shift+F]; mnuCheckPage Check Page [F7]; "
            "mnuCompleteName Complete Name [Ctrl+Space]; "
            "mnuMatchingTag Go to Matching Tag [Ctrl+M]";
     QTest::newRow("document Options")
