@@ -1,0 +1,174 @@
+// Find in Files over a folder made for it: nested folders, a binary file, a pipe, a link back
+// into the folder, a link to nothing, a file over the largest searched, and pages in UTF-8 and
+// Windows-1252; then the window as a user meets it.
+#include "app/mdiform1.h"
+#include "app/texteditfrm.h"
+#include "editor/editor.h"
+#include "platform/singlewindow.h"
+#include "search/filesearch.h"
+#include "search/frmfindinfiles.h"
+
+#include "apptest.h"
+#include "named.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <sys/stat.h>
+
+class TestFindInFiles final : public AppTest
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void searchesWhatItShould_data();
+    void searchesWhatItShould();
+    void stopsWhenAsked();
+    void windowListsAndOpens();
+
+private:
+    void write(const QString &name, const QByteArray &bytes);
+
+    QTemporaryDir m_folder;
+};
+
+void TestFindInFiles::write(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_folder.filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void TestFindInFiles::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    write(QStringLiteral("a.htm"), "<P>caf\xc3\xa9 one\r\n<P>two caf\xc3\xa9\r\n");
+    write(QStringLiteral("sub/b.html"), "<P>un caf\xe9 au lait\n");         // Windows-1252
+    write(QStringLiteral("sub/deeper/c.txt"), "Caf\xc3\xa9 in capitals\n"); // only without case
+    write(QStringLiteral("sub/deeper/d.tpl"), "<P>cafe, no accent\n");
+    write(QStringLiteral("style.css"), "caf\xc3\xa9 is not a page\n");
+    write(QStringLiteral("bin.htm"), QByteArray("caf\xc3\xa9\0\0\0\x01\x02", 10));
+    QCOMPARE(
+        mkfifo(QFile::encodeName(m_folder.filePath(QStringLiteral("pipe.htm"))).constData(), 0600),
+        0);
+    QVERIFY(QFile::link(m_folder.path(), m_folder.filePath(QStringLiteral("sub/loop"))));
+    QVERIFY(QFile::link(m_folder.filePath(QStringLiteral("gone.htm")),
+                        m_folder.filePath(QStringLiteral("broken.htm"))));
+    // Over the largest file searched, without taking the room (a file with a hole).
+    QFile big(m_folder.filePath(QStringLiteral("big.htm")));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.resize(kLargestSearchedFile + 1));
+}
+
+void TestFindInFiles::searchesWhatItShould_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<bool>("subfolders");
+    QTest::addColumn<QStringList>("hits"); // "file:line"
+    QTest::addColumn<int>("searched");
+    QTest::addColumn<int>("skipped");
+    const QStringList all = {QStringLiteral("a.htm:1"), QStringLiteral("a.htm:2"),
+                             QStringLiteral("sub/b.html:1")};
+    QTest::newRow("in every folder, each link walked once")
+        << "caf\u00e9" << true << true << all << 4 << 4;
+    QTest::newRow("capitals too") << "caf\u00e9" << false << true
+                                  << (all + QStringList{QStringLiteral("sub/deeper/c.txt:1")}) << 4
+                                  << 4;
+    QTest::newRow("this folder alone")
+        << "caf\u00e9" << true << false
+        << QStringList{QStringLiteral("a.htm:1"), QStringLiteral("a.htm:2")} << 1 << 4;
+}
+
+void TestFindInFiles::searchesWhatItShould()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, matchCase);
+    QFETCH(bool, subfolders);
+    QFETCH(QStringList, hits);
+    QFETCH(int, searched);
+    QFETCH(int, skipped);
+    FileSearchRequest request;
+    request.folder = m_folder.path();
+    request.patterns = FilePatterns(QStringLiteral("*.htm; *.html;*.tpl;*.txt"));
+    request.subfolders = subfolders;
+    request.what = what;
+    request.choices.matchCase = matchCase;
+    QStringList found;
+    const FileSearchCount count = SearchFiles(
+        request, nullptr, [&](std::vector<FileHit> &&fileHits, const FileSearchCount &) {
+            for (const FileHit &hit : fileHits) {
+                found << QDir(m_folder.path()).relativeFilePath(hit.path) + QLatin1Char(':')
+                             + QString::number(hit.line);
+                QCOMPARE(hit.lineText.mid(hit.inLine, hit.length).toLower(), what);
+            }
+        });
+    found.sort();
+    QCOMPARE(found, hits);
+    QCOMPARE(count.searched, searched);
+    QCOMPARE(count.skipped, skipped);
+    QCOMPARE(count.hits, int(hits.size()));
+}
+
+void TestFindInFiles::stopsWhenAsked()
+{
+    FileSearchRequest request;
+    request.folder = m_folder.path();
+    request.patterns = {QStringLiteral("*")};
+    request.what = QStringLiteral("caf");
+    std::atomic_bool cancel = false;
+    int told = 0;
+    const FileSearchCount count = SearchFiles(
+        request, &cancel, [&](std::vector<FileHit> &&, const FileSearchCount &) {
+            ++told;
+            cancel = true;
+        });
+    QCOMPARE(told, 1);
+    QCOMPARE(count.searched + count.skipped, 1);
+}
+
+void TestFindInFiles::windowListsAndOpens()
+{
+    trigger("mnuFindInFiles");
+    auto *window = qobject_cast<frmFindInFiles *>(
+        singlewindow::find(QStringLiteral("frmFindInFiles")));
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Find in Files"));
+    QVERIFY(!window->isModal());
+    QCOMPARE(widget<QLineEdit>(window, "txtPatterns")->text(),
+             QStringLiteral("*.htm;*.html;*.tpl;*.txt"));
+    widget<QLineEdit>(window, "txtFolder")->setText(m_folder.path());
+    QTest::keyClicks(widget<QLineEdit>(window, "txtFindWhat"), QStringLiteral("two"));
+    QSignalSpy done(window, &frmFindInFiles::finished);
+    QTest::keyClick(widget<QLineEdit>(window, "txtFindWhat"), Qt::Key_Return);
+    QVERIFY(done.wait(10000));
+    auto *list = widget<QTreeWidget>(window, "lstResults");
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("a.htm"));
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("2"));
+    QVERIFY(
+        widget<QLabel>(window, "lblStatus")->text().contains(QStringLiteral("1 match in 1 file")));
+    list->setCurrentItem(list->topLevelItem(0));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    TextEditfrm *opened = active();
+    QCOMPARE(QFileInfo(opened->document().path()).fileName(), QStringLiteral("a.htm"));
+    QCOMPARE(opened->editor().selectedText(), QStringLiteral("two"));
+    // Again: the window that holds it comes forward, no second one.
+    const int windows = m_frame->findChildren<TextEditfrm *>().size();
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(m_frame->findChildren<TextEditfrm *>().size(), windows);
+    window->close();
+}
+
+QTEST_MAIN(TestFindInFiles)
+#include "tst_findinfiles.moc"
