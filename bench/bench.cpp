@@ -19,6 +19,7 @@
 #include "document/documentfile.h"
 #include "document/recovery.h"
 #include "editor/linebreaks.h"
+#include "search/filesearch.h"
 #include "search/findtext.h"
 #include "settings/settings.h"
 #include "tags/insertion.h"
@@ -27,6 +28,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -293,8 +295,8 @@ std::pair<double, double> timeFindNext(Document &document, int runs)
 }
 
 // Replace All of a tag that list pages hold many of, until the screen shows it, each run
-// undone (untimed); beside the same replacement made by QString::replace in a copy of the text
-// held in memory (the copy made untimed).
+// undone (untimed); beside the same replacement made in one pass over a copy of the text held
+// in memory (the copy made untimed).
 std::pair<double, double> timeReplaceAll(Document &document, int runs)
 {
     Editor &editor = document.editor();
@@ -317,15 +319,21 @@ std::pair<double, double> timeReplaceAll(Document &document, int runs)
         });
     while (editor.isModified() && editor.canUndo())
         editor.undo();
-    QString copy;
-    const double floor = timeRuns(
-        runs,
-        [&] {
-            copy.replace(what, with);
-            if (copy.size() == 0)
-                qFatal("no text");
-        },
-        [&] { copy = editor.text(); });
+    // The floor: one pass over a copy held in memory, building the replaced text.
+    const QString copy = editor.text();
+    const double floor = timeRuns(runs, [&] {
+        QString replacedCopy;
+        replacedCopy.reserve(copy.size() + copy.size() / 8);
+        qsizetype from = 0;
+        for (qsizetype at = copy.indexOf(what); at >= 0; at = copy.indexOf(what, from)) {
+            replacedCopy += QStringView(copy).mid(from, at - from);
+            replacedCopy += with;
+            from = at + what.size();
+        }
+        replacedCopy += QStringView(copy).mid(from);
+        if (replacedCopy.size() <= copy.size())
+            qFatal("the floor replaced nothing");
+    });
     return {replaced, floor};
 }
 
@@ -798,6 +806,55 @@ int runKeysWhileChecking()
     return 0;
 }
 
+// Find in Files over a folder of 2,000 small pages (twenty folders of a hundred, each page a
+// different stretch of generated text), beside reading each file and looking for the word in
+// it; both after a first run has brought the files into the system's cache.
+int runFindInFiles()
+{
+    QTemporaryDir dir;
+    const QByteArray text = GenerateHtml(16 << 20);
+    constexpr int kPages = 2000;
+    qsizetype at = 0;
+    for (int page = 0; page < kPages; ++page) {
+        const qsizetype end = page + 1 == kPages
+                                  ? text.size()
+                                  : text.indexOf('\n', (text.size() / kPages) * (page + 1));
+        const QString folder = dir.filePath(QStringLiteral("f%1").arg(page / 100));
+        QDir().mkpath(folder);
+        QFile file(folder + QStringLiteral("/page%1.htm").arg(page));
+        const QByteArray bytes = "<HTML><BODY>\r\n" + text.mid(at, end - at) + "</BODY></HTML>\r\n";
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(file.fileName()));
+        at = end;
+    }
+    FileSearchRequest request;
+    request.folder = dir.path();
+    request.patterns = FilePatterns(QStringLiteral("*.htm;*.html;*.tpl;*.txt"));
+    request.what = QStringLiteral("TABLE");
+    int hits = 0;
+    const double search = timeRuns(4, [&] {
+        hits = SearchFiles(request, nullptr, [](std::vector<FileHit> &&, const FileSearchCount &) {
+               }).hits;
+    });
+    if (hits == 0)
+        qFatal("Find in Files found nothing");
+    const double floor = timeRuns(4, [&] {
+        int found = 0;
+        QDirIterator files(dir.path(), {QStringLiteral("*.htm")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (file.open(QIODevice::ReadOnly)
+                && QString::fromUtf8(file.readAll()).indexOf(request.what) >= 0)
+                ++found;
+        }
+        if (found == 0)
+            qFatal("the floor found nothing");
+    });
+    std::printf("find_in_files_2000\t%.6f\t%.6f\n", search, floor);
+    return 0;
+}
+
 // Check Page over generated pages of 1 MB and 50 MB, beside HTML Tidy reading the same text
 // with its own settings and reporting nothing.
 int runCheckPage()
@@ -891,6 +948,8 @@ int main(int argc, char *argv[])
         return runRichText();
     if (args.contains(QStringLiteral("--check")))
         return runCheckPage();
+    if (args.contains(QStringLiteral("--files")))
+        return runFindInFiles();
     // A generated page written out, to try it in the program itself or beside other editors.
     if (const qsizetype write = args.indexOf(QStringLiteral("--write"));
         write > 0 && write + 2 < args.size()) {
@@ -939,6 +998,13 @@ int main(int argc, char *argv[])
         if (cells.size() == 3)
             rows.push_back(
                 {QString::fromUtf8(cells[0]), cells[1].toDouble(), 0, cells[2].toDouble()});
+    }
+
+    // Find in Files over a folder of pages.
+    for (const QList<QByteArray> &cells : runChild({QStringLiteral("--files")})) {
+        if (cells.size() == 3)
+            rows.push_back(
+                {QString::fromUtf8(cells[0]), cells[1].toDouble(), cells[2].toDouble(), 0});
     }
 
     // Check Page beside Tidy alone.

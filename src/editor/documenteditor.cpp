@@ -72,6 +72,10 @@ public:
     int selectionLength() const override { return m_editor->selectionLength(); }
     bool select(int start, int length) override { return m_editor->select(start, length); }
     void replaceSelection(const QString &text) override { m_editor->replaceSelection(text); }
+    void replaceRanges(const std::vector<Replacement> &replacements) override
+    {
+        m_editor->replaceRanges(replacements);
+    }
     int length() const override { return m_editor->length(); }
     QString text() const override { return m_editor->text(); }
     QString textAt(int start, int length) const override { return m_editor->textAt(start, length); }

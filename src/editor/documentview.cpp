@@ -189,6 +189,20 @@ long DocumentView::replaceRange(long start, long end, const QString &text)
     return start + long(utf8.size());
 }
 
+void DocumentView::replaceRanges(const std::vector<std::pair<long, long>> &ranges,
+                                 const QStringList &texts)
+{
+    call(SCI_BEGINUNDOACTION);
+    // From the last to the first: the places of those before stay as they were.
+    for (qsizetype i = qsizetype(ranges.size()) - 1; i >= 0; --i) {
+        const QByteArray utf8 = NormaliseLineBreaks(texts.at(i)).toUtf8();
+        call(SCI_SETTARGETRANGE, ranges[std::size_t(i)].first, ranges[std::size_t(i)].second);
+        callText(SCI_REPLACETARGET, utf8.size(), utf8.constData());
+    }
+    call(SCI_ENDUNDOACTION);
+    styleShown();
+}
+
 long DocumentView::findExactly(const QByteArray &what, long from) const
 {
     const long length = byteLength();

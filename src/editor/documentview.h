@@ -75,6 +75,8 @@ public:
 
     // Where the exact bytes of what first occur from the byte position from, or -1: a plain
     // scan of the buffer, which holds the text in one piece for it.
+    // Replaces byte ranges, given in order and not overlapping, as one undo step.
+    void replaceRanges(const std::vector<std::pair<long, long>> &ranges, const QStringList &texts);
     long findExactly(const QByteArray &what, long from) const;
 
     // AccessibleDocument

@@ -37,6 +37,15 @@ public:
     // just after the new text with nothing selected. CR LF and CR in text become "\n".
     virtual void replaceSelection(const QString &text) = 0;
 
+    // Replaces stretches of the text, given in order and not overlapping, each with its text,
+    // as one undo step; the selection is left to the caller. CR LF and CR become "\n".
+    struct Replacement {
+        int start = 0;
+        int length = 0;
+        QString text;
+    };
+    virtual void replaceRanges(const std::vector<Replacement> &replacements);
+
     // Number of characters in the document; cheap, unlike text().
     virtual int length() const = 0;
     virtual QString text() const = 0;
@@ -143,3 +152,24 @@ Q_SIGNALS:
     void undoAvailable(bool available);
     void redoAvailable(bool available);
 };
+
+// One replacement from the first stretch's start to the last one's end, the text between them
+// kept: one undo step in any editor.
+inline void Editor::replaceRanges(const std::vector<Replacement> &replacements)
+{
+    if (replacements.empty())
+        return;
+    const int first = replacements.front().start;
+    const int last = replacements.back().start + replacements.back().length;
+    const QString text = textAt(first, last - first);
+    QString replaced;
+    replaced.reserve(text.size());
+    int at = first;
+    for (const Replacement &each : replacements) {
+        replaced += QStringView(text).mid(at - first, each.start - at);
+        replaced += each.text;
+        at = each.start + each.length;
+    }
+    select(first, last - first);
+    replaceSelection(replaced);
+}

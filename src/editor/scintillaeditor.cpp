@@ -42,8 +42,17 @@ ScintillaEditor::ScintillaEditor(DocumentView *view)
                     // What goes in is not told before it is there: it is read once it is,
                     // before the next change, or when the events of this one are handled.
                     m_inserting = {position, length};
-                    QMetaObject::invokeMethod(this, &ScintillaEditor::tellInserted,
-                                              Qt::QueuedConnection);
+                    // One call waiting is enough, however many changes a command makes.
+                    if (!m_tellQueued) {
+                        m_tellQueued = true;
+                        QMetaObject::invokeMethod(
+                            this,
+                            [this] {
+                                m_tellQueued = false;
+                                tellInserted();
+                            },
+                            Qt::QueuedConnection);
+                    }
                 } else if (type & Sci::SC_MOD_BEFOREDELETE) {
                     Q_EMIT textReplaced(position, length, QByteArray());
                 }
@@ -444,4 +453,20 @@ void ScintillaEditor::savePointChanged(bool reached)
 qint64 ScintillaEditor::utf8Position(int position) const
 {
     return m_view ? m_view->byteAt(std::clamp<qint64>(position, 0, m_view->textLength())) : 0;
+}
+
+void ScintillaEditor::replaceRanges(const std::vector<Replacement> &replacements)
+{
+    if (!m_view || replacements.empty())
+        return;
+    std::vector<std::pair<long, long>> ranges;
+    QStringList texts;
+    ranges.reserve(replacements.size());
+    for (const Replacement &each : replacements) {
+        ranges.push_back(
+            {m_view->byteAt(each.start), m_view->byteAt(qint64(each.start) + each.length)});
+        texts << each.text;
+    }
+    m_view->replaceRanges(ranges, texts);
+    textChanged();
 }

@@ -27,6 +27,7 @@ public:
     int selectionLength() const override;
     bool select(int start, int length) override;
     void replaceSelection(const QString &text) override;
+    void replaceRanges(const std::vector<Replacement> &replacements) override;
     int length() const override;
     QString text() const override;
     QString textAt(int start, int length) const override;
@@ -78,4 +79,5 @@ private:
         long length = 0;
     } m_inserting;                               // bytes told to go in and not yet told as in
     std::pair<long, long> m_toldSelection{0, 0}; // anchor and caret, in bytes
+    bool m_tellQueued = false; // a call to tellInserted is waiting in the event queue
 };

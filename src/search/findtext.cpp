@@ -263,30 +263,24 @@ int ReplaceAll(Editor &editor, const Finder &finder, const QString &replacement,
     if (matches.empty())
         return 0;
 
-    // One replacement from the first match to the end of the last: one undo step, and the
-    // text around them is left as it is.
-    const int first = matches.front().start;
-    const int last = matches.back().start + matches.back().length;
-    QString replaced;
-    replaced.reserve(last - first + qsizetype(matches.size()) * (with.size() + 1));
-    int at = first;
+    // One undo step; the text around the matches is left as it is.
+    std::vector<Editor::Replacement> replacements;
+    replacements.reserve(matches.size());
     const int caret = selectionStart - from; // where the caret was, in text
     int caretAfter = caret;
+    int grownInAll = 0;
     for (std::size_t i = 0; i < matches.size(); ++i) {
         const Match &match = matches[i];
-        replaced += QStringView(text).mid(at, match.start - at);
         const QString &in = expanded.isEmpty() ? with : expanded.at(qsizetype(i));
         const int grown = int(in.size()) - match.length;
         if (match.start + match.length <= caret)
             caretAfter += grown;
         else if (match.start < caret)
             caretAfter = match.start + int(in.size()) + (caretAfter - caret);
-        replaced += in;
-        at = match.start + match.length;
+        grownInAll += grown;
+        replacements.push_back({from + match.start, match.length, in});
     }
-    const int grownInAll = int(replaced.size()) - (last - first);
-    editor.select(from + first, last - first);
-    editor.replaceSelection(replaced);
+    editor.replaceRanges(replacements);
     if (inSelection)
         editor.select(selectionStart, selectionEnd - selectionStart + grownInAll);
     else

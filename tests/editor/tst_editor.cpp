@@ -29,6 +29,7 @@ private Q_SLOTS:
     void cleanup();
 
     void loadedTextIsFreshStart();
+    void replacedRangesAreOneStep();
     void modifiedFollowsUndo();
     void changesAreCountedAndTold();
     void utf8PiecesMakeTheText();
@@ -103,6 +104,17 @@ void TestEditor::loadedTextIsFreshStart()
     QVERIFY(!m_editor->isModified());
     QCOMPARE(undo.size(), 1);
     QCOMPARE(undo[0][0].toBool(), false);
+}
+
+void TestEditor::replacedRangesAreOneStep()
+{
+    m_editor->loadText(QStringLiteral("a \U0001F600 b\nc"));
+    m_editor->replaceRanges({{0, 1, QStringLiteral("xy")}, {2, 2, QStringLiteral("")},
+                             {7, 1, QStringLiteral("z\r\n")}});
+    QCOMPARE(m_editor->text(), QStringLiteral("xy  b\nz\n"));
+    m_editor->undo();
+    QCOMPARE(m_editor->text(), QStringLiteral("a \U0001F600 b\nc"));
+    QVERIFY(!m_editor->canUndo());
 }
 
 void TestEditor::modifiedFollowsUndo()
