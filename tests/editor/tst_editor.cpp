@@ -7,6 +7,7 @@
 #include "editor/spaneditor.h"
 #include "editor/spanview.h"
 
+#include "bothviews.h"
 #include "markedtext.h"
 
 #include <QAccessible>
@@ -64,20 +65,12 @@ private:
 
 void TestEditor::initTestCase_data()
 {
-    QTest::addColumn<bool>("spans");
-    QTest::newRow("Scintilla") << false;
-    QTest::newRow("spans") << true;
+    AddViewRows();
 }
 
 void TestEditor::init()
 {
-    QFETCH_GLOBAL(bool, spans);
-    if (spans) {
-        InstallDocumentAccessible();
-        m_editor = std::make_unique<SpanEditor>(new SpanView);
-    } else {
-        m_editor = CreateDocumentEditor();
-    }
+    m_editor = EditorOfRow();
 }
 
 // Skips a test of how Scintilla's view is driven, or of what is not a view's at all.

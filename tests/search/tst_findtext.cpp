@@ -1,12 +1,10 @@
 // Finding and replacing with the choices beyond the plain search, over the editor contract on
 // each of the two text views: letter case, whole words, patterns with groups, up, wrapping,
 // empty matches, characters past the basic plane, and Replace All as one undo step.
-#include "editor/documentaccessible.h"
-#include "editor/documenteditor.h"
-#include "editor/spaneditor.h"
-#include "editor/spanview.h"
+#include "editor/editor.h"
 #include "search/findtext.h"
 
+#include "bothviews.h"
 #include "markedtext.h"
 
 #include <QTest>
@@ -52,19 +50,12 @@ FindChoices ChoicesOf(const QString &words)
 
 void TestFindText::initTestCase_data()
 {
-    QTest::addColumn<bool>("spans");
-    QTest::newRow("Scintilla") << false;
-    QTest::newRow("spans") << true;
+    AddViewRows();
 }
 
 void TestFindText::init()
 {
-    QFETCH_GLOBAL(bool, spans);
-    InstallDocumentAccessible();
-    if (spans)
-        m_editor = std::make_unique<SpanEditor>(new SpanView);
-    else
-        m_editor = CreateDocumentEditor();
+    m_editor = EditorOfRow();
 }
 
 void TestFindText::cleanup()

@@ -2,12 +2,11 @@
 // the element left open, a list completes names, and a tag's partner is boxed; each off does
 // nothing.
 #include "editor/documentaccessible.h"
-#include "editor/documenteditor.h"
-#include "editor/spaneditor.h"
-#include "editor/spanview.h"
+#include "editor/editor.h"
 #include "typing/completionlist.h"
 #include "typing/typinghelp.h"
 
+#include "bothviews.h"
 #include "markedtext.h"
 
 #include <QAccessible>
@@ -45,19 +44,13 @@ private:
 
 void TestTyping::initTestCase_data()
 {
-    QTest::addColumn<bool>("spans");
-    QTest::newRow("Scintilla") << false;
-    QTest::newRow("spans") << true;
+    AddViewRows();
 }
 
 void TestTyping::init()
 {
-    QFETCH_GLOBAL(bool, spans);
     InstallDocumentAccessible();
-    if (spans)
-        m_editor = std::make_unique<SpanEditor>(new SpanView);
-    else
-        m_editor = CreateDocumentEditor();
+    m_editor = EditorOfRow();
     m_editor->widget()->resize(600, 300);
     m_editor->widget()->show();
     m_help = new TypingHelp(*m_editor);

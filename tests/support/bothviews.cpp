@@ -1,0 +1,24 @@
+#include "bothviews.h"
+
+#include "editor/documentaccessible.h"
+#include "editor/documenteditor.h"
+#include "editor/spaneditor.h"
+#include "editor/spanview.h"
+
+#include <QTest>
+
+void AddViewRows()
+{
+    QTest::addColumn<bool>("spans");
+    QTest::newRow("Scintilla") << false;
+    QTest::newRow("spans") << true;
+}
+
+std::unique_ptr<Editor> EditorOfRow()
+{
+    QFETCH_GLOBAL(bool, spans);
+    if (!spans)
+        return CreateDocumentEditor();
+    InstallDocumentAccessible();
+    return std::make_unique<SpanEditor>(new SpanView);
+}
