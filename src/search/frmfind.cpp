@@ -158,6 +158,10 @@ frmFind::frmFind(std::function<Editor *()> editor, QWidget *parent)
     connect(m_replace, &QPushButton::clicked, this, &frmFind::replace);
     connect(m_replaceAll, &QPushButton::clicked, this, &frmFind::replaceAll);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_inSelection, &QCheckBox::clicked, this, [this](bool checked) {
+        if (checked)
+            keepScope();
+    });
     for (QAbstractButton *choice : std::initializer_list<QAbstractButton *>{
              m_matchCase, m_wholeWords, m_pattern, m_up, m_wrap})
         connect(choice, &QAbstractButton::toggled, this, &frmFind::storeChoices);
@@ -241,8 +245,14 @@ void frmFind::replaceAll()
     remember(m_replacementBox, settings::ReplaceHistory);
     if (!editor || !patternUsable())
         return;
-    const int count = ReplaceAll(*editor, finder(), m_replacement->text(),
-                                 m_inSelection->isChecked());
+    const bool inSelection = m_inSelection->isChecked();
+    // In the stretch that was selected when "In selection" was ticked, while the text is as it
+    // was then: Find Next since has moved the selection, not the stretch searched in.
+    if (inSelection && m_scope.editor == editor && editor->changeCount() == m_scope.changeCount)
+        editor->select(m_scope.start, m_scope.length);
+    const int count = ReplaceAll(*editor, finder(), m_replacement->text(), inSelection);
+    if (inSelection)
+        keepScope();
     m_status->setText(count == 1 ? tr("1 replaced") : tr("%1 replaced").arg(count));
 }
 
@@ -283,10 +293,20 @@ void frmFind::remember(QComboBox *box, const SettingKey *history)
 void frmFind::followSelection()
 {
     // A selection over more than a line is where Replace All is wanted, as other editors take
-    // it; a smaller one is what is searched for.
+    // it; a smaller one is what is searched for, and changes nothing here.
     Editor *editor = m_editor ? m_editor() : nullptr;
-    if (editor)
-        m_inSelection->setChecked(editor->selectedText().contains(QLatin1Char('\n')));
+    if (editor && editor->selectedText().contains(QLatin1Char('\n'))) {
+        m_inSelection->setChecked(true);
+        keepScope();
+    }
+}
+
+void frmFind::keepScope()
+{
+    Editor *editor = m_editor ? m_editor() : nullptr;
+    if (!editor)
+        return;
+    m_scope = {editor, editor->selectionStart(), editor->selectionLength(), editor->changeCount()};
 }
 
 void frmFind::showEvent(QShowEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 
@@ -40,6 +41,7 @@ private:
     void storeChoices();
     void remember(QComboBox *box, const SettingKey *history);
     void followSelection();
+    void keepScope();
     bool patternUsable();
 
     std::function<Editor *()> m_editor;
@@ -59,4 +61,12 @@ private:
     QPushButton *m_replaceAll;
     QLabel *m_status;
     std::unique_ptr<Finder> m_finder; // the last search, kept with its copy of the text
+    // The stretch "In selection" stands for: the selection when it was ticked, in the text as
+    // it was then.
+    struct Scope {
+        QPointer<Editor> editor;
+        int start = 0;
+        int length = 0;
+        quint64 changeCount = 0;
+    } m_scope;
 };

@@ -315,6 +315,9 @@ void TestFind::selectionOverLinesIsSearchedIn()
     QVERIFY(widget<QCheckBox>(dialog, "chkInSelection")->isChecked());
     QTest::keyClicks(widget<QLineEdit>(dialog, "Text1"), QStringLiteral("a"));
     QTest::keyClicks(widget<QLineEdit>(dialog, "Text2"), QStringLiteral("b"));
+    // Find Next moves the selection to a match: the stretch searched in stays.
+    click(dialog, "Command1");
+    QCOMPARE(Marked(editor), QStringLiteral("a a\n[a] a"));
     click(dialog, "cmdReplaceAll");
     QCOMPARE(Marked(editor), QStringLiteral("a [b\nb] a"));
 }
