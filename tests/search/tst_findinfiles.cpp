@@ -11,6 +11,7 @@
 #include "apptest.h"
 #include "named.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -163,6 +164,11 @@ void TestFindInFiles::windowListsAndOpens()
     TextEditfrm *opened = active();
     QCOMPARE(QFileInfo(opened->document().path()).fileName(), QStringLiteral("a.htm"));
     QCOMPARE(opened->editor().selectedText(), QStringLiteral("two"));
+    // Return from a choice searches again, as from the text box.
+    auto *matchCase = widget<QCheckBox>(window, "chkMatchCase");
+    matchCase->setFocus();
+    QTest::keyClick(matchCase, Qt::Key_Return);
+    QVERIFY(done.wait(10000));
     // Again: the window that holds it comes forward, no second one.
     const int windows = m_frame->findChildren<TextEditfrm *>().size();
     QTest::keyClick(list, Qt::Key_Return);
