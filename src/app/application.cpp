@@ -13,6 +13,8 @@ void ConfigureApplication()
     // Only a QApplication has windows to dress.
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelm.svg")));
+        // Its desktop entry's name: on Wayland the windows are known by it.
+        QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quelm.Quelm"));
         QApplication::setQuitOnLastWindowClosed(false);
     }
 }
