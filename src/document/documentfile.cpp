@@ -6,8 +6,11 @@
 #include "editor/editor.h"
 #include "editor/linebreaks.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <uchardet/uchardet.h>
 
 #include <algorithm>
 #include <array>
@@ -143,6 +146,95 @@ ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes, TextForm form)
     return result;
 }
 
+namespace {
+
+// The encoding a page declares in a <meta> in its first 4 KB: <meta charset="..."> or
+// <meta http-equiv="Content-Type" content="text/html; charset=...">; empty when none.
+QByteArray DeclaredEncoding(const QByteArray &bytes)
+{
+    static const QRegularExpression meta(
+        QStringLiteral("<meta\\s[^>]*?charset\\s*=\\s*[\"']?\\s*([A-Za-z0-9._:-]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch found = meta.match(QString::fromLatin1(bytes.left(4096)));
+    return found.hasMatch() ? found.captured(1).toLatin1() : QByteArray();
+}
+
+bool IsUtf8Name(const QByteArray &name)
+{
+    const QByteArray lower = name.toLower();
+    return lower == "utf-8" || lower == "utf8";
+}
+
+// Names that mean Windows-1252 to a browser, which the program reads and writes as it always
+// has.
+bool IsWindows1252Name(const QByteArray &name)
+{
+    const QByteArray lower = name.toLower();
+    return lower == "windows-1252" || lower == "cp1252" || lower == "iso-8859-1"
+           || lower == "latin1" || lower == "us-ascii" || lower == "ascii";
+}
+
+// What uchardet makes of bytes that are not UTF-8; empty when it has no answer. A text with
+// few bytes past ASCII says too little to tell code pages apart: that is left to Windows-1252.
+QByteArray DetectedEncoding(const QByteArray &bytes)
+{
+    constexpr int kFewest = 16;
+    int high = 0;
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80 && ++high >= kFewest)
+            break;
+    }
+    if (high < kFewest)
+        return QByteArray();
+    uchardet_t detector = uchardet_new();
+    // A megabyte tells as well as the whole of a large file.
+    uchardet_handle_data(detector, bytes.constData(),
+                         std::size_t(std::min<qsizetype>(bytes.size(), 1 << 20)));
+    uchardet_data_end(detector);
+    QByteArray name(uchardet_get_charset(detector));
+    uchardet_delete(detector);
+    // uchardet's names for code pages ICU knows by others.
+    if (name == "UHC")
+        name = "CP949"; // a superset of EUC-KR
+    return name;
+}
+
+// Decodes bytes with a named encoding; false when Qt knows no such encoding or the bytes are
+// not in it.
+bool DecodeNamed(const QByteArray &bytes, const QByteArray &name, ReadResult &result)
+{
+    QStringDecoder decoder(name.constData(), QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid())
+        return false;
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return false;
+    result.text = std::move(text);
+    result.format.encoding = TextEncoding::Named;
+    result.format.codec = name;
+    return true;
+}
+
+} // namespace
+
+QByteArray EncodingName(const DocumentFormat &format)
+{
+    switch (format.encoding) {
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8WithBom:
+        return "UTF-8";
+    case TextEncoding::Windows1252:
+        return "windows-1252";
+    case TextEncoding::Utf16LE:
+        return "UTF-16LE";
+    case TextEncoding::Utf16BE:
+        return "UTF-16BE";
+    case TextEncoding::Named:
+        return format.codec;
+    }
+    return QByteArray();
+}
+
 ReadResult DecodeDocument(QByteArray bytes, TextForm form)
 {
     ReadResult result;
@@ -174,6 +266,14 @@ ReadResult DecodeDocument(QByteArray bytes, TextForm form)
     } else if (bytes.contains('\0')) {
         result.error = binary;
         return result;
+    } else if (const QByteArray declared = bytes.startsWith(kUtf8Bom) ? QByteArray()
+                                                                      : DeclaredEncoding(bytes);
+               !declared.isEmpty() && !IsUtf8Name(declared)
+               && (IsWindows1252Name(declared) ? (result.text = decodeCp1252(bytes), true)
+                                               : DecodeNamed(bytes, declared, result))) {
+        // In the encoding the page declares.
+        if (IsWindows1252Name(declared))
+            result.format.encoding = TextEncoding::Windows1252;
     } else if (const bool bom = bytes.startsWith(kUtf8Bom);
                form == TextForm::Utf8WhenPossible
                && QByteArrayView(bytes).sliced(bom ? kUtf8Bom.size() : 0).isValidUtf8()) {
@@ -192,8 +292,14 @@ ReadResult DecodeDocument(QByteArray bytes, TextForm form)
         result.text = utf8.decode(QByteArrayView(bytes).sliced(bom ? kUtf8Bom.size() : 0));
         result.format.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
         if (utf8.hasError()) {
-            result.text = decodeCp1252(bytes);
-            result.format.encoding = TextEncoding::Windows1252;
+            // Not UTF-8: in the encoding uchardet finds, else Windows-1252.
+            const QByteArray detected = DetectedEncoding(bytes);
+            if (detected.isEmpty() || IsWindows1252Name(detected)
+                || !DecodeNamed(bytes, detected, result)) {
+                result.text = decodeCp1252(bytes);
+                result.format.encoding = TextEncoding::Windows1252;
+                result.format.codec.clear();
+            }
         }
     }
     result.format.lineBreak = mostFrequentLineBreak(result.text);
@@ -248,13 +354,33 @@ WriteResult WriteDocumentBytes(const QString &path, const TextSource &text,
             [&singleByte](const QString &piece) { return singleByte = fitsCp1252(piece); });
     if (encoding == TextEncoding::Windows1252 && !singleByte)
         result.format.encoding = TextEncoding::Utf8;
+    // A named encoding must hold every character, else the file is written in UTF-8, so that
+    // none is lost.
+    bool named = encoding == TextEncoding::Named
+                 && QStringEncoder(format.codec.constData()).isValid();
+    if (named)
+        forEachPiece([&named, &format](const QString &piece) {
+            // The converter puts a stand-in for what it cannot hold: a piece that does not
+            // read back as itself has such a character.
+            QStringEncoder out(format.codec.constData(), QStringEncoder::Flag::Stateless);
+            QStringDecoder back(format.codec.constData(), QStringDecoder::Flag::Stateless);
+            const QByteArray bytes = out.encode(piece);
+            return named = !out.hasError() && QString(back.decode(bytes)) == piece;
+        });
+    if (encoding == TextEncoding::Named && !named) {
+        result.format.encoding = TextEncoding::Utf8;
+        result.format.codec.clear();
+    }
 
     const diskfile::WriteOutcome written = diskfile::WriteFile(
         path, [&](const diskfile::Sink &write) {
             // Stateful, so a surrogate pair split between two chunks is still one character.
-            QStringEncoder encoder(encoding == TextEncoding::Utf16LE   ? QStringEncoder::Utf16LE
-                                   : encoding == TextEncoding::Utf16BE ? QStringEncoder::Utf16BE
-                                                                       : QStringEncoder::Utf8);
+            QStringEncoder encoder = named ? QStringEncoder(format.codec.constData())
+                                     : encoding == TextEncoding::Utf16LE
+                                         ? QStringEncoder(QStringEncoder::Utf16LE)
+                                     : encoding == TextEncoding::Utf16BE
+                                         ? QStringEncoder(QStringEncoder::Utf16BE)
+                                         : QStringEncoder(QStringEncoder::Utf8);
             auto put = [&](QStringView piece) {
                 return write(singleByte ? encodeCp1252(piece) : QByteArray(encoder.encode(piece)));
             };

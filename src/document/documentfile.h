@@ -12,7 +12,8 @@
 class Editor;
 
 // How a document's bytes were encoded, so that saving writes them back the same way.
-enum class TextEncoding { Utf8, Utf8WithBom, Windows1252, Utf16LE, Utf16BE };
+// Named: any other encoding Qt's converters know (through ICU), by DocumentFormat::codec.
+enum class TextEncoding { Utf8, Utf8WithBom, Windows1252, Utf16LE, Utf16BE, Named };
 
 // How lines end in a document file. A file with more than one kind is written back with the
 // kind it has most of.
@@ -23,7 +24,11 @@ struct DocumentFormat {
     TextEncoding encoding = TextEncoding::Utf8;
     bool finalLineBreak = true;            // the last line ends with a line break
     LineBreak lineBreak = LineBreak::CrLf; // new documents are written with CR LF
+    QByteArray codec{}; // the encoding's name when it is Named ("windows-1251", "Shift_JIS")
 };
+
+// The encoding's name as a page declares it ("UTF-8", "windows-1252", the codec's own).
+QByteArray EncodingName(const DocumentFormat &format);
 
 struct ReadResult {
     bool ok = false;
@@ -52,12 +57,12 @@ struct WriteResult {
 // The largest document the editor takes, in bytes.
 inline constexpr qint64 kMaxDocumentBytes = qint64(256) << 20;
 
-// Reads a document file whole: UTF-8 with or without a byte-order mark, UTF-16 with one,
-// otherwise Windows-1252. CR LF, LF and CR all end a line; the kind the file has most of, and
-// whether the last line ends with one (that break is not part of the text), are noted in the
-// format, so a file read and written unchanged keeps its bytes. Refuses folders, pipes and
-// devices, binary files and files over maxBytes.
-// The form the text of a file is wanted in.
+// Reads a document file whole: by a byte-order mark (UTF-8, UTF-16), else by the encoding a
+// <meta> in its first 4 KB declares, else as UTF-8 when it is valid UTF-8, else in the
+// encoding uchardet finds, else Windows-1252. CR LF, LF and CR all end a line; the kind the file
+// has most of, and whether the last line ends with one (that break is not part of the text), are
+// noted in the format, so a file read and written unchanged keeps its bytes. Refuses folders, pipes
+// and devices, binary files and files over maxBytes. The form the text of a file is wanted in.
 enum class TextForm {
     Utf16,            // always text
     Utf8WhenPossible, // utf8 for a UTF-8 file, text for any other

@@ -197,6 +197,7 @@ bool RecoveryKeeper::mayStartOnFile(const Watched &w) const
     const Document *document = w.document;
     return !w.mustCopy && w.adopted.file.isEmpty() && !document->path().isEmpty()
            && !document->isRichText() && document->format().encoding != TextEncoding::Windows1252
+           && document->format().encoding != TextEncoding::Named
            && diskfile::StampOf(document->path()) == document->stamp();
 }
 

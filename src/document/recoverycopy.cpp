@@ -101,6 +101,8 @@ QByteArray Header(const RecoveryCopy &copy, const QByteArray &base)
     QByteArray header = kMagic + '\n';
     header += "path " + QUrl::toPercentEncoding(copy.path) + '\n';
     header += "encoding " + QByteArray::number(int(copy.format.encoding)) + '\n';
+    if (copy.format.encoding == TextEncoding::Named)
+        header += "codec " + QUrl::toPercentEncoding(QString::fromLatin1(copy.format.codec)) + '\n';
     header += "final-line-break " + QByteArray::number(int(copy.format.finalLineBreak)) + '\n';
     header += "line-break " + QByteArray::number(int(copy.format.lineBreak)) + '\n';
     header += "rich-text " + QByteArray::number(int(copy.richText)) + '\n';
@@ -158,8 +160,12 @@ Parsed Parse(QFile &in, const QString &file)
     if (ok) {
         copy.path = QUrl::fromPercentEncoding(fields["path"].value(0));
         const qint64 encoding = number("encoding");
-        ok = ok && encoding >= 0 && encoding <= int(TextEncoding::Utf16BE);
+        ok = ok && encoding >= 0 && encoding <= int(TextEncoding::Named);
         copy.format.encoding = TextEncoding(encoding);
+        if (copy.format.encoding == TextEncoding::Named) {
+            copy.format.codec = QUrl::fromPercentEncoding(fields["codec"].value(0)).toLatin1();
+            ok = ok && !copy.format.codec.isEmpty();
+        }
         copy.format.finalLineBreak = number("final-line-break") != 0;
         // Copies written before line breaks and change times were kept have neither.
         if (fields.count("line-break")) {

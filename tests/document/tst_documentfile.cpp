@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +20,9 @@ private Q_SLOTS:
 
     void roundTrip_data();
     void roundTrip();
+    void encodings_data();
+    void encodings();
+    void namedEncodingThatCannotHoldACharacter();
     void textCp1252CannotHoldIsWrittenAsUtf8();
     void characterAcrossWriteChunksSurvives();
     void unreadableFiles_data();
@@ -140,6 +144,107 @@ void TestDocumentFile::roundTrip()
     const WriteResult written = WriteDocumentBytes(file, read.text, read.format);
     QVERIFY2(written.ok, qPrintable(written.error));
     QCOMPARE(readBytes(file), saved);
+    QCOMPARE(ReadDocumentFile(file).text, text);
+}
+
+namespace {
+
+// Pages of some length in their own scripts, as text in other encodings is.
+const char16_t kRussian[]
+    = u"<P>В этом городе жили люди, которые любили свои сады и читали книги по вечерам.\n";
+const char16_t kGreek[]
+    = u"<P>Η πόλη είναι μικρή και οι άνθρωποι της αγαπούν τη θάλασσα και τα βιβλία.\n";
+const char16_t kJapanese[]
+    = u"<P>この町には、広い庭と古い本屋があります。私たちは毎晩そこで本を読みました。\n";
+const char16_t kKorean[] = u"<P>이 도시에는 넓은 정원과 오래된 책방이 있습니다. 우리는 매일 저녁 "
+                           u"거기서 책을 읽었습니다.\n";
+const char16_t kChinese[]
+    = u"<P>这个城市有一个大花园和一家旧书店。我们每天晚上都在那里读书，谈话，喝茶。\n";
+
+QByteArray Encoded(const QString &text, const char *encoding)
+{
+    QStringEncoder encoder(encoding);
+    return encoder.encode(text);
+}
+
+} // namespace
+
+// Pages in other encodings: told by a <meta> in its first 4 KB (either form), else found by
+// uchardet; each read to its text and written back byte for byte.
+void TestDocumentFile::encodings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("encoding"); // its name, as EncodingName gives it
+    const auto page = [](const char16_t *body, int times) {
+        return QString::fromUtf16(body).repeated(times);
+    };
+    const QString russian = page(kRussian, 3);
+    const QString metaCharset = QStringLiteral("<META CHARSET=\"windows-1251\">\n") + russian;
+    QTest::newRow("<meta charset>")
+        << Encoded(metaCharset, "windows-1251") << metaCharset << QByteArray("windows-1251");
+    const QString httpEquiv = QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" "
+                                             "content=\"text/html; charset=ISO-8859-7\"></head>\n")
+                              + page(kGreek, 3);
+    QTest::newRow("<meta http-equiv>")
+        << Encoded(httpEquiv, "ISO-8859-7") << httpEquiv << QByteArray("ISO-8859-7");
+    const QString shortLatin = QStringLiteral(
+        "<meta charset=windows-1250>\nZa\u017c\u00f3\u0142\u0107");
+    QTest::newRow("a declared code page for very little text")
+        << Encoded(shortLatin, "windows-1250") << shortLatin << QByteArray("windows-1250");
+    const QString late = QString(QLatin1Char(' ')).repeated(4100)
+                         + QStringLiteral("<meta charset=\"windows-1251\">") + russian;
+    QTest::newRow("a <meta> past 4 KB is not read, uchardet is")
+        << Encoded(late, "windows-1251") << late << QByteArray("WINDOWS-1251");
+    QTest::newRow("Windows-1251 found")
+        << Encoded(russian, "windows-1251") << russian << QByteArray("WINDOWS-1251");
+    const QString greek = page(kGreek, 3);
+    QTest::newRow("ISO-8859-7 found")
+        << Encoded(greek, "ISO-8859-7") << greek << QByteArray("ISO-8859-7");
+    const QString japanese = page(kJapanese, 3);
+    QTest::newRow("Shift_JIS found")
+        << Encoded(japanese, "Shift_JIS") << japanese << QByteArray("SHIFT_JIS");
+    const QString korean = page(kKorean, 3);
+    QTest::newRow("EUC-KR found (as CP949, which holds it)")
+        << Encoded(korean, "EUC-KR") << korean << QByteArray("CP949");
+    const QString chinese = page(kChinese, 3);
+    QTest::newRow("GB18030 found")
+        << Encoded(chinese, "GB18030") << chinese << QByteArray("GB18030");
+    const QString utf8 = QStringLiteral("<meta charset=\"utf-8\">\n") + russian;
+    QTest::newRow("UTF-8 declared and valid") << utf8.toUtf8() << utf8 << QByteArray("UTF-8");
+}
+
+void TestDocumentFile::encodings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, encoding);
+    const QString file = path("page.htm");
+    writeBytes(file, bytes);
+    const ReadResult read = ReadDocumentFile(file);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(EncodingName(read.format).toLower(), encoding.toLower());
+    QString expected = text;
+    if (expected.endsWith(QLatin1Char('\n')))
+        expected.chop(1); // the break that ends the last line is not part of the text
+    QCOMPARE(read.text, expected);
+    const WriteResult written = WriteDocumentBytes(file, read.text, read.format);
+    QVERIFY2(written.ok, qPrintable(written.error));
+    QCOMPARE(readBytes(file), bytes);
+}
+
+// A character a named code page cannot hold is never lost: the page is written in UTF-8.
+void TestDocumentFile::namedEncodingThatCannotHoldACharacter()
+{
+    const QString file = path("page.htm");
+    DocumentFormat format;
+    format.encoding = TextEncoding::Named;
+    format.codec = "windows-1251";
+    format.lineBreak = LineBreak::Lf;
+    const QString text = QStringLiteral("\u0416 \u20ac \u65e5");
+    const WriteResult written = WriteDocumentBytes(file, text, format);
+    QVERIFY(written.ok);
+    QCOMPARE(written.format.encoding, TextEncoding::Utf8);
     QCOMPARE(ReadDocumentFile(file).text, text);
 }
 
