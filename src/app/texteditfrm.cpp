@@ -48,6 +48,18 @@ TextEditfrm::TextEditfrm(DocumentFrame &frame, int slot)
     m_statusBar->setMinimumHeight(twips::toPixelsY(kStatusBarTwips));
     m_statusText->setObjectName(QStringLiteral("StatusText"));
     m_statusBar->addWidget(m_statusText, 1);
+    // The encoding the document's file is read and saved in.
+    auto *encoding = new QLabel(m_statusBar);
+    encoding->setObjectName(QStringLiteral("lblEncoding"));
+    encoding->setAccessibleDescription(tr("Encoding"));
+    m_statusBar->addPermanentWidget(encoding);
+    const auto showEncoding = [this, encoding] {
+        encoding->setText(m_document->isRichText()
+                              ? tr("Rich text")
+                              : QString::fromLatin1(EncodingName(m_document->format())));
+    };
+    connect(m_document, &Document::formatChanged, encoding, showEncoding);
+    showEncoding();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -15,9 +15,13 @@ void Document::setFile(const QString &path, const DocumentFormat &format,
                        const diskfile::Stamp &stamp)
 {
     m_path = path;
+    const bool changed = format.encoding != m_format.encoding || format.codec != m_format.codec
+                         || format.lineBreak != m_format.lineBreak;
     m_format = format;
     m_stamp = stamp;
     m_seenChange = {};
+    if (changed)
+        Q_EMIT formatChanged();
 }
 
 void Document::setCaption(const QString &caption)

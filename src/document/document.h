@@ -33,7 +33,13 @@ public:
     // Read from rich-text source: shown formatted, and never written over that file (a save
     // goes to a new name); cleared by a save.
     bool isRichText() const { return m_richText; }
-    void setRichText(bool richText) { m_richText = richText; }
+    void setRichText(bool richText)
+    {
+        if (richText == m_richText)
+            return;
+        m_richText = richText;
+        Q_EMIT formatChanged();
+    }
 
     // Changed since created, loaded or saved (the editor's own flag).
     bool isModified() const;
@@ -60,6 +66,8 @@ public:
 Q_SIGNALS:
     void modifiedChanged(bool modified);
     void captionChanged(const QString &caption);
+    // The file's format (its encoding, its line breaks) is another from now on.
+    void formatChanged();
 
 private:
     Editor &m_editor;

@@ -14,11 +14,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStringEncoder>
 #include <QTest>
 
 #include <memory>
@@ -36,6 +38,7 @@ private Q_SLOTS:
     void nameFiltersMatchWithoutCase();
     void openedFileSavesToSameBytes_data();
     void openedFileSavesToSameBytes();
+    void encodingShowsInTheStatusBar();
     void saveAsShowsCapitalsAndKeepsExactPath();
     void cancelledDialogsChangeNothing();
     void failedSaveChangesNothing();
@@ -202,6 +205,25 @@ void TestFiles::openedFileSavesToSameBytes()
     QCOMPARE(readBytes(file), saved);
     QCOMPARE(m_talk->fileRequests.size(), 1);
     QCOMPARE(m_talk->messages.size(), 0);
+}
+
+// The status bar of a document window names the encoding its file is read and saved in.
+void TestFiles::encodingShowsInTheStatusBar()
+{
+    const auto shown = [](TextEditfrm *window) {
+        return window->findChild<QLabel *>(QStringLiteral("lblEncoding"))->text();
+    };
+    QCOMPARE(shown(active()), QStringLiteral("UTF-8"));
+    QStringEncoder cyrillic("windows-1251");
+    const QString page = QStringLiteral("<META CHARSET=\"windows-1251\">\n<P>\u0416\u0443\u043a\n");
+    TextEditfrm *doc = openScripted(writeFile(QStringLiteral("Page.htm"), cyrillic.encode(page)));
+    QCOMPARE(shown(doc), QStringLiteral("windows-1251"));
+    QCOMPARE(doc->editor().text(), page.chopped(1));
+    // Saved with a character the code page cannot hold: in UTF-8 from now on, and shown so.
+    doc->editor().setCaret(doc->editor().length());
+    doc->editor().replaceSelection(QStringLiteral(" \u20ac\u65e5"));
+    trigger("mnuFSave");
+    QCOMPARE(shown(doc), QStringLiteral("UTF-8"));
 }
 
 void TestFiles::saveAsShowsCapitalsAndKeepsExactPath()
