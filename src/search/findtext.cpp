@@ -58,7 +58,7 @@ QString Finder::error() const
 const QString &Finder::textOf(const Editor &editor) const
 {
     // A pattern is matched in a copy of the text, made again only once the text changed.
-    if (m_copied != &editor || m_copiedCount != editor.changeCount()) {
+    if (m_copied.data() != &editor || m_copiedCount != editor.changeCount()) {
         m_copy = editor.text();
         m_copied = &editor;
         m_copiedCount = editor.changeCount();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QRegularExpression>
 #include <QString>
 
@@ -62,7 +63,9 @@ private:
     FindChoices m_choices;
     QRegularExpression m_pattern; // for a pattern, or a text with a choice Scintilla lacks
     bool m_literalInCopy = false; // m_pattern is the text itself, looked for in a copy
-    mutable const Editor *m_copied = nullptr;
+    // The editor the copy is of: a guarded pointer, so that another editor made where a closed
+    // one was is not taken for it.
+    mutable QPointer<const Editor> m_copied;
     mutable quint64 m_copiedCount = 0;
     mutable QString m_copy;
 };
