@@ -142,12 +142,12 @@ Document *OpenDocumentFile(DocumentWindows &windows, const QString &path)
     return &OpenRead(windows, path, read);
 }
 
-bool ReloadDocument(DocumentWindows &windows, Document &document)
+bool ReloadDocument(DocumentWindows &windows, Document &document, const QByteArray &encoding)
 {
     ReadResult read;
     {
         WaitCursor wait;
-        read = document.reload();
+        read = document.reload(encoding);
     }
     if (!read.ok) {
         Tell(windows.windowOf(&document), CantOpenMessage(document.path(), read.error),
@@ -177,6 +177,17 @@ void CheckDiskChange(DocumentWindows &windows, Document &document)
         ReloadDocument(windows, document);
     else
         document.setModified(true); // the text is no longer what the file holds
+}
+
+bool SaveDocumentWithEncoding(DocumentWindows &windows, Document &document,
+                              const QByteArray &encoding)
+{
+    const DocumentFormat was = document.format();
+    document.setEncoding(encoding);
+    if (SaveDocument(windows, document))
+        return true;
+    document.setFile(document.path(), was, document.stamp()); // not saved: as it was
+    return false;
 }
 
 bool SaveDocument(DocumentWindows &windows, Document &document)

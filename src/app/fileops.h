@@ -32,8 +32,13 @@ Document *OpenDocumentFile(DocumentWindows &windows, const QString &path);
 // The open document whose file is the file at path, or null.
 Document *FindOpenDocument(const DocumentWindows &windows, const QString &path);
 
-// Reads the document's file again in place of its text, as one step that Undo takes back.
-bool ReloadDocument(DocumentWindows &windows, Document &document);
+// Reads the document's file again in place of its text, as one step that Undo takes back;
+// encoding: in the encoding named, whatever the file's bytes suggest.
+bool ReloadDocument(DocumentWindows &windows, Document &document,
+                    const QByteArray &encoding = {});
+// Saves the document in the encoding named, and in it from now on.
+bool SaveDocumentWithEncoding(DocumentWindows &windows, Document &document,
+                              const QByteArray &encoding);
 // When another program changed the document's file since the document last read or wrote
 // it, asks (once for each change) whether to reload it; a kept text counts as changed.
 void CheckDiskChange(DocumentWindows &windows, Document &document);

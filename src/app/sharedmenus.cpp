@@ -1,7 +1,13 @@
 #include "app/sharedmenus.h"
 
 #include "app/commands.h"
+#include "app/fileops.h"
 #include "app/menuparts.h"
+#include "document/document.h"
+#include "document/documentfile.h"
+
+#include <QMenu>
+#include <QPointer>
 
 #include <QCoreApplication>
 
@@ -66,9 +72,43 @@ QMenu *build(DocumentFrame &frame, QWidget *owner, Document *document, MenuOwner
 
 } // namespace
 
+// A submenu of the encodings a document's file can be read again or saved in.
+void AddEncodingMenu(QMenu *file, QAction *before, const char *name, const char *title,
+                     const std::function<void(const QByteArray &)> &choose)
+{
+    auto *menu = new QMenu(QCoreApplication::translate("Menus", title), file);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    const QList<QByteArray> encodings = OfferedEncodings();
+    for (qsizetype i = 0; i < encodings.size(); ++i) {
+        QAction *item = menu->addAction(QString::fromLatin1(encodings.at(i)));
+        item->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(i));
+        QObject::connect(item, &QAction::triggered, menu,
+                         [choose, encoding = encodings.at(i)] { choose(encoding); });
+    }
+    file->insertMenu(before, menu);
+}
+
 QMenu *BuildFileMenu(DocumentFrame &frame, QWidget *owner, Document *document, MenuOwner which)
 {
-    return build(frame, owner, document, which, "mnuFile", "&File", kFileRows);
+    QMenu *menu = build(frame, owner, document, which, "mnuFile", "&File", kFileRows);
+    if (which == MenuOwner::Document && document) {
+        // After "Save As": the encoding of a page that reads wrong, or is to be written in
+        // another.
+        QAction *separator = menu->findChild<QAction *>(QStringLiteral("mnutabfil"));
+        QPointer<Document> own(document);
+        AddEncodingMenu(menu, separator, "mnuReopenEncoding", "Reopen with Encoding",
+                        [&frame, own](const QByteArray &encoding) {
+                            if (own && !own->path().isEmpty())
+                                ReloadDocument(frame, *own, encoding);
+                        });
+        AddEncodingMenu(menu, separator, "mnuSaveEncoding", "Save with Encoding",
+                        [&frame, own](const QByteArray &encoding) {
+                            if (own)
+                                SaveDocumentWithEncoding(frame, *own, encoding);
+                        });
+    }
+    return menu;
 }
 
 QMenu *BuildHelpMenu(DocumentFrame &frame, QWidget *owner, Document *document, MenuOwner which)

@@ -51,9 +51,10 @@ void Document::load(const QString &path, const ReadResult &read)
     setModified(false);
 }
 
-ReadResult Document::reload()
+ReadResult Document::reload(const QByteArray &encoding)
 {
-    ReadResult read = ReadDocumentFile(m_path);
+    ReadResult read =
+        encoding.isEmpty() ? ReadDocumentFile(m_path) : ReadDocumentFileAs(m_path, encoding);
     if (!read.ok)
         return read;
     const int caret = m_editor.selectionStart();
@@ -63,6 +64,11 @@ ReadResult Document::reload()
     m_richText = read.richText;
     setModified(false);
     return read;
+}
+
+void Document::setEncoding(const QByteArray &encoding)
+{
+    setFile(m_path, WithEncoding(m_format, encoding), m_stamp);
 }
 
 WriteResult Document::save(const QString &path)

@@ -50,7 +50,10 @@ public:
     // its caption.
     void load(const QString &path, const ReadResult &read);
     // Reads its file again in place of the text, as one step that Undo takes back.
-    ReadResult reload();
+    // encoding: read in the encoding named instead of the one the file's bytes suggest.
+    ReadResult reload(const QByteArray &encoding = {});
+    // Saved in the encoding named from now on.
+    void setEncoding(const QByteArray &encoding);
     // Writes the text to path; on success the document belongs to path, unchanged, with the
     // path in capitals as its caption.
     WriteResult save(const QString &path);

@@ -311,6 +311,95 @@ ReadResult DecodeDocument(QByteArray bytes, TextForm form)
     return result;
 }
 
+DocumentFormat WithEncoding(DocumentFormat format, const QByteArray &encoding)
+{
+    const QByteArray lower = encoding.toLower();
+    format.codec.clear();
+    if (IsUtf8Name(encoding))
+        format.encoding = TextEncoding::Utf8;
+    else if (lower == "utf-16le")
+        format.encoding = TextEncoding::Utf16LE;
+    else if (lower == "utf-16be")
+        format.encoding = TextEncoding::Utf16BE;
+    else if (IsWindows1252Name(encoding))
+        format.encoding = TextEncoding::Windows1252;
+    else {
+        format.encoding = TextEncoding::Named;
+        format.codec = encoding;
+    }
+    return format;
+}
+
+QList<QByteArray> OfferedEncodings()
+{
+    return {"UTF-8",        "UTF-16LE",    "UTF-16BE",    "windows-1252", "windows-1250",
+            "windows-1251", "windows-1253", "windows-1254", "ISO-8859-2",  "ISO-8859-7",
+            "ISO-8859-15",  "KOI8-R",      "Shift_JIS",   "EUC-JP",      "EUC-KR",
+            "GB18030",      "Big5"};
+}
+
+ReadResult ReadDocumentFileAs(const QString &path, const QByteArray &encoding)
+{
+    diskfile::ReadBytes read = diskfile::ReadRegularFile(path, kMaxDocumentBytes);
+    ReadResult result;
+    if (!read.ok) {
+        result.error = read.error;
+        return result;
+    }
+    result.stamp = read.stamp;
+    const DocumentFormat format = WithEncoding({}, encoding);
+    QByteArray bytes = std::move(read.bytes);
+    const QString notIn =
+        QStringLiteral("This file is not in %1: some of its bytes mean nothing there.")
+            .arg(QString::fromLatin1(encoding));
+    switch (format.encoding) {
+    case TextEncoding::Windows1252:
+        result.text = decodeCp1252(bytes);
+        break;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: {
+        const QByteArray bom = format.encoding == TextEncoding::Utf16LE ? kUtf16LEBom : kUtf16BEBom;
+        const QByteArrayView body = QByteArrayView(bytes).sliced(bytes.startsWith(bom) ? 2 : 0);
+        QStringDecoder decoder(format.encoding == TextEncoding::Utf16LE ? QStringDecoder::Utf16LE
+                                                                        : QStringDecoder::Utf16BE,
+                               QStringDecoder::Flag::Stateless);
+        result.text = decoder.decode(body);
+        if (decoder.hasError() || body.size() % 2 != 0) {
+            result.error = notIn;
+            return result;
+        }
+        break;
+    }
+    default: {
+        const bool bom = format.encoding == TextEncoding::Utf8 && bytes.startsWith(kUtf8Bom);
+        QStringDecoder decoder(format.encoding == TextEncoding::Utf8 ? "UTF-8"
+                                                                     : format.codec.constData(),
+                               QStringDecoder::Flag::Stateless);
+        if (!decoder.isValid()) {
+            result.error = QStringLiteral("quelm does not know the encoding %1.")
+                               .arg(QString::fromLatin1(encoding));
+            return result;
+        }
+        result.text = decoder.decode(QByteArrayView(bytes).sliced(bom ? kUtf8Bom.size() : 0));
+        if (decoder.hasError()) {
+            result.error = notIn;
+            return result;
+        }
+        break;
+    }
+    }
+    result.format = format;
+    if (format.encoding == TextEncoding::Utf8 && bytes.startsWith(kUtf8Bom))
+        result.format.encoding = TextEncoding::Utf8WithBom;
+    result.format.lineBreak = mostFrequentLineBreak(result.text);
+    result.text = NormaliseLineBreaks(std::move(result.text));
+    result.format.finalLineBreak = result.text.endsWith(QLatin1Char('\n'));
+    if (result.format.finalLineBreak)
+        result.text.chop(1);
+    result.ok = true;
+    return result;
+}
+
 void LoadRead(Editor &editor, const ReadResult &read)
 {
     if (read.richText)

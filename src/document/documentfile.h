@@ -72,6 +72,14 @@ ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes = kMaxDocumentB
 // The same for bytes already read (the result has no stamp).
 ReadResult DecodeDocument(QByteArray bytes, TextForm form = TextForm::Utf16);
 
+// Reads a document file in the encoding named (as EncodingName gives them), whatever its
+// bytes suggest; fails, saying so, when its bytes are not text in that encoding.
+ReadResult ReadDocumentFileAs(const QString &path, const QByteArray &encoding);
+// The format for writing in the encoding named, the rest of format kept.
+DocumentFormat WithEncoding(DocumentFormat format, const QByteArray &encoding);
+// The encodings offered by name, the common ones of the web first.
+QList<QByteArray> OfferedEncodings();
+
 // Loads what was read into an editor as a fresh start, from whichever form it came in.
 void LoadRead(Editor &editor, const ReadResult &read);
 

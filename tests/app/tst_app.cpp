@@ -7,6 +7,7 @@
 #include "app/mdiform1.h"
 #include "app/pageskeleton.h"
 #include "app/texteditfrm.h"
+#include "document/documentfile.h"
 #include "editor/editor.h"
 #include "platform/centerform.h"
 #include "platform/singlewindow.h"
@@ -468,15 +469,28 @@ void TestApp::menuLayout_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("layout");
+    // A submenu of every offered encoding.
+    const auto encodings = [](const QString &name, const QString &title) {
+        QStringList items;
+        const QList<QByteArray> offered = OfferedEncodings();
+        for (qsizetype i = 0; i < offered.size(); ++i)
+            items
+                << QStringLiteral("%1_%2 %3").arg(name).arg(i).arg(QString::fromLatin1(offered[i]));
+        return QStringLiteral("%1 >%2 {%3}; ").arg(name, title, items.join(QStringLiteral("; ")));
+    };
     QTest::newRow("document File")
         << false << "mnuFile"
         << "&File"
         << "mnuFNew &New [Ctrl+N]; mnuFOpen &Open... [Ctrl+O]; mnuFClose &Close; "
-           "mnuFSave &Save [Ctrl+S]; mnuFSaveAs Save &As... [Ctrl+A]; mnutabfil -; "
-           "mnuprint_0 Print [Ctrl+P]; mnuprint_1 Print Pre&view; mnuprint_2 -; "
-           "mnuprint_3 Viewer; mnuFSep -; mnuFExit E&xit [F3]; mnuRecentFile_0 - (hidden); "
-           "mnuRecentFile_1 RecentFile1 (hidden); mnuRecentFile_2 RecentFile2 (hidden); "
-           "mnuRecentFile_3 RecentFile3 (hidden); mnuRecentFile_4 RecentFile4 (hidden)";
+           "mnuFSave &Save [Ctrl+S]; mnuFSaveAs Save &As... [Ctrl+A]; "
+               + encodings(QStringLiteral("mnuReopenEncoding"),
+                           QStringLiteral("Reopen with Encoding"))
+               + encodings(QStringLiteral("mnuSaveEncoding"), QStringLiteral("Save with Encoding"))
+               + "mnutabfil -; "
+                 "mnuprint_0 Print [Ctrl+P]; mnuprint_1 Print Pre&view; mnuprint_2 -; "
+                 "mnuprint_3 Viewer; mnuFSep -; mnuFExit E&xit [F3]; mnuRecentFile_0 - (hidden); "
+                 "mnuRecentFile_1 RecentFile1 (hidden); mnuRecentFile_2 RecentFile2 (hidden); "
+                 "mnuRecentFile_3 RecentFile3 (hidden); mnuRecentFile_4 RecentFile4 (hidden)";
     QTest::newRow("document Edit")
         << false << "mnuEdit"
         << "&Edit"

@@ -5,6 +5,7 @@
 #include "app/insertfile.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
+#include "document/documentfile.h"
 #include "editor/editor.h"
 #include "platform/diskfile.h"
 #include "settings/settings.h"
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void openedFileSavesToSameBytes_data();
     void openedFileSavesToSameBytes();
     void encodingShowsInTheStatusBar();
+    void reopenAndSaveWithEncoding();
     void saveAsShowsCapitalsAndKeepsExactPath();
     void cancelledDialogsChangeNothing();
     void failedSaveChangesNothing();
@@ -224,6 +226,40 @@ void TestFiles::encodingShowsInTheStatusBar()
     doc->editor().replaceSelection(QStringLiteral(" \u20ac\u65e5"));
     trigger("mnuFSave");
     QCOMPARE(shown(doc), QStringLiteral("UTF-8"));
+}
+
+// A page read in the wrong code page is read again in the right one, as a step Undo takes
+// back; a page is saved in another encoding; bytes that are not in the encoding chosen are
+// refused with a message and change nothing.
+void TestFiles::reopenAndSaveWithEncoding()
+{
+    const QString file = writeFile(QStringLiteral("Page.htm"), "<P>\xc6\xf3\xea\r\n");
+    TextEditfrm *doc = openScripted(file);
+    Editor &editor = doc->editor();
+    const QString misread = editor.text(); // as Windows-1252: too little to tell
+    QCOMPARE(misread, QStringLiteral("<P>\u00c6\u00f3\u00ea"));
+    const QList<QByteArray> offered = OfferedEncodings();
+    const auto item = [&](const char *menu, const char *encoding) {
+        return QStringLiteral("%1_%2").arg(QLatin1String(menu)).arg(offered.indexOf(encoding));
+    };
+    trigger(item("mnuReopenEncoding", "windows-1251").toLatin1().constData());
+    QCOMPARE(editor.text(), QStringLiteral("<P>\u0416\u0443\u043a"));
+    QCOMPARE(doc->findChild<QLabel *>(QStringLiteral("lblEncoding"))->text(),
+             QStringLiteral("windows-1251"));
+    editor.undo();
+    QCOMPARE(editor.text(), misread);
+    editor.redo();
+
+    trigger(item("mnuSaveEncoding", "UTF-8").toLatin1().constData());
+    QCOMPARE(readBytes(file), QByteArray("<P>\xd0\x96\xd1\x83\xd0\xba\r\n"));
+    QVERIFY(!doc->document().isModified());
+
+    writeFile(QStringLiteral("Page.htm"), "<P>\xc6\xf3\xea\r\n");
+    m_talk->answer(QMessageBox::Ok);
+    trigger(item("mnuReopenEncoding", "UTF-8").toLatin1().constData());
+    QCOMPARE(m_talk->messages.size(), 1);
+    QVERIFY(m_talk->messages[0].text.contains(QStringLiteral("not in UTF-8")));
+    QCOMPARE(editor.text(), QStringLiteral("<P>\u0416\u0443\u043a"));
 }
 
 void TestFiles::saveAsShowsCapitalsAndKeepsExactPath()
