@@ -484,8 +484,8 @@ void TestApp::menuLayout_data()
         << "mnuFNew &New [Ctrl+N]; mnuFOpen &Open... [Ctrl+O]; mnuFClose &Close; "
            "mnuFSave &Save [Ctrl+S]; mnuFSaveAs Save &As... [Ctrl+A]; "
                + encodings(QStringLiteral("mnuReopenEncoding"),
-                           QStringLiteral("Reopen with Encoding"))
-               + encodings(QStringLiteral("mnuSaveEncoding"), QStringLiteral("Save with Encoding"))
+                           QStringLiteral("&Reopen with Encoding"))
+               + encodings(QStringLiteral("mnuSaveEncoding"), QStringLiteral("Save with &Encoding"))
                + "mnutabfil -; "
                  "mnuprint_0 Print [Ctrl+P]; mnuprint_1 Print Pre&view; mnuprint_2 -; "
                  "mnuprint_3 Viewer; mnuFSep -; mnuFExit E&xit [F3]; mnuRecentFile_0 - (hidden); "
