@@ -221,6 +221,64 @@ bool SaveDocumentAs(DocumentWindows &windows, Document &document)
     return true;
 }
 
+namespace {
+
+// Whether the document's encoding can hold its text; when not, says which character and where,
+// and lets the user save in UTF-8 or with character references for what it cannot hold (or not
+// save). False when the user would not save.
+bool HoldsEveryCharacter(QWidget *window, Document &document)
+{
+    DocumentFormat format = document.format();
+    if (format.characterReferences || document.isRichText())
+        return true;
+    const Editor &editor = document.editor();
+    const TextSource text{editor.length(), [&editor](qsizetype from, qsizetype count) {
+                              return editor.textAt(int(from), int(count));
+                          }};
+    const qsizetype at = FirstUnencodable(text, format);
+    if (at < 0)
+        return true;
+    // The line and column of it, counted in characters.
+    const QString before = editor.textAt(0, int(at));
+    const qsizetype lineStart = before.lastIndexOf(QLatin1Char('\n')) + 1;
+    const int line = int(before.count(QLatin1Char('\n'))) + 1;
+    const int column = int(QStringView(before).mid(lineStart).toUcs4().size()) + 1;
+    const QString character
+        = editor.textAt(int(at), 2).left(editor.textAt(int(at), 1).at(0).isHighSurrogate() ? 2 : 1);
+    const uint code = character.toUcs4().value(0);
+    const QMessageBox::StandardButton answer = UserConversation().message(
+        window,
+        {FileOpsText("The character \u201c%1\u201d (U+%2) on line %3, column %4 cannot be written "
+                     "in %5, this file's encoding.")
+                 .arg(character)
+                 .arg(QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')))
+                 .arg(line)
+                 .arg(column)
+                 .arg(QString::fromLatin1(EncodingName(format)))
+             + QStringLiteral("\r\n")
+             + FileOpsText("Save the file in UTF-8, which holds every character, or keep its "
+                           "encoding and write such characters as character references (&#%1;)?")
+                   .arg(code),
+         QString::fromLatin1(kMessageTitle),
+         QMessageBox::Warning,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+         {{QMessageBox::Yes, FileOpsText("Save in &UTF-8")},
+          {QMessageBox::No, FileOpsText("Use Character &References")}},
+         QMessageBox::Yes});
+    if (answer == QMessageBox::Yes) {
+        document.setEncoding("UTF-8");
+        return true;
+    }
+    if (answer == QMessageBox::No) {
+        format.characterReferences = true;
+        document.setFile(document.path(), format, document.stamp());
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QString &path)
 {
     QWidget *window = windows.windowOf(&document);
@@ -277,6 +335,8 @@ bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QStri
         if (answer != QMessageBox::Yes)
             return false;
     }
+    if (!HoldsEveryCharacter(window, document))
+        return false;
     WriteResult written;
     {
         WaitCursor wait;

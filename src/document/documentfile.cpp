@@ -215,7 +215,64 @@ bool DecodeNamed(const QByteArray &bytes, const QByteArray &name, ReadResult &re
     return true;
 }
 
+// Whether the encoding of format holds all of text.
+bool Holds(const DocumentFormat &format, QStringView text)
+{
+    if (format.encoding == TextEncoding::Windows1252)
+        return fitsCp1252(text);
+    if (format.encoding != TextEncoding::Named)
+        return true;
+    // The converter puts a stand-in for what it cannot hold: text that does not read back as
+    // itself has such a character.
+    QStringEncoder out(format.codec.constData(), QStringEncoder::Flag::Stateless);
+    QStringDecoder back(format.codec.constData(), QStringDecoder::Flag::Stateless);
+    if (!out.isValid() || !back.isValid())
+        return false;
+    const QByteArray bytes = out.encode(text);
+    return !out.hasError() && QString(back.decode(bytes)) == text;
+}
+
+// The characters of text the encoding cannot hold as character references.
+QString WithReferences(const DocumentFormat &format, QStringView text)
+{
+    if (Holds(format, text))
+        return text.toString();
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QStringView character = text.mid(i, length);
+        if (Holds(format, character))
+            out += character;
+        else
+            out += QStringLiteral("&#%1;").arg(character.toUcs4().value(0));
+        i += length;
+    }
+    return out;
+}
+
 } // namespace
+
+qsizetype FirstUnencodable(const TextSource &text, const DocumentFormat &format)
+{
+    if (format.encoding != TextEncoding::Windows1252 && format.encoding != TextEncoding::Named)
+        return -1;
+    for (qsizetype at = 0; at < text.length;) {
+        const QString piece = text.piece(at, kWriteChunk);
+        if (piece.isEmpty())
+            return -1;
+        if (!Holds(format, piece)) {
+            for (qsizetype i = 0; i < piece.size();) {
+                const qsizetype length = piece.at(i).isHighSurrogate() ? 2 : 1;
+                if (!Holds(format, QStringView(piece).mid(i, length)))
+                    return at + i;
+                i += length;
+            }
+        }
+        at += piece.size();
+    }
+    return -1;
+}
 
 QByteArray EncodingName(const DocumentFormat &format)
 {
@@ -332,9 +389,9 @@ DocumentFormat WithEncoding(DocumentFormat format, const QByteArray &encoding)
 
 QList<QByteArray> OfferedEncodings()
 {
-    return {"UTF-8",        "UTF-16LE",    "UTF-16BE",    "windows-1252", "windows-1250",
-            "windows-1251", "windows-1253", "windows-1254", "ISO-8859-2",  "ISO-8859-7",
-            "ISO-8859-15",  "KOI8-R",      "Shift_JIS",   "EUC-JP",      "EUC-KR",
+    return {"UTF-8",        "UTF-16LE",     "UTF-16BE",     "windows-1252", "windows-1250",
+            "windows-1251", "windows-1253", "windows-1254", "ISO-8859-2",   "ISO-8859-7",
+            "ISO-8859-15",  "KOI8-R",       "Shift_JIS",    "EUC-JP",       "EUC-KR",
             "GB18030",      "Big5"};
 }
 
@@ -349,9 +406,9 @@ ReadResult ReadDocumentFileAs(const QString &path, const QByteArray &encoding)
     result.stamp = read.stamp;
     const DocumentFormat format = WithEncoding({}, encoding);
     QByteArray bytes = std::move(read.bytes);
-    const QString notIn =
-        QStringLiteral("This file is not in %1: some of its bytes mean nothing there.")
-            .arg(QString::fromLatin1(encoding));
+    const QString notIn = QStringLiteral(
+                              "This file is not in %1: some of its bytes mean nothing there.")
+                              .arg(QString::fromLatin1(encoding));
     switch (format.encoding) {
     case TextEncoding::Windows1252:
         result.text = decodeCp1252(bytes);
@@ -437,8 +494,11 @@ WriteResult WriteDocumentBytes(const QString &path, const TextSource &text,
         }
         return true;
     };
+    const bool references = format.characterReferences
+                            && (encoding == TextEncoding::Windows1252
+                                || encoding == TextEncoding::Named);
     bool singleByte = encoding == TextEncoding::Windows1252;
-    if (singleByte)
+    if (singleByte && !references)
         forEachPiece(
             [&singleByte](const QString &piece) { return singleByte = fitsCp1252(piece); });
     if (encoding == TextEncoding::Windows1252 && !singleByte)
@@ -447,15 +507,9 @@ WriteResult WriteDocumentBytes(const QString &path, const TextSource &text,
     // none is lost.
     bool named = encoding == TextEncoding::Named
                  && QStringEncoder(format.codec.constData()).isValid();
-    if (named)
-        forEachPiece([&named, &format](const QString &piece) {
-            // The converter puts a stand-in for what it cannot hold: a piece that does not
-            // read back as itself has such a character.
-            QStringEncoder out(format.codec.constData(), QStringEncoder::Flag::Stateless);
-            QStringDecoder back(format.codec.constData(), QStringDecoder::Flag::Stateless);
-            const QByteArray bytes = out.encode(piece);
-            return named = !out.hasError() && QString(back.decode(bytes)) == piece;
-        });
+    if (named && !references)
+        forEachPiece(
+            [&named, &format](const QString &piece) { return named = Holds(format, piece); });
     if (encoding == TextEncoding::Named && !named) {
         result.format.encoding = TextEncoding::Utf8;
         result.format.codec.clear();
@@ -471,6 +525,11 @@ WriteResult WriteDocumentBytes(const QString &path, const TextSource &text,
                                          ? QStringEncoder(QStringEncoder::Utf16BE)
                                          : QStringEncoder(QStringEncoder::Utf8);
             auto put = [&](QStringView piece) {
+                if (references) {
+                    const QString held = WithReferences(format, piece);
+                    return write(singleByte ? encodeCp1252(held)
+                                            : QByteArray(encoder.encode(held)));
+                }
                 return write(singleByte ? encodeCp1252(piece) : QByteArray(encoder.encode(piece)));
             };
             bool ok = true;

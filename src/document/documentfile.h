@@ -25,6 +25,9 @@ struct DocumentFormat {
     bool finalLineBreak = true;            // the last line ends with a line break
     LineBreak lineBreak = LineBreak::CrLf; // new documents are written with CR LF
     QByteArray codec{}; // the encoding's name when it is Named ("windows-1251", "Shift_JIS")
+    // Characters a single-byte or named encoding cannot hold are written as character
+    // references ("&#8364;") instead of the whole file going to UTF-8.
+    bool characterReferences{false};
 };
 
 // The encoding's name as a page declares it ("UTF-8", "windows-1252", the codec's own).
@@ -98,3 +101,7 @@ struct TextSource {
 };
 WriteResult WriteDocumentBytes(const QString &path, const TextSource &text,
                                const DocumentFormat &format = {});
+
+// Where in text the first character is that the format's encoding cannot hold, in UTF-16
+// units; -1 when it holds every one (UTF-8 and UTF-16 always do).
+qsizetype FirstUnencodable(const TextSource &text, const DocumentFormat &format);

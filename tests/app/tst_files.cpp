@@ -40,6 +40,7 @@ private Q_SLOTS:
     void openedFileSavesToSameBytes_data();
     void openedFileSavesToSameBytes();
     void encodingShowsInTheStatusBar();
+    void unencodableCharacterIsAskedAbout();
     void reopenAndSaveWithEncoding();
     void saveAsShowsCapitalsAndKeepsExactPath();
     void cancelledDialogsChangeNothing();
@@ -221,11 +222,36 @@ void TestFiles::encodingShowsInTheStatusBar()
     TextEditfrm *doc = openScripted(writeFile(QStringLiteral("Page.htm"), cyrillic.encode(page)));
     QCOMPARE(shown(doc), QStringLiteral("windows-1251"));
     QCOMPARE(doc->editor().text(), page.chopped(1));
-    // Saved with a character the code page cannot hold: in UTF-8 from now on, and shown so.
+    // Saved with a character the code page cannot hold, in UTF-8 as the user chose: shown so.
     doc->editor().setCaret(doc->editor().length());
     doc->editor().replaceSelection(QStringLiteral(" \u20ac\u65e5"));
+    m_talk->answer(QMessageBox::Yes);
     trigger("mnuFSave");
     QCOMPARE(shown(doc), QStringLiteral("UTF-8"));
+}
+
+// A character the file's code page cannot hold is never lost without a word: the user is told
+// which and where, and saves in UTF-8, with character references, or not at all.
+void TestFiles::unencodableCharacterIsAskedAbout()
+{
+    QStringEncoder cyrillic("windows-1251");
+    const QString page = QStringLiteral("<meta charset=windows-1251>\n<P>\u0416 \n");
+    const QString file = writeFile(QStringLiteral("Page.htm"), cyrillic.encode(page));
+    TextEditfrm *doc = openScripted(file);
+    const QByteArray before = readBytes(file);
+    doc->editor().setCaret(doc->editor().length());
+    doc->editor().replaceSelection(QStringLiteral("\u65e5"));
+    m_talk->answer(QMessageBox::Cancel);
+    trigger("mnuFSave");
+    QCOMPARE(readBytes(file), before);
+    QVERIFY(doc->document().isModified());
+    QCOMPARE(m_talk->messages.constLast().text.section(QLatin1Char('\r'), 0, 0),
+             QStringLiteral("The character \u201c\u65e5\u201d (U+65E5) on line 2, column 6 "
+                            "cannot be written in windows-1251, this file's encoding."));
+    m_talk->answer(QMessageBox::No);
+    trigger("mnuFSave");
+    QCOMPARE(readBytes(file), QByteArray("<meta charset=windows-1251>\n<P>\xc6 &#26085;\n"));
+    QVERIFY(!doc->document().isModified());
 }
 
 // A page read in the wrong code page is read again in the right one, as a step Undo takes
