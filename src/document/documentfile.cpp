@@ -131,6 +131,18 @@ bool decodeUtf16(const QByteArray &bytes, ReadResult &result)
     return !decoder.hasError() && bytes.size() % 2 == 0;
 }
 
+// The text decoded: its line breaks noted in the format and made "\n", the one that ends the
+// last line taken off.
+void FinishText(ReadResult &result)
+{
+    result.format.lineBreak = mostFrequentLineBreak(result.text);
+    result.text = NormaliseLineBreaks(std::move(result.text));
+    result.format.finalLineBreak = result.text.endsWith(QLatin1Char('\n'));
+    if (result.format.finalLineBreak)
+        result.text.chop(1);
+    result.ok = true;
+}
+
 } // namespace
 
 ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes, TextForm form)
@@ -199,19 +211,42 @@ QByteArray DetectedEncoding(const QByteArray &bytes)
     return name;
 }
 
-// Decodes bytes with a named encoding; false when Qt knows no such encoding or the bytes are
-// not in it.
-bool DecodeNamed(const QByteArray &bytes, const QByteArray &name, ReadResult &result)
+// Decodes bytes in the encoding named (as EncodingName gives them; a byte-order mark of it
+// is passed over); false when Qt knows no such encoding or the bytes are not text in it.
+bool DecodeAs(const QByteArray &bytes, const QByteArray &encoding, ReadResult &result)
 {
-    QStringDecoder decoder(name.constData(), QStringDecoder::Flag::Stateless);
+    const DocumentFormat format = WithEncoding(result.format, encoding);
+    if (format.encoding == TextEncoding::Windows1252) {
+        result.text = decodeCp1252(bytes);
+        result.format = format;
+        return true;
+    }
+    QByteArrayView body(bytes);
+    const char *name = format.codec.constData();
+    QByteArray bom;
+    if (format.encoding == TextEncoding::Utf8) {
+        name = "UTF-8";
+        bom = kUtf8Bom;
+    } else if (format.encoding == TextEncoding::Utf16LE) {
+        name = "UTF-16LE";
+        bom = kUtf16LEBom;
+    } else if (format.encoding == TextEncoding::Utf16BE) {
+        name = "UTF-16BE";
+        bom = kUtf16BEBom;
+    }
+    const bool withBom = !bom.isEmpty() && bytes.startsWith(bom);
+    if (withBom)
+        body = body.sliced(bom.size());
+    QStringDecoder decoder(name, QStringDecoder::Flag::Stateless);
     if (!decoder.isValid())
         return false;
-    QString text = decoder.decode(bytes);
+    QString text = decoder.decode(body);
     if (decoder.hasError())
         return false;
     result.text = std::move(text);
-    result.format.encoding = TextEncoding::Named;
-    result.format.codec = name;
+    result.format = format;
+    if (withBom && format.encoding == TextEncoding::Utf8)
+        result.format.encoding = TextEncoding::Utf8WithBom;
     return true;
 }
 
@@ -325,12 +360,8 @@ ReadResult DecodeDocument(QByteArray bytes, TextForm form)
         return result;
     } else if (const QByteArray declared = bytes.startsWith(kUtf8Bom) ? QByteArray()
                                                                       : DeclaredEncoding(bytes);
-               !declared.isEmpty() && !IsUtf8Name(declared)
-               && (IsWindows1252Name(declared) ? (result.text = decodeCp1252(bytes), true)
-                                               : DecodeNamed(bytes, declared, result))) {
+               !declared.isEmpty() && !IsUtf8Name(declared) && DecodeAs(bytes, declared, result)) {
         // In the encoding the page declares.
-        if (IsWindows1252Name(declared))
-            result.format.encoding = TextEncoding::Windows1252;
     } else if (const bool bom = bytes.startsWith(kUtf8Bom);
                form == TextForm::Utf8WhenPossible
                && QByteArrayView(bytes).sliced(bom ? kUtf8Bom.size() : 0).isValidUtf8()) {
@@ -352,19 +383,14 @@ ReadResult DecodeDocument(QByteArray bytes, TextForm form)
             // Not UTF-8: in the encoding uchardet finds, else Windows-1252.
             const QByteArray detected = DetectedEncoding(bytes);
             if (detected.isEmpty() || IsWindows1252Name(detected)
-                || !DecodeNamed(bytes, detected, result)) {
+                || !DecodeAs(bytes, detected, result)) {
                 result.text = decodeCp1252(bytes);
                 result.format.encoding = TextEncoding::Windows1252;
                 result.format.codec.clear();
             }
         }
     }
-    result.format.lineBreak = mostFrequentLineBreak(result.text);
-    result.text = NormaliseLineBreaks(std::move(result.text));
-    result.format.finalLineBreak = result.text.endsWith(QLatin1Char('\n'));
-    if (result.format.finalLineBreak)
-        result.text.chop(1);
-    result.ok = true;
+    FinishText(result);
     return result;
 }
 
@@ -404,56 +430,21 @@ ReadResult ReadDocumentFileAs(const QString &path, const QByteArray &encoding)
         return result;
     }
     result.stamp = read.stamp;
-    const DocumentFormat format = WithEncoding({}, encoding);
-    QByteArray bytes = std::move(read.bytes);
-    const QString notIn = QStringLiteral(
-                              "This file is not in %1: some of its bytes mean nothing there.")
-                              .arg(QString::fromLatin1(encoding));
-    switch (format.encoding) {
-    case TextEncoding::Windows1252:
-        result.text = decodeCp1252(bytes);
-        break;
-    case TextEncoding::Utf16LE:
-    case TextEncoding::Utf16BE: {
-        const QByteArray bom = format.encoding == TextEncoding::Utf16LE ? kUtf16LEBom : kUtf16BEBom;
-        const QByteArrayView body = QByteArrayView(bytes).sliced(bytes.startsWith(bom) ? 2 : 0);
-        QStringDecoder decoder(format.encoding == TextEncoding::Utf16LE ? QStringDecoder::Utf16LE
-                                                                        : QStringDecoder::Utf16BE,
-                               QStringDecoder::Flag::Stateless);
-        result.text = decoder.decode(body);
-        if (decoder.hasError() || body.size() % 2 != 0) {
-            result.error = notIn;
-            return result;
-        }
-        break;
+    if (!QStringDecoder(WithEncoding({}, encoding).encoding == TextEncoding::Named
+                            ? encoding.constData()
+                            : "UTF-8")
+             .isValid()) {
+        result.error = QStringLiteral("quelm does not know the encoding %1.")
+                           .arg(QString::fromLatin1(encoding));
+        return result;
     }
-    default: {
-        const bool bom = format.encoding == TextEncoding::Utf8 && bytes.startsWith(kUtf8Bom);
-        QStringDecoder decoder(format.encoding == TextEncoding::Utf8 ? "UTF-8"
-                                                                     : format.codec.constData(),
-                               QStringDecoder::Flag::Stateless);
-        if (!decoder.isValid()) {
-            result.error = QStringLiteral("quelm does not know the encoding %1.")
-                               .arg(QString::fromLatin1(encoding));
-            return result;
-        }
-        result.text = decoder.decode(QByteArrayView(bytes).sliced(bom ? kUtf8Bom.size() : 0));
-        if (decoder.hasError()) {
-            result.error = notIn;
-            return result;
-        }
-        break;
+    if (!DecodeAs(read.bytes, encoding, result)) {
+        result.error = QStringLiteral("This file is not in %1: some of its bytes mean nothing "
+                                      "there.")
+                           .arg(QString::fromLatin1(encoding));
+        return result;
     }
-    }
-    result.format = format;
-    if (format.encoding == TextEncoding::Utf8 && bytes.startsWith(kUtf8Bom))
-        result.format.encoding = TextEncoding::Utf8WithBom;
-    result.format.lineBreak = mostFrequentLineBreak(result.text);
-    result.text = NormaliseLineBreaks(std::move(result.text));
-    result.format.finalLineBreak = result.text.endsWith(QLatin1Char('\n'));
-    if (result.format.finalLineBreak)
-        result.text.chop(1);
-    result.ok = true;
+    FinishText(result);
     return result;
 }
 
