@@ -360,8 +360,11 @@ ReadResult DecodeDocument(QByteArray bytes, TextForm form)
         return result;
     } else if (const QByteArray declared = bytes.startsWith(kUtf8Bom) ? QByteArray()
                                                                       : DeclaredEncoding(bytes);
-               !declared.isEmpty() && !IsUtf8Name(declared) && DecodeAs(bytes, declared, result)) {
-        // In the encoding the page declares.
+               !declared.isEmpty() && !declared.toLower().startsWith("utf")
+               && DecodeAs(bytes, declared, result)) {
+        // In the encoding the page declares. A page that declares UTF-8 is taken as below;
+        // one that declares UTF-16 or UTF-32 without their byte-order mark holds no zero
+        // bytes, so it is not in them (browsers read it as UTF-8 too).
     } else if (const bool bom = bytes.startsWith(kUtf8Bom);
                form == TextForm::Utf8WhenPossible
                && QByteArrayView(bytes).sliced(bom ? kUtf8Bom.size() : 0).isValidUtf8()) {
