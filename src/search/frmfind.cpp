@@ -6,6 +6,7 @@
 #include "platform/pushbutton.h"
 #include "platform/windowlayers.h"
 #include "search/findtext.h"
+#include "search/searchcontrols.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
 #include "settings/typed.h"
@@ -30,58 +31,29 @@ QPushButton *button(const char *name, const QString &caption)
     return NamedButton(QString::fromLatin1(name), caption);
 }
 
-QCheckBox *checkBox(const char *name, const QString &caption, bool checked)
-{
-    auto *box = new QCheckBox(caption);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setChecked(checked);
-    return box;
-}
-
-// A text box that offers the texts last used in a drop-down list; the box itself is the one
-// the dialog names, and starts empty.
-QComboBox *historyBox(const char *name, const char *boxName, const SettingKey *history)
-{
-    auto *box = new QComboBox;
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr); // what is typed stays as typed
-    box->setMaxCount(settings::kFindHistoryCount);
-    box->lineEdit()->setObjectName(QString::fromLatin1(boxName));
-    for (int i = 0; i < settings::kFindHistoryCount; ++i) {
-        const QString text = ReadSetting(history[i], Reading::Peek);
-        if (!text.isEmpty())
-            box->addItem(text);
-    }
-    box->setCurrentIndex(-1);
-    box->clearEditText();
-    return box;
-}
-
 } // namespace
 
 frmFind::frmFind(std::function<Editor *()> editor, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
     , m_editor(std::move(editor))
-    , m_whatBox(historyBox("cboFindWhat", "Text1", settings::FindHistory))
-    , m_replacementBox(historyBox("cboReplaceWith", "Text2", settings::ReplaceHistory))
+    , m_whatBox(HistoryBox("cboFindWhat", "Text1", settings::FindHistory))
+    , m_replacementBox(HistoryBox("cboReplaceWith", "Text2", settings::ReplaceHistory))
     , m_what(m_whatBox->lineEdit())
     , m_replacement(m_replacementBox->lineEdit())
     , m_find(button("cmdFind", tr("&Find")))
     , m_replace(button("Command2", tr("&Replace")))
-    , m_matchCase(checkBox("chkMatchCase", tr("Match &case"),
-                           settings::ReadFlag(settings::FindMatchCase, Reading::Peek)))
-    , m_wholeWords(checkBox("chkWholeWords", tr("&Whole words"),
-                            settings::ReadFlag(settings::FindWholeWords, Reading::Peek)))
-    , m_pattern(checkBox("chkPattern", tr("Regular e&xpression"),
-                         settings::ReadFlag(settings::FindPattern, Reading::Peek)))
+    , m_matchCase(ChoiceBox("chkMatchCase", tr("Match &case"),
+                            settings::ReadFlag(settings::FindMatchCase, Reading::Peek)))
+    , m_wholeWords(ChoiceBox("chkWholeWords", tr("&Whole words"),
+                             settings::ReadFlag(settings::FindWholeWords, Reading::Peek)))
+    , m_pattern(ChoiceBox("chkPattern", tr("Regular e&xpression"),
+                          settings::ReadFlag(settings::FindPattern, Reading::Peek)))
     , m_up(new QRadioButton(tr("&Up")))
     , m_down(new QRadioButton(tr("D&own")))
-    , m_wrap(checkBox("chkWrap", tr("Wra&p around"),
-                      settings::ReadFlag(settings::FindWrap, Reading::Peek)))
-    , m_inSelection(checkBox("chkInSelection", tr("In &selection"), false))
+    , m_wrap(ChoiceBox("chkWrap", tr("Wra&p around"),
+                       settings::ReadFlag(settings::FindWrap, Reading::Peek)))
+    , m_inSelection(ChoiceBox("chkInSelection", tr("In &selection"), false))
     , m_replaceAll(button("cmdReplaceAll", tr("Replace &All")))
     , m_status(new QLabel)
 {
@@ -210,7 +182,7 @@ bool frmFind::patternUsable()
 void frmFind::findFirst()
 {
     Editor *editor = target();
-    remember(m_whatBox, settings::FindHistory);
+    Remember(m_whatBox, settings::FindHistory);
     if (editor && patternUsable())
         FindFirst(*editor, finder());
 }
@@ -218,7 +190,7 @@ void frmFind::findFirst()
 void frmFind::findNext()
 {
     Editor *editor = target();
-    remember(m_whatBox, settings::FindHistory);
+    Remember(m_whatBox, settings::FindHistory);
     if (!editor || !patternUsable())
         return;
     bool wrapped = false;
@@ -232,7 +204,7 @@ void frmFind::findNext()
 void frmFind::replace()
 {
     Editor *editor = target();
-    remember(m_replacementBox, settings::ReplaceHistory);
+    Remember(m_replacementBox, settings::ReplaceHistory);
     if (editor)
         ReplaceFound(*editor, m_replacement->text(),
                      m_pattern->isChecked() && patternUsable() ? &finder() : nullptr);
@@ -241,8 +213,8 @@ void frmFind::replace()
 void frmFind::replaceAll()
 {
     Editor *editor = target();
-    remember(m_whatBox, settings::FindHistory);
-    remember(m_replacementBox, settings::ReplaceHistory);
+    Remember(m_whatBox, settings::FindHistory);
+    Remember(m_replacementBox, settings::ReplaceHistory);
     if (!editor || !patternUsable())
         return;
     const bool inSelection = m_inSelection->isChecked();
@@ -264,30 +236,6 @@ void frmFind::storeChoices()
     WriteSetting(settings::FindDirection,
                  m_up->isChecked() ? QStringLiteral("Up") : QStringLiteral("Down"));
     settings::WriteFlag(settings::FindWrap, m_wrap->isChecked());
-}
-
-void frmFind::remember(QComboBox *box, const SettingKey *history)
-{
-    const QString text = box->lineEdit()->text();
-    if (text.isEmpty())
-        return;
-    QStringList texts{text};
-    for (int i = 0; i < box->count(); ++i) {
-        if (box->itemText(i) != text)
-            texts << box->itemText(i);
-    }
-    while (texts.size() > settings::kFindHistoryCount)
-        texts.removeLast();
-    if (box->count() > 0 && box->itemText(0) == text)
-        return; // already the newest
-    const QSignalBlocker quiet(box);
-    const QSignalBlocker quietText(box->lineEdit());
-    box->clear();
-    box->addItems(texts);
-    box->setCurrentIndex(-1);
-    box->setEditText(text);
-    for (int i = 0; i < settings::kFindHistoryCount; ++i)
-        WriteSetting(history[i], i < texts.size() ? texts.at(i) : QString());
 }
 
 void frmFind::followSelection()

@@ -13,7 +13,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-struct SettingKey;
 
 // The find dialog: a search text and a replacement for the active document, above every other
 // window while it is open. Each button acts on the document active at the moment of the click.
@@ -39,7 +38,6 @@ private:
     void replace();
     void replaceAll();
     void storeChoices();
-    void remember(QComboBox *box, const SettingKey *history);
     void followSelection();
     void keepScope();
     bool patternUsable();

@@ -5,6 +5,7 @@
 #include "document/document.h"
 #include "editor/editor.h"
 #include "platform/pushbutton.h"
+#include "search/searchcontrols.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
 #include "settings/typed.h"
@@ -75,14 +76,6 @@ public:
     }
 };
 
-QCheckBox *choiceBox(const char *name, const QString &caption, bool checked)
-{
-    auto *box = new QCheckBox(caption);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setChecked(checked);
-    return box;
-}
-
 QLineEdit *namedEdit(const char *name, const QString &accessibleName)
 {
     auto *edit = new QLineEdit;
@@ -96,15 +89,15 @@ QLineEdit *namedEdit(const char *name, const QString &accessibleName)
 frmFindInFiles::frmFindInFiles(DocumentWindows &windows, const QString &folder, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_windows(windows)
-    , m_whatBox(new QComboBox)
+    , m_whatBox(HistoryBox("cboFindWhat", "txtFindWhat", settings::FindHistory))
     , m_folder(namedEdit("txtFolder", tr("Folder:")))
     , m_patterns(namedEdit("txtPatterns", tr("File types:")))
-    , m_subfolders(choiceBox("chkSubfolders", tr("Sub-fol&ders"), true))
-    , m_matchCase(choiceBox("chkMatchCase", tr("Match &case"),
+    , m_subfolders(ChoiceBox("chkSubfolders", tr("Sub-fol&ders"), true))
+    , m_matchCase(ChoiceBox("chkMatchCase", tr("Match &case"),
                             settings::ReadFlag(settings::FindMatchCase, Reading::Peek)))
-    , m_wholeWords(choiceBox("chkWholeWords", tr("&Whole words"),
+    , m_wholeWords(ChoiceBox("chkWholeWords", tr("&Whole words"),
                              settings::ReadFlag(settings::FindWholeWords, Reading::Peek)))
-    , m_pattern(choiceBox("chkPattern", tr("Regular e&xpression"),
+    , m_pattern(ChoiceBox("chkPattern", tr("Regular e&xpression"),
                           settings::ReadFlag(settings::FindPattern, Reading::Peek)))
     , m_find(NamedButton(QStringLiteral("cmdFindFiles"), tr("&Find")))
     , m_stop(NamedButton(QStringLiteral("cmdStop"), tr("&Stop")))
@@ -113,19 +106,7 @@ frmFindInFiles::frmFindInFiles(DocumentWindows &windows, const QString &folder, 
 {
     setWindowTitle(tr("Find in Files"));
     setModal(false);
-    m_whatBox->setObjectName(QStringLiteral("cboFindWhat"));
-    m_whatBox->setEditable(true);
-    m_whatBox->setInsertPolicy(QComboBox::NoInsert);
-    m_whatBox->setCompleter(nullptr);
-    for (int i = 0; i < settings::kFindHistoryCount; ++i) {
-        const QString text = ReadSetting(settings::FindHistory[i], Reading::Peek);
-        if (!text.isEmpty())
-            m_whatBox->addItem(text);
-    }
-    m_whatBox->setCurrentIndex(-1);
-    m_whatBox->clearEditText();
     m_what = m_whatBox->lineEdit();
-    m_what->setObjectName(QStringLiteral("txtFindWhat"));
     m_what->setAccessibleName(tr("Find what:"));
     m_whatBox->setAccessibleName(tr("Find what:"));
     m_folder->setText(QDir::toNativeSeparators(folder));
@@ -206,6 +187,7 @@ void frmFindInFiles::start()
     request.patterns = FilePatterns(m_patterns->text());
     request.subfolders = m_subfolders->isChecked();
     request.what = m_what->text();
+    Remember(m_whatBox, settings::FindHistory);
     request.choices.matchCase = m_matchCase->isChecked();
     request.choices.wholeWords = m_wholeWords->isChecked();
     request.choices.pattern = m_pattern->isChecked();
