@@ -371,54 +371,6 @@ void ScintillaEditor::tellInserted()
     Q_EMIT textReplaced(inserting.at, 0, utf8At(inserting.at, inserting.length));
 }
 
-void ScintillaEditor::markProblems(const std::vector<Mark> &marks)
-{
-    if (!m_view)
-        return;
-    std::vector<std::pair<long, long>> ranges;
-    for (const Mark &mark : marks) {
-        const long start = m_view->byteAt(mark.start);
-        ranges.push_back(
-            {start, std::max(m_view->byteAt(qint64(mark.start) + mark.length), start)});
-    }
-    m_view->markProblems(ranges);
-}
-
-std::vector<Editor::Mark> ScintillaEditor::problemMarks() const
-{
-    std::vector<Mark> marks;
-    if (!m_view)
-        return marks;
-    for (const auto &[start, end] : m_view->problemMarks()) {
-        const qint64 from = m_view->positionAt(start);
-        marks.push_back({int(from), int(m_view->positionAt(end) - from)});
-    }
-    return marks;
-}
-
-void ScintillaEditor::markTagPair(const std::vector<Mark> &marks)
-{
-    if (!m_view)
-        return;
-    std::vector<std::pair<long, long>> ranges;
-    for (const Mark &mark : marks)
-        ranges.push_back(
-            {m_view->byteAt(mark.start), m_view->byteAt(qint64(mark.start) + mark.length)});
-    m_view->markPair(ranges);
-}
-
-std::vector<Editor::Mark> ScintillaEditor::tagPairMarks() const
-{
-    std::vector<Mark> marks;
-    if (!m_view)
-        return marks;
-    for (const auto &[start, end] : m_view->pairMarks()) {
-        const qint64 from = m_view->positionAt(start);
-        marks.push_back({int(from), int(m_view->positionAt(end) - from)});
-    }
-    return marks;
-}
-
 void ScintillaEditor::textChanged()
 {
     tellInserted();
@@ -469,4 +421,48 @@ void ScintillaEditor::replaceRanges(const std::vector<Replacement> &replacements
     }
     m_view->replaceRanges(ranges, texts);
     textChanged();
+}
+
+std::vector<std::pair<long, long>> ScintillaEditor::byteRanges(const std::vector<Mark> &marks) const
+{
+    std::vector<std::pair<long, long>> ranges;
+    for (const Mark &mark : marks) {
+        const long start = long(m_view->byteAt(mark.start));
+        ranges.push_back(
+            {start, std::max<long>(long(m_view->byteAt(qint64(mark.start) + mark.length)), start)});
+    }
+    return ranges;
+}
+
+std::vector<Editor::Mark>
+ScintillaEditor::marksOf(const std::vector<std::pair<long, long>> &ranges) const
+{
+    std::vector<Mark> marks;
+    for (const auto &[start, end] : ranges) {
+        const qint64 from = m_view->positionAt(start);
+        marks.push_back({int(from), int(m_view->positionAt(end) - from)});
+    }
+    return marks;
+}
+
+void ScintillaEditor::markProblems(const std::vector<Mark> &marks)
+{
+    if (m_view)
+        m_view->markProblems(byteRanges(marks));
+}
+
+std::vector<Editor::Mark> ScintillaEditor::problemMarks() const
+{
+    return m_view ? marksOf(m_view->problemMarks()) : std::vector<Mark>();
+}
+
+void ScintillaEditor::markTagPair(const std::vector<Mark> &marks)
+{
+    if (m_view)
+        m_view->markPair(byteRanges(marks));
+}
+
+std::vector<Editor::Mark> ScintillaEditor::tagPairMarks() const
+{
+    return m_view ? marksOf(m_view->pairMarks()) : std::vector<Mark>();
 }

@@ -60,6 +60,9 @@ public:
     std::vector<Mark> tagPairMarks() const override;
 
 private:
+    // Marks as the view's byte ranges (none ending before it starts), and back.
+    std::vector<std::pair<long, long>> byteRanges(const std::vector<Mark> &marks) const;
+    std::vector<Mark> marksOf(const std::vector<std::pair<long, long>> &ranges) const;
     // Starts a fresh text of bytes bytes, filled by fill with APPENDTEXT calls.
     void load(qsizetype bytes, const std::function<void()> &fill);
     void textChanged();

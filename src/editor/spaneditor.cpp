@@ -304,61 +304,55 @@ void SpanEditor::setLineNumbers(bool on)
         m_view->setLineNumbers(on);
 }
 
-void SpanEditor::markProblems(const std::vector<Mark> &marks)
-{
-    if (!m_view)
-        return;
-    const TextStore &store = m_view->store();
-    std::vector<std::pair<qint64, qint64>> ranges;
-    for (const Mark &mark : marks) {
-        const qint64 start = store.byteAt(mark.start);
-        ranges.push_back({start, std::max(store.byteAt(qint64(mark.start) + mark.length), start)});
-    }
-    m_view->markProblems(ranges);
-}
-
-std::vector<Editor::Mark> SpanEditor::problemMarks() const
-{
-    std::vector<Mark> marks;
-    if (!m_view)
-        return marks;
-    const TextStore &store = m_view->store();
-    for (const auto &[start, end] : m_view->problemMarks()) {
-        const qint64 from = store.unitAt(start);
-        marks.push_back({int(from), int(store.unitAt(end) - from)});
-    }
-    return marks;
-}
-
-void SpanEditor::markTagPair(const std::vector<Mark> &marks)
-{
-    if (!m_view)
-        return;
-    const TextStore &store = m_view->store();
-    std::vector<std::pair<qint64, qint64>> ranges;
-    for (const Mark &mark : marks)
-        ranges.push_back(
-            {store.byteAt(mark.start), store.byteAt(qint64(mark.start) + mark.length)});
-    m_view->markPair(ranges);
-}
-
-std::vector<Editor::Mark> SpanEditor::tagPairMarks() const
-{
-    std::vector<Mark> marks;
-    if (!m_view)
-        return marks;
-    const TextStore &store = m_view->store();
-    for (const auto &[start, end] : m_view->pairMarks()) {
-        const qint64 from = store.unitAt(start);
-        marks.push_back({int(from), int(store.unitAt(end) - from)});
-    }
-    return marks;
-}
-
 qint64 SpanEditor::utf8Position(int position) const
 {
     if (!m_view)
         return 0;
     const TextStore &store = m_view->store();
     return store.byteAt(std::clamp<qint64>(position, 0, store.units()));
+}
+
+std::vector<std::pair<qint64, qint64>> SpanEditor::byteRanges(const std::vector<Mark> &marks) const
+{
+    std::vector<std::pair<qint64, qint64>> ranges;
+    for (const Mark &mark : marks) {
+        const qint64 start = m_view->store().byteAt(mark.start);
+        ranges.push_back(
+            {start,
+             std::max<qint64>(m_view->store().byteAt(qint64(mark.start) + mark.length), start)});
+    }
+    return ranges;
+}
+
+std::vector<Editor::Mark>
+SpanEditor::marksOf(const std::vector<std::pair<qint64, qint64>> &ranges) const
+{
+    std::vector<Mark> marks;
+    for (const auto &[start, end] : ranges) {
+        const qint64 from = m_view->store().unitAt(start);
+        marks.push_back({int(from), int(m_view->store().unitAt(end) - from)});
+    }
+    return marks;
+}
+
+void SpanEditor::markProblems(const std::vector<Mark> &marks)
+{
+    if (m_view)
+        m_view->markProblems(byteRanges(marks));
+}
+
+std::vector<Editor::Mark> SpanEditor::problemMarks() const
+{
+    return m_view ? marksOf(m_view->problemMarks()) : std::vector<Mark>();
+}
+
+void SpanEditor::markTagPair(const std::vector<Mark> &marks)
+{
+    if (m_view)
+        m_view->markPair(byteRanges(marks));
+}
+
+std::vector<Editor::Mark> SpanEditor::tagPairMarks() const
+{
+    return m_view ? marksOf(m_view->pairMarks()) : std::vector<Mark>();
 }

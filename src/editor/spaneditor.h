@@ -56,6 +56,9 @@ public:
     std::vector<Mark> tagPairMarks() const override;
 
 private:
+    // Marks as the view's byte ranges (none ending before it starts), and back.
+    std::vector<std::pair<qint64, qint64>> byteRanges(const std::vector<Mark> &marks) const;
+    std::vector<Mark> marksOf(const std::vector<std::pair<qint64, qint64>> &ranges) const;
     QPointer<SpanView> m_view;
     bool m_markedModified = false; // set by hand, until saved or undone to the saved text
 };
