@@ -296,12 +296,17 @@ std::pair<double, double> timeFindNext(Document &document, int runs)
 
 // Replace All of a tag that list pages hold many of, until the screen shows it, each run
 // undone (untimed); beside the same replacement made in one pass over a copy of the text held
-// in memory (the copy made untimed).
-std::pair<double, double> timeReplaceAll(Document &document, int runs)
+// in memory (the copy made untimed). With is "<LI CLASS=item>" (an attribute added: what the
+// editor changes is an insertion) or "<DT>" (another tag: a deletion and an insertion).
+const std::pair<const char *, QString> kReplacements[] = {
+    {"replace_all", QStringLiteral("<LI CLASS=item>")},
+    {"replace_tag", QStringLiteral("<DT>")},
+};
+
+std::pair<double, double> timeReplaceAll(Document &document, const QString &with, int runs)
 {
     Editor &editor = document.editor();
     const QString what = QStringLiteral("<LI>");
-    const QString with = QStringLiteral("<LI CLASS=item>");
     const Finder finder(what, FindChoices());
     int count = 0;
     const double replaced = timeRuns(
@@ -325,14 +330,16 @@ std::pair<double, double> timeReplaceAll(Document &document, int runs)
         QString replacedCopy;
         replacedCopy.reserve(copy.size() + copy.size() / 8);
         qsizetype from = 0;
+        int replacedCount = 0;
         for (qsizetype at = copy.indexOf(what); at >= 0; at = copy.indexOf(what, from)) {
             replacedCopy += QStringView(copy).mid(from, at - from);
             replacedCopy += with;
             from = at + what.size();
+            ++replacedCount;
         }
         replacedCopy += QStringView(copy).mid(from);
-        if (replacedCopy.size() <= copy.size())
-            qFatal("the floor replaced nothing");
+        if (replacedCount != count)
+            qFatal("the floor replaced %d, the editor %d", replacedCount, count);
     });
     return {replaced, floor};
 }
@@ -529,6 +536,30 @@ int measureMemory(const Size &size)
     return 0;
 }
 
+// Replace All alone on one generated document, to look at it closely (under a profiler).
+int runReplaceAll(const Size &size)
+{
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    QTemporaryDir dir;
+    UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
+    QString path;
+    {
+        QByteArray bytes;
+        path = writeDocument(dir, size, &bytes);
+    }
+    MDIForm1 frame(noWindows());
+    frame.resize(1000, 700);
+    frame.show();
+    Document &document = openAlone(frame, path);
+    QCoreApplication::processEvents();
+    for (const auto &[name, with] : kReplacements) {
+        const auto [replaced, replaceFloor] = timeReplaceAll(document, with, 3);
+        std::printf("%s_%s\t%.6f\t%.6f\n", name, size.name, replaced, replaceFloor);
+    }
+    return 0;
+}
+
 // Open, save and tag commands on one generated document; rows as tab-separated lines.
 int runSize(const Size &size)
 {
@@ -598,9 +629,12 @@ int runSize(const Size &size)
         {QStringLiteral("match_tag_%1").arg(QLatin1String(size.name)), matched, matchedFloor});
 
     if (size.bytes >= (50 << 20) && !size.oneLine()) {
-        const auto [replaced, replaceFloor] = timeReplaceAll(*document, runs);
-        rows.push_back({QStringLiteral("replace_all_%1").arg(QLatin1String(size.name)), replaced,
-                        replaceFloor});
+        for (const auto &[name, with] : kReplacements) {
+            const auto [replaced, replaceFloor] = timeReplaceAll(*document, with, runs);
+            rows.push_back(
+                {QStringLiteral("%1_%2").arg(QLatin1String(name), QLatin1String(size.name)),
+                 replaced, replaceFloor});
+        }
     }
 
     const auto [find, findFloor] = timeFindNext(*document, runs);
@@ -970,7 +1004,9 @@ int main(int argc, char *argv[])
         for (const Size &size : kSizes) {
             if (args[sizeArg + 1] != QLatin1String(size.name))
                 continue;
-            return args.contains(QStringLiteral("--memory")) ? measureMemory(size) : runSize(size);
+            if (args.contains(QStringLiteral("--memory")))
+                return measureMemory(size);
+            return args.contains(QStringLiteral("--replace")) ? runReplaceAll(size) : runSize(size);
         }
         std::fprintf(stderr, "unknown size %s\n", qPrintable(args[sizeArg + 1]));
         return 2;

@@ -189,17 +189,61 @@ long DocumentView::replaceRange(long start, long end, const QString &text)
     return start + long(utf8.size());
 }
 
-void DocumentView::replaceRanges(const std::vector<std::pair<long, long>> &ranges,
-                                 const QStringList &texts)
+namespace {
+
+// How many bytes two texts in UTF-8 have in common at their starts and at their ends, counting
+// whole characters only and leaving each end's part to itself.
+std::pair<long, long> CommonEnds(QByteArrayView one, QByteArrayView other)
 {
+    const auto continues = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    const long shorter = long(std::min(one.size(), other.size()));
+    long same = 0;
+    while (same < shorter && one[same] == other[same])
+        ++same;
+    // Back to the start of a character on both sides.
+    while (same > 0
+           && ((same < one.size() && continues(one[same]))
+               || (same < other.size() && continues(other[same]))))
+        --same;
+    long ahead = 0;
+    while (ahead < shorter - same && one[one.size() - 1 - ahead] == other[other.size() - 1 - ahead])
+        ++ahead;
+    while (ahead > 0
+           && (continues(one[one.size() - ahead]) || continues(other[other.size() - ahead])))
+        --ahead;
+    return {same, ahead};
+}
+
+} // namespace
+
+void DocumentView::replaceRanges(const std::vector<Editor::Replacement> &replacements,
+                                 const std::function<void(const Editor::Replacement &)> &made)
+{
+    // The caller is told of each replacement here, not by a notification before each half of
+    // it (hundreds of thousands of them in a Replace All).
+    const long notified = call(SCI_GETMODEVENTMASK);
+    call(SCI_SETMODEVENTMASK, 0);
     call(SCI_BEGINUNDOACTION);
     // From the last to the first: the places of those before stay as they were.
-    for (qsizetype i = qsizetype(ranges.size()) - 1; i >= 0; --i) {
-        const QByteArray utf8 = NormaliseLineBreaks(texts.at(i)).toUtf8();
-        call(SCI_SETTARGETRANGE, ranges[std::size_t(i)].first, ranges[std::size_t(i)].second);
-        callText(SCI_REPLACETARGET, utf8.size(), utf8.constData());
+    for (auto each = replacements.rbegin(); each != replacements.rend(); ++each) {
+        unmarkLines(long(each->start), long(each->length));
+        // Only what differs is changed: adding an attribute to a tag is an insertion, not a
+        // deletion and an insertion, which halves what the view does for each.
+        long start = long(each->start);
+        long end = long(each->start + each->length);
+        const QByteArrayView old(bytes(start, end - start), end - start);
+        QByteArrayView text(each->text);
+        const auto [same, ahead] = CommonEnds(old, text);
+        start += same;
+        end -= ahead;
+        text = text.sliced(same, text.size() - same - ahead);
+        call(SCI_SETTARGETRANGE, start, end);
+        callText(SCI_REPLACETARGET, text.size(), text.constData());
+        if (made)
+            made(*each);
     }
     call(SCI_ENDUNDOACTION);
+    call(SCI_SETMODEVENTMASK, notified);
     styleShown();
 }
 

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // The text view of a document window (text1), over Scintilla: the text lives in one buffer of
 // UTF-8 bytes with an index of where each line starts in UTF-16 units, so that a position in
 // the program's characters (UTF-16) is found from the line it lies on and a count within that
@@ -73,10 +75,12 @@ public:
     void markPair(const std::vector<std::pair<long, long>> &ranges);
     const std::vector<std::pair<long, long>> &pairMarks() const { return m_pair; }
 
+    // Makes replacements (bytes, see Editor::replaceRanges) as one undo step, from the last to
+    // the first; made is told of each once it is in.
+    void replaceRanges(const std::vector<Editor::Replacement> &replacements,
+                       const std::function<void(const Editor::Replacement &)> &made);
     // Where the exact bytes of what first occur from the byte position from, or -1: a plain
     // scan of the buffer, which holds the text in one piece for it.
-    // Replaces byte ranges, given in order and not overlapping, as one undo step.
-    void replaceRanges(const std::vector<std::pair<long, long>> &ranges, const QStringList &texts);
     long findExactly(const QByteArray &what, long from) const;
 
     // AccessibleDocument

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 class QPrinter;
@@ -37,14 +38,20 @@ public:
     // just after the new text with nothing selected. CR LF and CR in text become "\n".
     virtual void replaceSelection(const QString &text) = 0;
 
-    // Replaces stretches of the text, given in order and not overlapping, each with its text,
-    // as one undo step; the selection is left to the caller. CR LF and CR become "\n".
+    // Replaces stretches of the text, in UTF-8 bytes, given in order and not overlapping, each
+    // with its text (UTF-8, line breaks as "\n"), as one undo step. Each stretch starts and
+    // ends between characters. The selection keeps what it held (see selectionAfter).
     struct Replacement {
-        int start = 0;
-        int length = 0;
-        QString text;
+        qint64 start = 0;
+        qint64 length = 0;
+        QByteArray text;
     };
-    virtual void replaceRanges(const std::vector<Replacement> &replacements);
+    virtual void replaceRanges(const std::vector<Replacement> &replacements) = 0;
+    // Where a selection (anchor and caret, in bytes) goes once replacements are made: its ends
+    // move with the text around them; one inside a stretch or at its end goes to the end of the
+    // stretch's new text, but the start of a selection stays before text put in right at it.
+    static std::pair<qint64, qint64> selectionAfter(const std::vector<Replacement> &replacements,
+                                                    qint64 anchor, qint64 caret);
 
     // Number of characters in the document; cheap, unlike text().
     virtual int length() const = 0;
@@ -153,23 +160,23 @@ Q_SIGNALS:
     void redoAvailable(bool available);
 };
 
-// One replacement from the first stretch's start to the last one's end, the text between them
-// kept: one undo step in any editor.
-inline void Editor::replaceRanges(const std::vector<Replacement> &replacements)
+inline std::pair<qint64, qint64>
+Editor::selectionAfter(const std::vector<Replacement> &replacements, qint64 anchor, qint64 caret)
 {
-    if (replacements.empty())
-        return;
-    const int first = replacements.front().start;
-    const int last = replacements.back().start + replacements.back().length;
-    const QString text = textAt(first, last - first);
-    QString replaced;
-    replaced.reserve(text.size());
-    int at = first;
-    for (const Replacement &each : replacements) {
-        replaced += QStringView(text).mid(at - first, each.start - at);
-        replaced += each.text;
-        at = each.start + each.length;
-    }
-    select(first, last - first);
-    replaceSelection(replaced);
+    const auto placeAfter = [&replacements](qint64 position, bool beforeInsertion) {
+        qint64 moved = position;
+        for (const Replacement &each : replacements) {
+            if (each.start > position
+                || (each.start == position && (each.length > 0 || beforeInsertion)))
+                break;
+            const qint64 end = each.start + each.length;
+            moved += each.text.size() - each.length;
+            if (end > position) // inside: to the end of the new text
+                moved += end - position;
+        }
+        return moved;
+    };
+    const bool selection = anchor != caret;
+    return {placeAfter(anchor, selection && anchor < caret),
+            placeAfter(caret, selection && caret < anchor)};
 }

@@ -411,15 +411,17 @@ void ScintillaEditor::replaceRanges(const std::vector<Replacement> &replacements
 {
     if (!m_view || replacements.empty())
         return;
-    std::vector<std::pair<long, long>> ranges;
-    QStringList texts;
-    ranges.reserve(replacements.size());
-    for (const Replacement &each : replacements) {
-        ranges.push_back(
-            {m_view->byteAt(each.start), m_view->byteAt(qint64(each.start) + each.length)});
-        texts << each.text;
-    }
-    m_view->replaceRanges(ranges, texts);
+    const long anchor = m_view->call(Sci::SCI_GETANCHOR);
+    const long caret = m_view->call(Sci::SCI_GETCURRENTPOS);
+    tellInserted();
+    countChange();
+    // Each replacement is told as it is made, with the text it was given: nothing is read
+    // back from the view.
+    m_view->replaceRanges(replacements, [this](const Replacement &each) {
+        Q_EMIT textReplaced(each.start, each.length, each.text);
+    });
+    const auto [anchorAfter, caretAfter] = selectionAfter(replacements, anchor, caret);
+    m_view->call(Sci::SCI_SETSEL, long(anchorAfter), long(caretAfter));
     textChanged();
 }
 

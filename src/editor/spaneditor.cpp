@@ -91,6 +91,28 @@ void SpanEditor::replaceSelection(const QString &text)
     m_view->setSelection(after, after);
 }
 
+void SpanEditor::replaceRanges(const std::vector<Replacement> &replacements)
+{
+    if (!m_view || replacements.empty())
+        return;
+    // One change from the first stretch's start to the last one's end, the text between them
+    // kept.
+    const qint64 first = replacements.front().start;
+    const qint64 last = replacements.back().start + replacements.back().length;
+    const QByteArray was = utf8At(first, last - first);
+    QByteArray replaced;
+    replaced.reserve(was.size());
+    qint64 at = first;
+    for (const Replacement &each : replacements) {
+        replaced += QByteArrayView(was).sliced(at - first, each.start - at);
+        replaced += each.text;
+        at = each.start + each.length;
+    }
+    const auto [anchor, caret] = selectionAfter(replacements, m_view->anchor(), m_view->caret());
+    m_view->replaceRange(first, last, replaced);
+    m_view->setSelection(anchor, caret);
+}
+
 int SpanEditor::length() const
 {
     return m_view ? int(m_view->store().units()) : 0;

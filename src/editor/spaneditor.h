@@ -24,6 +24,7 @@ public:
     int selectionLength() const override;
     bool select(int start, int length) override;
     void replaceSelection(const QString &text) override;
+    void replaceRanges(const std::vector<Replacement> &replacements) override;
     int length() const override;
     QString text() const override;
     QString textAt(int start, int length) const override;

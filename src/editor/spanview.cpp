@@ -112,9 +112,14 @@ void SpanView::load(std::string_view utf8, const std::vector<FormattedRun> *form
 
 qint64 SpanView::replaceRange(qint64 start, qint64 end, const QString &text, UndoHistory::Kind kind)
 {
+    return replaceRange(start, end, NormaliseLineBreaks(text).toUtf8(), kind);
+}
+
+qint64 SpanView::replaceRange(qint64 start, qint64 end, const QByteArray &utf8,
+                              UndoHistory::Kind kind)
+{
     start = m_store.characterStart(start);
     end = std::max(start, m_store.characterStart(end));
-    const QByteArray utf8 = NormaliseLineBreaks(text).toUtf8();
     TextChange change{start, m_store.bytes(start, end - start), utf8};
     applyChange(change, true);
     m_history.record(std::move(change), kind);

@@ -49,6 +49,9 @@ public:
     // selection follows the text it was in.
     qint64 replaceRange(qint64 start, qint64 end, const QString &text,
                         UndoHistory::Kind kind = UndoHistory::Kind::Command);
+    // The same with the new text in UTF-8, its line breaks "\n" already.
+    qint64 replaceRange(qint64 start, qint64 end, const QByteArray &utf8,
+                        UndoHistory::Kind kind = UndoHistory::Kind::Command);
 
     bool canUndo() const { return m_history.canUndo(); }
     bool canRedo() const { return m_history.canRedo(); }

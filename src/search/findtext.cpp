@@ -1,12 +1,18 @@
 #include "search/findtext.h"
 
 #include "editor/editor.h"
+#include "editor/linebreaks.h"
 #include "platform/blanks.h"
 #include "tags/insertion.h"
 
 #include <QRegularExpressionMatchIterator>
 
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -14,6 +20,68 @@ namespace {
 bool IsWordCharacter(QChar c)
 {
     return c.unicode() >= 0x80 || (c.unicode() < 0x80 && c.isLetterOrNumber()) || c == u'_';
+}
+
+// The same for a byte of UTF-8: every byte of a character past ASCII counts as a letter.
+bool IsWordByte(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 0x80 || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
+           || u == '_';
+}
+
+char FoldAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// How many bytes text takes in UTF-8.
+qint64 Utf8Length(QStringView text)
+{
+    qint64 bytes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80)
+            bytes += 1;
+        else if (c < 0x800)
+            bytes += 2;
+        else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            bytes += 4;
+            ++i;
+        } else {
+            bytes += 3;
+        }
+    }
+    return bytes;
+}
+
+// Where the bytes of what (k of them) first occur from at on, or nullptr. Sixteen places at a
+// time are tried against what's first and last bytes, and only those where both agree are
+// compared whole: several times glibc's memmem on HTML, where "<" and letters abound.
+const char *FindBytes(const char *at, const char *end, const char *what, std::size_t k)
+{
+#if defined(__SSE2__)
+    if (k >= 2) {
+        const __m128i first = _mm_set1_epi8(what[0]);
+        const __m128i last = _mm_set1_epi8(what[k - 1]);
+        while (end - at >= std::ptrdiff_t(k + 15)) {
+            const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+            const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + k - 1));
+            unsigned both = unsigned(_mm_movemask_epi8(
+                _mm_and_si128(_mm_cmpeq_epi8(first, starts), _mm_cmpeq_epi8(last, ends))));
+            while (both != 0) {
+                const int place = __builtin_ctz(both);
+                if (std::memcmp(at + place + 1, what + 1, k - 2) == 0)
+                    return at + place;
+                both &= both - 1;
+            }
+            at += 16;
+        }
+    }
+#endif
+    if (at >= end)
+        return nullptr;
+    return static_cast<const char *>(memmem(at, std::size_t(end - at), what, k));
 }
 
 QRegularExpression::PatternOptions OptionsOf(const FindChoices &choices)
@@ -190,6 +258,66 @@ std::vector<Match> Finder::matchesIn(const QString &text, const QString *replace
     return matches;
 }
 
+std::vector<Editor::Replacement> Finder::replacementsIn(QByteArray text,
+                                                        const QString &replacement) const
+{
+    std::vector<Editor::Replacement> replacements;
+    if (m_what.isEmpty() || !error().isEmpty())
+        return replacements;
+    if (!m_choices.pattern && !m_literalInCopy) {
+        // A plain text: looked for in the bytes, with no UTF-16 copy either way.
+        const QByteArray with = NormaliseLineBreaks(replacement).toUtf8();
+        QByteArray what = m_what.toUtf8();
+        if (!m_choices.matchCase) {
+            // Holding ASCII letters alone (or m_literalInCopy would be set), the text matches
+            // the same stretches of a copy with every ASCII letter small.
+            std::transform(what.begin(), what.end(), what.begin(), FoldAscii);
+            std::transform(text.begin(), text.end(), text.begin(), FoldAscii);
+        }
+        const char *bytes = text.constData();
+        const std::size_t size = std::size_t(text.size());
+        const std::size_t length = std::size_t(what.size());
+        std::size_t at = 0;
+        while (at + length <= size) {
+            const char *found = FindBytes(bytes + at, bytes + size, what.constData(), length);
+            if (!found)
+                break;
+            const std::size_t start = std::size_t(found - bytes);
+            const std::size_t end = start + length;
+            const bool standsAlone
+                = !m_choices.wholeWords
+                  || ((start == 0 || !IsWordByte(bytes[start - 1]) || !IsWordByte(bytes[start]))
+                      && (end == size || !IsWordByte(bytes[end]) || !IsWordByte(bytes[end - 1])));
+            if (!standsAlone) {
+                at = start + 1;
+                continue;
+            }
+            replacements.push_back({qint64(start), qint64(length), with});
+            at = end;
+        }
+        return replacements;
+    }
+    // Anything else in a copy: its places turned into bytes as the matches go by.
+    const QString copy = QString::fromUtf8(text);
+    text = QByteArray();
+    QStringList expanded;
+    const std::vector<Match> matches = matchesIn(copy, &replacement, &expanded);
+    const QByteArray with = expanded.isEmpty() ? NormaliseLineBreaks(replacement).toUtf8()
+                                               : QByteArray();
+    replacements.reserve(matches.size());
+    qint64 byte = 0;
+    qsizetype unit = 0;
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        const Match &match = matches[i];
+        byte += Utf8Length(QStringView(copy).sliced(unit, match.start - unit));
+        unit = match.start;
+        replacements.push_back(
+            {byte, Utf8Length(QStringView(copy).sliced(match.start, match.length)),
+             expanded.isEmpty() ? with : NormaliseLineBreaks(expanded.at(qsizetype(i))).toUtf8()});
+    }
+    return replacements;
+}
+
 bool FindFirst(Editor &editor, const Finder &finder)
 {
     const std::optional<Match> match = finder.find(editor,
@@ -250,40 +378,20 @@ int ReplaceAll(Editor &editor, const Finder &finder, const QString &replacement,
         return -1;
     if (finder.what().isEmpty())
         return 0;
-    const QString with = TrimBlanks(replacement);
     const int selectionStart = editor.selectionStart();
-    const int selectionEnd = selectionStart + editor.selectionLength();
-    const int from = inSelection ? selectionStart : 0;
-    const int to = inSelection ? selectionEnd : editor.length();
-    const QString text = editor.textAt(from, to - from);
-
-    // The matches, as places in text, and for a pattern what each is replaced with.
-    QStringList expanded;
-    const std::vector<Match> matches = finder.matchesIn(text, &with, &expanded);
-    if (matches.empty())
+    const qint64 from = inSelection ? editor.utf8Position(selectionStart) : 0;
+    const qint64 to = inSelection ? editor.utf8Position(selectionStart + editor.selectionLength())
+                                  : editor.utf8Length();
+    std::vector<Editor::Replacement> replacements = finder.replacementsIn(
+        editor.utf8At(from, to - from), TrimBlanks(replacement));
+    if (replacements.empty())
         return 0;
-
-    // One undo step; the text around the matches is left as it is.
-    std::vector<Editor::Replacement> replacements;
-    replacements.reserve(matches.size());
-    const int caret = selectionStart - from; // where the caret was, in text
-    int caretAfter = caret;
-    int grownInAll = 0;
-    for (std::size_t i = 0; i < matches.size(); ++i) {
-        const Match &match = matches[i];
-        const QString &in = expanded.isEmpty() ? with : expanded.at(qsizetype(i));
-        const int grown = int(in.size()) - match.length;
-        if (match.start + match.length <= caret)
-            caretAfter += grown;
-        else if (match.start < caret)
-            caretAfter = match.start + int(in.size()) + (caretAfter - caret);
-        grownInAll += grown;
-        replacements.push_back({from + match.start, match.length, in});
-    }
+    for (Editor::Replacement &each : replacements)
+        each.start += from;
+    // One undo step; the text around the matches is left as it is, and the selection with it:
+    // a selection searched in covers what it held.
     editor.replaceRanges(replacements);
-    if (inSelection)
-        editor.select(selectionStart, selectionEnd - selectionStart + grownInAll);
-    else
-        editor.setCaret(std::clamp(from + caretAfter, 0, editor.length()));
-    return int(matches.size());
+    if (!inSelection)
+        editor.setCaret(editor.selectionStart());
+    return int(replacements.size());
 }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "editor/editor.h"
+
 #include <QPointer>
 #include <QRegularExpression>
 #include <QString>
 
 #include <optional>
 #include <vector>
-
-class Editor;
 
 // Find and replace over the editor contract. By default searches go forward, compare
 // characters exactly (capitals and small letters differ) and never wrap around to the start;
@@ -50,6 +50,13 @@ public:
     // text is replaced by the replacement as it stands). Safe on any thread.
     std::vector<Match> matchesIn(const QString &text, const QString *replacement = nullptr,
                                  QStringList *expanded = nullptr) const;
+
+    // Every match in text (UTF-8, line breaks "\n"), in order and none overlapping, as
+    // stretches of its bytes, each with what replaces it (see replacementFor). A plain text
+    // is looked for in the bytes themselves (its case folded in ASCII letters alone, as the
+    // editor's own search does), anything else in a UTF-16 copy.
+    std::vector<Editor::Replacement> replacementsIn(QByteArray text,
+                                                    const QString &replacement) const;
 
     // What a match is replaced with: replacement as it stands, or for a pattern with \0 to \9
     // standing for the match and its groups, \n, \t and \\ for a line break, a tab and "\".

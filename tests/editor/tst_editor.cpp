@@ -101,10 +101,12 @@ void TestEditor::loadedTextIsFreshStart()
 
 void TestEditor::replacedRangesAreOneStep()
 {
+    // In bytes: the face takes four. The selection (the "b") moves with the text around it.
     m_editor->loadText(QStringLiteral("a \U0001F600 b\nc"));
-    m_editor->replaceRanges({{0, 1, QStringLiteral("xy")}, {2, 2, QStringLiteral("")},
-                             {7, 1, QStringLiteral("z\r\n")}});
+    QVERIFY(m_editor->select(5, 1));
+    m_editor->replaceRanges({{0, 1, "xy"}, {2, 4, ""}, {9, 1, "z\n"}});
     QCOMPARE(m_editor->text(), QStringLiteral("xy  b\nz\n"));
+    QCOMPARE(m_editor->selectedText(), QStringLiteral("b"));
     m_editor->undo();
     QCOMPARE(m_editor->text(), QStringLiteral("a \U0001F600 b\nc"));
     QVERIFY(!m_editor->canUndo());
@@ -526,6 +528,8 @@ void TestEditor::toldChangesMakeTheText()
     m_editor->undo();
     m_editor->redo();
     QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(replayed, m_editor->text().toUtf8());
+    m_editor->replaceRanges({{0, 1, "{"}, {2, 1, ""}, {3, 0, "\u00e0"}});
     QCOMPARE(replayed, m_editor->text().toUtf8());
     m_editor->setText(QStringLiteral("all \u00e0 new"));
     QCOMPARE(replayed, m_editor->text().toUtf8());

@@ -170,6 +170,12 @@ void TestFindText::replaceAll_data()
     row("none", "|abc", "x", "y", "", false, "|abc", 0);
     row("the replacement's end blanks go", "|a-b", "-", " + ", "", false, "|a+b", 1);
     row("four-byte characters", "|\U0001F600a\U0001F600", "\U0001F600", "x", "", false, "|xax", 2);
+    row("case ignored in ASCII letters beside others", "|Stra\u00dfe STRASSE", "strasse", "x", "case", false, "|Stra\u00dfe x", 1);
+    row("case ignored in letters past ASCII", "|\u00c9t\u00e9 \u00e9t\u00c9", "\u00e9t\u00e9", "\U0001F600", "case", false, "|\U0001F600 \U0001F600", 2);
+    row("whole words beside letters past ASCII", "|\u00e9a a a\u00e9", "a", "b", "words", false, "|\u00e9a b a\u00e9", 1);
+    row("the caret after characters that change size", "caf\u00e9 caf\u00e9|", "caf\u00e9", "\U0001F600", "", false, "\U0001F600 \U0001F600|", 2);
+    row("a pattern over characters past ASCII", "|ab\u00e9t\u00e8 \U0001F600t!", "(.)t(.)", "\\2t\\1", "pattern", false, "|ab\u00e8t\u00e9 !t\U0001F600", 2);
+    row("empty matches at a selection's ends", "a\n[b\nc]\nd", "^", ">", "pattern", true, "a\n[>b\n>c]\nd", 2);
     // clang-format on
 }
 
