@@ -3,6 +3,7 @@
 // platform, with and without a window manager.
 #include "app/application.h"
 #include "app/commands.h"
+#include "app/fileops.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
 #include "editor/editor.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -56,6 +58,8 @@ private Q_SLOTS:
     void longLineTakesRealInput();
     void pageCheckTakesRealKeys();
     void typingHelpTakesRealKeys();
+    void findWindowTakesRealKeys();
+    void findInFilesTakesRealKeys();
 
 private:
     QWidget *text1() const { return m_app->active()->text1(); }
@@ -368,6 +372,74 @@ void TestDesktop::typingHelpTakesRealKeys()
     realinput::key("m", realinput::Held::Ctrl);
     QTRY_COMPARE(editor.selectionStart(), 6);
     QCOMPARE(editor.tagPairMarks().size(), std::size_t(2));
+}
+
+// The find window from the Edit menu by its keys; the new choices and Replace All by their
+// mnemonics.
+void TestDesktop::findWindowTakesRealKeys()
+{
+    QVERIFY(realinput::available());
+    Editor &editor = m_app->active()->editor();
+    editor.setText(QStringLiteral("cat concat Cat\ncat"));
+    realinput::click(EditorSurface(active()), QPoint(40, 40));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(m_frame), 10000);
+    realinput::key("e", realinput::Held::Alt);
+    realinput::key("s");
+    QWidget *window = nullptr;
+    QTRY_VERIFY((window = singlewindow::find(QStringLiteral("frmFind"))));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, 10000);
+    auto *what = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    auto *with = window->findChild<QLineEdit *>(QStringLiteral("Text2"));
+    QTRY_VERIFY(what->hasFocus());
+    realinput::type(QStringLiteral("cat"));
+    realinput::click(with, QPoint(10, with->height() / 2));
+    QTRY_VERIFY(with->hasFocus());
+    realinput::type(QStringLiteral("dog"));
+    realinput::key("w", realinput::Held::Alt);
+    realinput::key("a", realinput::Held::Alt);
+    QTRY_COMPARE(editor.text(), QStringLiteral("dog concat Cat\ndog"));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblStatus"))->text(),
+             QStringLiteral("2 replaced"));
+    // Ctrl+Z in the document takes it all back at once.
+    realinput::click(EditorSurface(active()), QPoint(40, 40));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(m_frame), 10000);
+    realinput::key("z", realinput::Held::Ctrl);
+    QTRY_COMPARE(editor.text(), QStringLiteral("cat concat Cat\ncat"));
+    window->close();
+}
+
+// Find in Files by Ctrl+Shift+F from a page: its folder is searched, Return searches, and
+// Return on a result opens the file that holds it with the match selected.
+void TestDesktop::findInFilesTakesRealKeys()
+{
+    QVERIFY(realinput::available());
+    QTemporaryDir folder;
+    for (const auto &[name, text] :
+         {std::pair{"page.htm", "<P>one\n"}, std::pair{"other.htm", "<P>one\n<P>two needle\n"}}) {
+        QFile page(folder.filePath(QLatin1String(name)));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write(text);
+    }
+    QVERIFY(OpenDocumentFile(*m_frame, folder.filePath(QStringLiteral("page.htm"))));
+    realinput::click(EditorSurface(active()), QPoint(40, 40));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(m_frame), 10000);
+    realinput::key("f", realinput::Held::Ctrl | realinput::Held::Shift);
+    QWidget *window = nullptr;
+    QTRY_VERIFY((window = singlewindow::find(QStringLiteral("frmFindInFiles"))));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, 10000);
+    QTRY_VERIFY(window->findChild<QLineEdit *>(QStringLiteral("txtFindWhat"))->hasFocus());
+    realinput::type(QStringLiteral("needle"));
+    realinput::key("Return");
+    auto *results = window->findChild<QAbstractItemView *>(QStringLiteral("lstResults"));
+    QTRY_COMPARE(results->model()->rowCount(), 1);
+    const QRect first = results->visualRect(results->model()->index(0, 0));
+    realinput::click(results->viewport(), first.center());
+    QTRY_VERIFY(results->hasFocus());
+    realinput::key("Return");
+    QTRY_VERIFY(m_app->active()->document().caption().endsWith(QStringLiteral("other.htm"))
+                && m_app->active()->editor().selectedText() == QStringLiteral("needle"));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(m_frame), 10000);
+    window->close();
 }
 
 QTEST_MAIN(TestDesktop)

@@ -7,6 +7,9 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <utility>
+#include <vector>
+
 namespace realinput {
 namespace {
 
@@ -27,17 +30,20 @@ void send()
 void press(KeySym symbol, Held held)
 {
     Display *d = display();
-    const KeyCode heldCode = held == Held::Alt     ? XKeysymToKeycode(d, XK_Alt_L)
-                             : held == Held::Shift ? XKeysymToKeycode(d, XK_Shift_L)
-                             : held == Held::Ctrl  ? XKeysymToKeycode(d, XK_Control_L)
-                                                   : 0;
-    if (heldCode)
+    std::vector<KeyCode> heldCodes;
+    for (const auto &[flag, held_symbol] :
+         {std::pair{Held::Alt, KeySym(XK_Alt_L)}, std::pair{Held::Shift, KeySym(XK_Shift_L)},
+          std::pair{Held::Ctrl, KeySym(XK_Control_L)}}) {
+        if (int(held) & int(flag))
+            heldCodes.push_back(XKeysymToKeycode(d, held_symbol));
+    }
+    for (const KeyCode heldCode : heldCodes)
         XTestFakeKeyEvent(d, heldCode, True, CurrentTime);
     const KeyCode code = XKeysymToKeycode(d, symbol);
     XTestFakeKeyEvent(d, code, True, CurrentTime);
     XTestFakeKeyEvent(d, code, False, CurrentTime);
-    if (heldCode)
-        XTestFakeKeyEvent(d, heldCode, False, CurrentTime);
+    for (auto heldCode = heldCodes.rbegin(); heldCode != heldCodes.rend(); ++heldCode)
+        XTestFakeKeyEvent(d, *heldCode, False, CurrentTime);
     send();
 }
 

@@ -17,8 +17,12 @@ void click(const QWidget *widget, QPoint at);
 // Types lower-case letters, digits and blanks into whatever the X server gives the keyboard.
 void type(const QString &text);
 // Presses and releases one key given by its X name ("Return", "Escape", "End"), holding
-// another key meanwhile when asked.
-enum class Held { Nothing, Alt, Shift, Ctrl };
+// others meanwhile when asked (Held::Ctrl | Held::Shift).
+enum class Held { Nothing = 0, Alt = 1, Shift = 2, Ctrl = 4 };
+constexpr Held operator|(Held one, Held other)
+{
+    return Held(int(one) | int(other));
+}
 void key(const char *name, Held held = Held::Nothing);
 // Presses the left button at one point of widget, moves to another and lets go there.
 void drag(const QWidget *widget, QPoint from, QPoint to);
