@@ -14,6 +14,7 @@
 #include "platform/lastchance.h"
 #include "platform/singlewindow.h"
 #include "platform/twips.h"
+#include "platform/windowlayers.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
 
@@ -108,10 +109,21 @@ void MDIForm1::fitMenuBar()
     const int wanted = probe.actionGeometry(menus.last()).right()
                        + 2 * probe.style()->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, &probe)
                        + (frameGeometry().width() - geometry().width()) + 8;
+    if (width() >= wanted)
+        return;
     const QScreen *screen = this->screen();
-    const int room = screen ? screen->availableGeometry().width() : wanted;
-    if (width() < wanted)
-        resize(std::min(wanted, room), height());
+    if (!screen) {
+        resize(wanted, height());
+        return;
+    }
+    // As wide as the screen at most, its frame included, and moved left as far as the new
+    // width needs to stay on the screen (at 200% a wide bar reaches past its right edge).
+    const QRect area = screen->availableGeometry();
+    const int decoration = frameGeometry().width() - width();
+    resize(std::min(wanted, area.width() - decoration), height());
+    const int over = frameGeometry().left() + width() + decoration - 1 - area.right();
+    if (over > 0 && WindowsArePlacedByProgram())
+        move(std::max(area.left(), pos().x() - over), pos().y());
 }
 
 MDIForm1::~MDIForm1()

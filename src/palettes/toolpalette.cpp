@@ -59,7 +59,7 @@ QComboBox *makeBox(const PaletteBox &box, bool editable)
 // right edge; each palette in its own place.
 void placeBeside(QWidget *palette, const QWidget *mainWindow, int place)
 {
-    if (!mainWindow)
+    if (!mainWindow || !WindowsArePlacedByProgram())
         return;
     const QRect frame = mainWindow->frameGeometry();
     // Places one widest palette apart, whatever the width of this one.
@@ -85,6 +85,9 @@ ToolPalette::ToolPalette(const PaletteSpec &spec, DocumentWindows &windows, QWid
     setAttribute(Qt::WA_ShowWithoutActivating);
     if (spec.topmost) {
         PlaceOnTop(this);
+        // Where the compositor places windows (and has no layer above all others), by the
+        // frame and above it.
+        KeepBy(this, mainWindow);
         // Not owned, but it acts on the main window's documents: it goes when that goes.
         if (mainWindow)
             connect(mainWindow, &QObject::destroyed, this, [this] { delete this; });

@@ -1,12 +1,15 @@
 #include "platform/centerform.h"
 
+#include "platform/windowlayers.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 void CenterForm(QWidget *window)
 {
-    if (!window || window->isMinimized() || window->isMaximized())
+    // Where the compositor places windows it centres a dialog on its parent itself.
+    if (!window || window->isMinimized() || window->isMaximized() || !WindowsArePlacedByProgram())
         return;
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
