@@ -119,7 +119,10 @@ void MDIForm1::fitMenuBar()
     // As wide as the screen at most, its frame included, and moved left as far as the new
     // width needs to stay on the screen (at 200% a wide bar reaches past its right edge).
     const QRect area = screen->availableGeometry();
-    const int decoration = frameGeometry().width() - width();
+    // Before the window manager has put its border round the frame (the frame is sized before
+    // it first shows) room is left for a border of a few pixels each side.
+    const int decoration = frameGeometry().width() > width() ? frameGeometry().width() - width()
+                                                             : 2 * 8;
     resize(std::min(wanted, area.width() - decoration), height());
     const int over = frameGeometry().left() + width() + decoration - 1 - area.right();
     if (over > 0 && WindowsArePlacedByProgram())

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void pasteIntoTextBoxesWithEmptyClipboard();
     void windowTitlesAreExact();
     void menuBarFitsTheFrame();
+    void frameStaysOnTheScreen();
     void paletteChoiceThenTyping_data();
     void paletteChoiceThenTyping();
     void returnPressesTheFocusedButton_data();
@@ -220,6 +221,22 @@ void TestDesktop::menuBarFitsTheFrame()
     }
     const auto *overflow = bar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"));
     QVERIFY(!overflow || overflow->isHidden());
+}
+
+// However wide its menu bar wants it and whatever the scale, the frame with its border stays on
+// the screen.
+void TestDesktop::frameStaysOnTheScreen()
+{
+    const QRect area = m_frame->screen()->availableGeometry();
+    QTest::qWait(200);
+    QTRY_VERIFY2(area.contains(m_frame->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                .arg(m_frame->frameGeometry().x())
+                                .arg(m_frame->frameGeometry().y())
+                                .arg(m_frame->frameGeometry().width())
+                                .arg(m_frame->frameGeometry().height())
+                                .arg(area.width())
+                                .arg(area.height())));
 }
 
 void TestDesktop::paletteChoiceThenTyping_data()
