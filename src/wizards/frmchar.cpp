@@ -5,6 +5,7 @@
 #include "platform/waitcursor.h"
 #include "wizards/wizardparts.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -123,11 +124,14 @@ frmchar::frmchar(std::function<TextTarget()> target, QWidget *parent)
                                           "1px solid palette(dark); padding: 0 4px; } "
                                           "QToolButton:focus { border: 2px solid "
                                           "palette(highlight); }"));
+        // Sized from the font, so that a screen at a higher dpi gets larger cells; 24 pixels
+        // at 96 dpi.
+        const int side = std::max(kCellSize, QFontMetrics(font).height() + 10);
         if (large) {
-            box->setMinimumSize(kCellSize, kCellSize);
+            box->setMinimumSize(side, side);
             last->addWidget(box);
         } else {
-            box->setFixedSize(kCellSize, kCellSize);
+            box->setFixedSize(side, side);
             grid->addWidget(box, cell.index / kCellsPerRow, cell.index % kCellsPerRow);
         }
         connect(box, &QToolButton::clicked, this, [this, &cell] { cellClicked(cell); });

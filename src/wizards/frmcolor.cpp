@@ -113,7 +113,9 @@ QWidget *frmcolor::buildBasic()
         cell->setText(QStringLiteral(" "));
         cell->setAccessibleName(tr(swatch.name));
         cell->setToolTip(tr(swatch.name));
-        cell->setFixedSize(kSwatchSize, kSwatchSize);
+        // Sized from the font as the text beside it is: 28 pixels at 96 dpi.
+        const int side = std::max(kSwatchSize, cell->fontMetrics().height() + 11);
+        cell->setFixedSize(side, side);
         cell->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; border: 1px solid "
                                            "palette(dark); } QToolButton:focus { border: 2px "
                                            "solid palette(highlight); }")
