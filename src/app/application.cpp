@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/mdiform1.h"
+#include "platform/colourscheme.h"
 #include "platform/termination.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@ void ConfigureApplication()
         // Its desktop entry's name: on Wayland the windows are known by it.
         QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quelm.Quelm"));
         QApplication::setQuitOnLastWindowClosed(false);
+        // Light or dark as the desktop asks, and again when it changes its mind.
+        FollowDesktopColourScheme(QCoreApplication::instance());
     }
 }
 

@@ -129,6 +129,14 @@ void MDIForm1::fitMenuBar()
         move(std::max(area.left(), pos().x() - over), pos().y());
 }
 
+void MDIForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // The desktop turned dark or light: the ground behind the document windows follows.
+    if (event->type() == QEvent::PaletteChange)
+        m_mdi->setBackground(palette().brush(QPalette::Dark));
+}
+
 MDIForm1::~MDIForm1()
 {
     // The document windows go first, while the frame they report to still exists.

@@ -4,9 +4,18 @@
 #include "app/conversation.h"
 #include "app/documentframe.h"
 
+#include "platform/colourscheme.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
 #include <QToolBar>
 
 #include <array>
@@ -48,11 +57,68 @@ constexpr std::array<const char *, 16> kPictures = {
 
 } // namespace
 
+namespace {
+
+// A picture drawn from its SVG each time it is asked for, its dark ink made light while the
+// palette is dark (the pictures are drawn for a light ground), so that a change of scheme
+// shows at the next repaint.
+class InkedPicture final : public QIconEngine
+{
+public:
+    explicit InkedPicture(QString path)
+        : m_path(std::move(path))
+    { }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, picture);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        {
+            QPainter painter(&picture);
+            QSvgRenderer(svg()).render(&painter);
+        }
+        if (mode != QIcon::Disabled)
+            return picture;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, picture, &option);
+    }
+
+    QIconEngine *clone() const override { return new InkedPicture(m_path); }
+
+private:
+    QByteArray svg() const
+    {
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        QByteArray text = file.readAll();
+        if (IsDark(QApplication::palette())) {
+            text.replace("#2b3a4a", "#dfe6ee");
+            text.replace("#5a6a7a", "#b6c2ce");
+        }
+        return text;
+    }
+
+    QString m_path;
+};
+
+} // namespace
+
 QIcon ToolbarPicture(int index)
 {
     if (index < 1 || index > int(kPictures.size()))
         return QIcon();
-    return QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(kPictures[index - 1])));
+    return QIcon(new InkedPicture(
+        QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(kPictures[index - 1]))));
 }
 
 void RunToolButton(DocumentFrame &frame, const ToolButton &button)

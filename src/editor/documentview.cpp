@@ -508,6 +508,9 @@ bool DocumentView::event(QEvent *event)
     if (AnswerShortcutOverride(event))
         return true;
     const bool handled = QsciScintillaBase::event(event);
+    // A new palette (the desktop turned dark or light): the text's colours follow it.
+    if (event->type() == QEvent::PaletteChange)
+        applyColours();
     Q_EMIT eventHandled();
     return handled;
 }

@@ -3,6 +3,7 @@
 #include "app/documentwindows.h"
 #include "document/document.h"
 #include "editor/editor.h"
+#include "platform/colourscheme.h"
 #include "platform/twips.h"
 #include "platform/waitcursor.h"
 #include "platform/windowlayers.h"
@@ -96,9 +97,7 @@ ToolPalette::ToolPalette(const PaletteSpec &spec, DocumentWindows &windows, QWid
     small.setPointSizeF(8.25);
     small.setBold(spec.boldFont);
     setFont(small);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
+    useColours();
     setAutoFillBackground(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -169,8 +168,19 @@ void ToolPalette::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, [this] { placeBeside(this, m_mainWindow, m_spec.place); });
 }
 
+void ToolPalette::useColours()
+{
+    // The light grey of a tool palette, in a light scheme; in a dark one the scheme's own.
+    QPalette colours = QApplication::palette(this);
+    if (!IsDark(colours))
+        colours.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(colours);
+}
+
 bool ToolPalette::event(QEvent *event)
 {
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        useColours();
     if (event->type() == QEvent::WindowActivate && m_keyboardBackTo)
         giveKeyboardBack(m_keyboardBackTo, false);
     return QWidget::event(event);

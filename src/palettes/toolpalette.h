@@ -73,6 +73,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void useColours();
     void choose(const PaletteEntry &entry);
     void listChosen();
     // Activates the editor's window and gives the editor the focus; with guard, keeps doing so

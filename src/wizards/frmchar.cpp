@@ -120,10 +120,11 @@ frmchar::frmchar(std::function<TextTarget()> target, QWidget *parent)
         font.setBold(true);
         font.setPointSizeF(large ? 12 : 8.25);
         box->setFont(font);
-        box->setStyleSheet(QStringLiteral("QToolButton { background: white; color: black; border: "
-                                          "1px solid palette(dark); padding: 0 4px; } "
-                                          "QToolButton:focus { border: 2px solid "
-                                          "palette(highlight); }"));
+        box->setStyleSheet(
+            QStringLiteral("QToolButton { background: palette(base); color: palette(text); border: "
+                           "1px solid palette(dark); padding: 0 4px; } "
+                           "QToolButton:focus { border: 2px solid "
+                           "palette(highlight); }"));
         // Sized from the font, so that a screen at a higher dpi gets larger cells; 24 pixels
         // at 96 dpi.
         const int side = std::max(kCellSize, QFontMetrics(font).height() + 10);
