@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
 
@@ -76,13 +77,15 @@ StartOptions parseCommandLine(int argc, char *argv[])
     ConfigureApplication();
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("quelm: an editor for hand-written HTML pages."));
+        QCoreApplication::translate("Main", "quelm: an editor for hand-written HTML pages."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption noSplash(QStringLiteral("no-splash"),
-                                      QStringLiteral("Start without the splash window."));
+    const QCommandLineOption noSplash(
+        QStringLiteral("no-splash"),
+        QCoreApplication::translate("Main", "Start without the splash window."));
     parser.addOption(noSplash);
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Documents to open."),
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QCoreApplication::translate("Main", "Documents to open."),
                                  QStringLiteral("[files...]"));
     parser.process(withoutQtOptions(QCoreApplication::arguments()));
     return {!parser.isSet(noSplash), parser.positionalArguments()};

@@ -3,6 +3,7 @@
 #include "app/mdiform1.h"
 #include "platform/colourscheme.h"
 #include "platform/termination.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -11,6 +12,7 @@ void ConfigureApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("quelm"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUELM_VERSION));
+    InstallTranslations(*QCoreApplication::instance());
     // Only a QApplication has windows to dress.
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelm.svg")));

@@ -23,8 +23,8 @@ namespace {
 
 QString changedBy(const Document &document)
 {
-    return FileOpsText("The file [") + document.path()
-           + FileOpsText("] has been changed by another program.");
+    return QCoreApplication::translate("FileOps", "The file [") + document.path()
+           + QCoreApplication::translate("FileOps", "] has been changed by another program.");
 }
 
 } // namespace
@@ -84,25 +84,31 @@ void RepairInterruptedSaves(DocumentWindows &windows)
     const QList<diskfile::InterruptedSave> saves = diskfile::InterruptedSaves();
     for (const diskfile::InterruptedSave &save : saves) {
         const QMessageBox::StandardButton answer = UserConversation().message(
-            parent, {FileOpsText("quelm was stopped while it was saving [") + save.target
-                         + FileOpsText("]: the file may hold only part of the new text.")
-                         + QStringLiteral("\r\n")
-                         + FileOpsText("Put back the content it had before that save?"),
-                     QString::fromLatin1(kMessageTitle),
-                     QMessageBox::Warning,
-                     QMessageBox::Yes | QMessageBox::No,
-                     {{QMessageBox::Yes, FileOpsText("&Put Back")},
-                      {QMessageBox::No, FileOpsText("&Leave It")}},
-                     QMessageBox::Yes});
+            parent,
+            {QCoreApplication::translate("FileOps", "quelm was stopped while it was saving [")
+                 + save.target
+                 + QCoreApplication::translate("FileOps",
+                                               "]: the file may hold only part of the new text.")
+                 + QStringLiteral("\r\n")
+                 + QCoreApplication::translate("FileOps",
+                                               "Put back the content it had before that save?"),
+             QString::fromLatin1(kMessageTitle),
+             QMessageBox::Warning,
+             QMessageBox::Yes | QMessageBox::No,
+             {{QMessageBox::Yes, QCoreApplication::translate("FileOps", "&Put Back")},
+              {QMessageBox::No, QCoreApplication::translate("FileOps", "&Leave It")}},
+             QMessageBox::Yes});
         QString error;
         if (answer == QMessageBox::Yes && diskfile::PutBack(save, &error))
             continue;
         const QString kept = diskfile::KeepAside(save);
         Tell(parent,
-             (error.isEmpty() ? QString()
-                              : FileOpsText("The content could not be put back: ") + error
-                                    + QStringLiteral("\r\n"))
-                 + FileOpsText("The content from before that save is kept in ")
+             (error.isEmpty()
+                  ? QString()
+                  : QCoreApplication::translate("FileOps", "The content could not be put back: ")
+                        + error + QStringLiteral("\r\n"))
+                 + QCoreApplication::translate("FileOps",
+                                               "The content from before that save is kept in ")
                  + QDir::toNativeSeparators(kept) + QLatin1Char('.'),
              QMessageBox::Information);
     }
@@ -165,12 +171,13 @@ void CheckDiskChange(DocumentWindows &windows, Document &document)
     const QMessageBox::StandardButton answer = UserConversation().message(
         windows.windowOf(&document),
         {changedBy(document) + QStringLiteral("\r\n")
-             + FileOpsText("Do you want to reload it? Edit > Undo brings this text back."),
+             + QCoreApplication::translate(
+                 "FileOps", "Do you want to reload it? Edit > Undo brings this text back."),
          QString::fromLatin1(kMessageTitle),
          QMessageBox::Warning,
          QMessageBox::Yes | QMessageBox::No,
-         {{QMessageBox::Yes, FileOpsText("&Reload")},
-          {QMessageBox::No, FileOpsText("&Keep This Text")}},
+         {{QMessageBox::Yes, QCoreApplication::translate("FileOps", "&Reload")},
+          {QMessageBox::No, QCoreApplication::translate("FileOps", "&Keep This Text")}},
          // Changes of the user's (a recovered text among them) are never lost to Enter.
          document.isModified() ? QMessageBox::No : QMessageBox::Yes});
     if (answer == QMessageBox::Yes)
@@ -212,7 +219,7 @@ bool SaveDocumentAs(DocumentWindows &windows, Document &document)
     }
     const QString path = UserConversation().fileName(
         windows.windowOf(&document), {FileDialogMode::Save, QString::fromLatin1(kOpenSaveFilter),
-                                      FileOpsText("Save As"), proposed});
+                                      QCoreApplication::translate("FileOps", "Save As"), proposed});
     if (path.isEmpty())
         return false;
     if (!WriteDocumentFile(windows, document, path))
@@ -248,22 +255,25 @@ bool HoldsEveryCharacter(QWidget *window, Document &document)
     const uint code = character.toUcs4().value(0);
     const QMessageBox::StandardButton answer = UserConversation().message(
         window,
-        {FileOpsText("The character \u201c%1\u201d (U+%2) on line %3, column %4 cannot be written "
-                     "in %5, this file's encoding.")
+        {QCoreApplication::translate(
+             "FileOps",
+             "The character \u201c%1\u201d (U+%2) on line %3, column %4 cannot be written "
+             "in %5, this file's encoding.")
                  .arg(character)
                  .arg(QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')))
                  .arg(line)
                  .arg(column)
                  .arg(QString::fromLatin1(EncodingName(format)))
              + QStringLiteral("\r\n")
-             + FileOpsText("Save the file in UTF-8, which holds every character, or keep its "
-                           "encoding and write such characters as character references (&#%1;)?")
+             + QCoreApplication::translate(
+                   "FileOps", "Save the file in UTF-8, which holds every character, or keep its "
+                              "encoding and write such characters as character references (&#%1;)?")
                    .arg(code),
          QString::fromLatin1(kMessageTitle),
          QMessageBox::Warning,
          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-         {{QMessageBox::Yes, FileOpsText("Save in &UTF-8")},
-          {QMessageBox::No, FileOpsText("Use Character &References")}},
+         {{QMessageBox::Yes, QCoreApplication::translate("FileOps", "Save in &UTF-8")},
+          {QMessageBox::No, QCoreApplication::translate("FileOps", "Use Character &References")}},
          QMessageBox::Yes});
     if (answer == QMessageBox::Yes) {
         document.setEncoding("UTF-8");
@@ -286,17 +296,19 @@ bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QStri
     if (document.stamp().exists && diskfile::SameFile(path, document.path())
         && !diskfile::StampOf(document.path()).exists) {
         const QMessageBox::StandardButton answer = UserConversation().message(
-            window,
-            {FileOpsText("The file [") + document.path()
-                 + FileOpsText("] is no longer there: another program deleted it or moved it away.")
-                 + QStringLiteral("\r\n")
-                 + FileOpsText("Save this text there again, or under another name?"),
-             QString::fromLatin1(kMessageTitle),
-             QMessageBox::Warning,
-             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-             {{QMessageBox::Yes, FileOpsText("&Save")},
-              {QMessageBox::No, FileOpsText("Save &As...")}},
-             QMessageBox::Yes});
+            window, {QCoreApplication::translate("FileOps", "The file [") + document.path()
+                         + QCoreApplication::translate(
+                             "FileOps",
+                             "] is no longer there: another program deleted it or moved it away.")
+                         + QStringLiteral("\r\n")
+                         + QCoreApplication::translate(
+                             "FileOps", "Save this text there again, or under another name?"),
+                     QString::fromLatin1(kMessageTitle),
+                     QMessageBox::Warning,
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                     {{QMessageBox::Yes, FileOpsText("&Save")},
+                      {QMessageBox::No, FileOpsText("Save &As...")}},
+                     QMessageBox::Yes});
         if (answer == QMessageBox::No)
             return SaveDocumentAs(windows, document);
         if (answer != QMessageBox::Yes)
@@ -306,14 +318,15 @@ bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QStri
         const QMessageBox::StandardButton answer = UserConversation().message(
             window,
             {changedBy(document) + QStringLiteral("\r\n")
-                 + FileOpsText(
+                 + QCoreApplication::translate(
+                     "FileOps",
                      "Overwrite it with this text, or reload it? After reloading, Edit > Undo "
                      "brings this text back."),
              QString::fromLatin1(kMessageTitle),
              QMessageBox::Warning,
              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-             {{QMessageBox::Yes, FileOpsText("&Overwrite")},
-              {QMessageBox::No, FileOpsText("&Reload")}},
+             {{QMessageBox::Yes, QCoreApplication::translate("FileOps", "&Overwrite")},
+              {QMessageBox::No, QCoreApplication::translate("FileOps", "&Reload")}},
              QMessageBox::Cancel}); // Enter must not throw the other program's text away
         if (answer == QMessageBox::No)
             ReloadDocument(windows, document);
@@ -324,13 +337,15 @@ bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QStri
     // read-only.
     if (diskfile::IsReadOnly(path)) {
         const QMessageBox::StandardButton answer = UserConversation().message(
-            window, {FileOpsText("The file [") + path + FileOpsText("] is read-only.")
+            window, {QCoreApplication::translate("FileOps", "The file [") + path
+                         + QCoreApplication::translate("FileOps", "] is read-only.")
                          + QStringLiteral("\r\n")
-                         + FileOpsText("Save this text over it all the same? It stays read-only."),
+                         + QCoreApplication::translate(
+                             "FileOps", "Save this text over it all the same? It stays read-only."),
                      QString::fromLatin1(kMessageTitle),
                      QMessageBox::Warning,
                      QMessageBox::Yes | QMessageBox::Cancel,
-                     {{QMessageBox::Yes, FileOpsText("&Save Over It")}},
+                     {{QMessageBox::Yes, QCoreApplication::translate("FileOps", "&Save Over It")}},
                      QMessageBox::Cancel});
         if (answer != QMessageBox::Yes)
             return false;
@@ -343,7 +358,9 @@ bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QStri
         written = document.save(path);
     }
     if (!written.ok) {
-        Tell(window, FileOpsText("Can't save file: ") + path + QLatin1Char('\n') + written.error,
+        Tell(window,
+             QCoreApplication::translate("FileOps", "Can't save file: ") + path + QLatin1Char('\n')
+                 + written.error,
              QMessageBox::Warning);
     }
     return written.ok;

@@ -97,12 +97,14 @@ QMenu *BuildFileMenu(DocumentFrame &frame, QWidget *owner, Document *document, M
         // another.
         QAction *separator = menu->findChild<QAction *>(QStringLiteral("mnutabfil"));
         QPointer<Document> own(document);
-        AddEncodingMenu(menu, separator, "mnuReopenEncoding", "&Reopen with Encoding",
+        AddEncodingMenu(menu, separator, "mnuReopenEncoding",
+                        QT_TRANSLATE_NOOP("Menus", "&Reopen with Encoding"),
                         [&frame, own](const QByteArray &encoding) {
                             if (own && !own->path().isEmpty())
                                 ReloadDocument(frame, *own, encoding);
                         });
-        AddEncodingMenu(menu, separator, "mnuSaveEncoding", "Save with &Encoding",
+        AddEncodingMenu(menu, separator, "mnuSaveEncoding",
+                        QT_TRANSLATE_NOOP("Menus", "Save with &Encoding"),
                         [&frame, own](const QByteArray &encoding) {
                             if (own)
                                 SaveDocumentWithEncoding(frame, *own, encoding);

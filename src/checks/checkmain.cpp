@@ -5,7 +5,9 @@
 // when there were more problems than it lists, "more 0" when not. How far it has come goes to
 // standard error as it grows, a percentage a line.
 #include "checks/pagecheck.h"
+#include "platform/translations.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <cstdio>
@@ -13,8 +15,11 @@
 #include <iterator>
 #include <string>
 
-int main()
+int main(int argc, char *argv[])
 {
+    // The messages in the user's language, as the editor shows its own.
+    QCoreApplication application(argc, argv);
+    InstallTranslations(application);
     std::ios::sync_with_stdio(false);
     const std::string input{std::istreambuf_iterator<char>(std::cin),
                             std::istreambuf_iterator<char>()};

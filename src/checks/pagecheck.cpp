@@ -2,6 +2,7 @@
 
 #include "tags/tables.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QRegularExpression>
 #include <QSet>
@@ -378,15 +379,17 @@ void CheckTree(TidyDoc doc, TidyNode node, Collector &collector)
                     && !(collector.menuAttributes && menus.attributes.contains(name)))
                     collector.add(int(tidyNodeLine(child)), int(tidyNodeColumn(child)),
                                   PageProblem::Kind::Warning,
-                                  QStringLiteral("<%1> has an attribute no HTML knows: \"%2\"")
+                                  QCoreApplication::translate(
+                                      "PageCheck", "<%1> has an attribute no HTML knows: \"%2\"")
                                       .arg(QString::fromLatin1(element),
                                            QString::fromLatin1(name.toUpper())));
             }
             if (tidyNodeGetId(child) == TidyTag_A && tidyAttrGetById(child, TidyAttr_HREF)
                 && !HasReadableContent(doc, child))
-                collector.add(int(tidyNodeLine(child)), int(tidyNodeColumn(child)),
-                              PageProblem::Kind::Accessibility,
-                              QStringLiteral("<A> link has no text to read"));
+                collector.add(
+                    int(tidyNodeLine(child)), int(tidyNodeColumn(child)),
+                    PageProblem::Kind::Accessibility,
+                    QCoreApplication::translate("PageCheck", "<A> link has no text to read"));
         }
         CheckTree(doc, child, collector);
     }

@@ -6,6 +6,7 @@
 #include "editor/editor.h"
 #include "editor/linebreaks.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -349,7 +350,8 @@ ReadResult DecodeDocument(QByteArray bytes, TextForm form)
         result.ok = true;
         return result;
     }
-    const QString binary = QStringLiteral("This is not a text file: it holds binary data.");
+    const QString binary = QCoreApplication::translate(
+        "DocumentFile", "This is not a text file: it holds binary data.");
     if (bytes.startsWith(kUtf16LEBom) || bytes.startsWith(kUtf16BEBom)) {
         if (!decodeUtf16(bytes, result) || result.text.contains(QChar(0))) {
             result.error = binary;
@@ -437,7 +439,8 @@ ReadResult ReadDocumentFileAs(const QString &path, const QByteArray &encoding)
                             ? encoding.constData()
                             : "UTF-8")
              .isValid()) {
-        result.error = QStringLiteral("quelm does not know the encoding %1.")
+        result.error = QCoreApplication::translate("DocumentFile",
+                                                   "quelm does not know the encoding %1.")
                            .arg(QString::fromLatin1(encoding));
         return result;
     }

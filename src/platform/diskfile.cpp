@@ -51,7 +51,7 @@ qint64 pidIn(const QString &rest)
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("DiskFile", text);
+    return QCoreApplication::translate("diskfile", text);
 }
 
 // The system's own words for an error number ("No space left on device").

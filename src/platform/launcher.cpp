@@ -1,5 +1,6 @@
 #include "platform/launcher.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -25,11 +26,12 @@ Started startDetached(const QString &program, const QStringList &arguments)
     const QFileInfo info(program);
     const bool named = program.contains(QLatin1Char('/'));
     if (named ? !info.exists() : QStandardPaths::findExecutable(program).isEmpty()) {
-        started.error = QStringLiteral("The program does not exist.");
+        started.error = QCoreApplication::translate("Launcher", "The program does not exist.");
         return started;
     }
     if (named && (info.isDir() || !info.isExecutable())) {
-        started.error = QStringLiteral("The file is not a program that can be run.");
+        started.error = QCoreApplication::translate("Launcher",
+                                                    "The file is not a program that can be run.");
         return started;
     }
     QProcess process;

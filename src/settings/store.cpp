@@ -2,6 +2,7 @@
 
 #include "platform/diskfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,13 +48,15 @@ SettingsStore::FileState SettingsStore::readFile(IniData &into, QString &problem
     int skipped = 0;
     std::optional<IniData> parsed = IniData::parse(read.bytes, &skipped);
     if (!parsed) {
-        problem = QStringLiteral("it is not a settings file");
+        problem = QCoreApplication::translate("Settings", "it is not a settings file");
         return FileState::Broken;
     }
     into = std::move(*parsed);
     if (skipped > 0) {
-        problem = skipped == 1 ? QStringLiteral("1 line could not be read")
-                               : QStringLiteral("%1 lines could not be read").arg(skipped);
+        problem = skipped == 1
+                      ? QCoreApplication::translate("Settings", "1 line could not be read")
+                      : QCoreApplication::translate("Settings", "%1 lines could not be read")
+                            .arg(skipped);
         return FileState::Damaged;
     }
     return FileState::Good;

@@ -1,0 +1,1269 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>About</name>
+    <message>
+        <source>quelm %1 © 2026 The quelm authors</source>
+        <translation>quelm %1 © 2026 Die Autoren von quelm</translation>
+    </message>
+</context>
+<context>
+    <name>CompletionList</name>
+    <message>
+        <source>Completions</source>
+        <translation>Vervollständigungen</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFile</name>
+    <message>
+        <source>This is not a text file: it holds binary data.</source>
+        <translation>Dies ist keine Textdatei: Sie enthält Binärdaten.</translation>
+    </message>
+    <message>
+        <source>quelm does not know the encoding %1.</source>
+        <translation>quelm kennt die Kodierung %1 nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Document text</source>
+        <translation>Text des Dokuments</translation>
+    </message>
+</context>
+<context>
+    <name>FileOps</name>
+    <message>
+        <source>The file [</source>
+        <translation>Die Datei [</translation>
+    </message>
+    <message>
+        <source>] has been changed by another program.</source>
+        <translation>] wurde von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>quelm was stopped while it was saving [</source>
+        <translation>quelm wurde beim Speichern von [</translation>
+    </message>
+    <message>
+        <source>]: the file may hold only part of the new text.</source>
+        <translation>] beendet: Die Datei enthält vielleicht nur einen Teil des neuen Textes.</translation>
+    </message>
+    <message>
+        <source>Put back the content it had before that save?</source>
+        <translation>Den Inhalt von vor diesem Speichern wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>&amp;Put Back</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Leave It</source>
+        <translation>&amp;Belassen</translation>
+    </message>
+    <message>
+        <source>The content could not be put back: </source>
+        <translation>Der Inhalt konnte nicht wiederhergestellt werden: </translation>
+    </message>
+    <message>
+        <source>The content from before that save is kept in </source>
+        <translation>Der Inhalt von vor diesem Speichern liegt in </translation>
+    </message>
+    <message>
+        <source>Do you want to reload it? Edit &gt; Undo brings this text back.</source>
+        <translation>Möchten Sie sie neu laden? Bearbeiten &gt; Rückgängig bringt diesen Text zurück.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>Neu &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Keep This Text</source>
+        <translation>Diesen Text &amp;behalten</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>The character “%1” (U+%2) on line %3, column %4 cannot be written in %5, this file&apos;s encoding.</source>
+        <translation>Das Zeichen „%1“ (U+%2) in Zeile %3, Spalte %4 lässt sich in %5, der Kodierung dieser Datei, nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>Save the file in UTF-8, which holds every character, or keep its encoding and write such characters as character references (&amp;#%1;)?</source>
+        <translation>Die Datei in UTF-8 speichern, das jedes Zeichen fasst, oder ihre Kodierung behalten und solche Zeichen als Zeichenreferenzen (&amp;#%1;) schreiben?</translation>
+    </message>
+    <message>
+        <source>Save in &amp;UTF-8</source>
+        <translation>In &amp;UTF-8 speichern</translation>
+    </message>
+    <message>
+        <source>Use Character &amp;References</source>
+        <translation>&amp;Zeichenreferenzen verwenden</translation>
+    </message>
+    <message>
+        <source>] is no longer there: another program deleted it or moved it away.</source>
+        <translation>] ist nicht mehr da: Ein anderes Programm hat sie gelöscht oder verschoben.</translation>
+    </message>
+    <message>
+        <source>Save this text there again, or under another name?</source>
+        <translation>Diesen Text wieder dort speichern oder unter einem anderen Namen?</translation>
+    </message>
+    <message>
+        <source>Overwrite it with this text, or reload it? After reloading, Edit &gt; Undo brings this text back.</source>
+        <translation>Sie mit diesem Text überschreiben oder neu laden? Nach dem Laden bringt Bearbeiten &gt; Rückgängig diesen Text zurück.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Ü&amp;berschreiben</translation>
+    </message>
+    <message>
+        <source>] is read-only.</source>
+        <translation>] ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Save this text over it all the same? It stays read-only.</source>
+        <translation>Diesen Text trotzdem darüber speichern? Sie bleibt schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>&amp;Save Over It</source>
+        <translation>Trotzdem &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file: </source>
+        <translation>Die Datei kann nicht gespeichert werden: </translation>
+    </message>
+</context>
+<context>
+    <name>FolderLists</name>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStatusBar</name>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Feststelltaste</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Num-Taste</translation>
+    </message>
+    <message>
+        <source>Insert mode</source>
+        <translation>Einfügemodus</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>quelm Help</source>
+        <translation>quelm-Hilfe</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Type the first letters of the word you&apos;re looking for:</source>
+        <translation>&amp;Geben Sie die ersten Buchstaben des gesuchten Wortes ein:</translation>
+    </message>
+    <message>
+        <source>Search the index</source>
+        <translation>Im Index suchen</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>The program does not exist.</source>
+        <translation>Das Programm gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The file is not a program that can be run.</source>
+        <translation>Die Datei ist kein Programm, das sich starten lässt.</translation>
+    </message>
+</context>
+<context>
+    <name>MDIForm1</name>
+    <message>
+        <source>Copies of your changes for recovery after a crash cannot be kept.</source>
+        <translation>Kopien Ihrer Änderungen für die Wiederherstellung nach einem Absturz können nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>quelm works on without them.</source>
+        <translation>quelm arbeitet ohne sie weiter.</translation>
+    </message>
+    <message>
+        <source>The folder for copies of your changes was not a folder of yours. What stood in its place was not opened; it was moved aside to %1, and a new folder made.</source>
+        <translation>Der Ordner für die Kopien Ihrer Änderungen gehörte nicht Ihnen. Was an seiner Stelle lag, wurde nicht geöffnet, sondern nach %1 verschoben, und ein neuer Ordner wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>quelm: an editor for hand-written HTML pages.</source>
+        <translation>quelm: ein Editor für handgeschriebene HTML-Seiten.</translation>
+    </message>
+    <message>
+        <source>Start without the splash window.</source>
+        <translation>Ohne Startbild starten.</translation>
+    </message>
+    <message>
+        <source>Documents to open.</source>
+        <translation>Zu öffnende Dokumente.</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Seiten&amp;ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Find in Files</source>
+        <translation>In Dateien suchen</translation>
+    </message>
+    <message>
+        <source>Check Page</source>
+        <translation>Seite prüfen</translation>
+    </message>
+    <message>
+        <source>Complete Name</source>
+        <translation>Namen vervollständigen</translation>
+    </message>
+    <message>
+        <source>Go to Matching Tag</source>
+        <translation>Zum passenden Tag springen</translation>
+    </message>
+    <message>
+        <source>Highlight HTML</source>
+        <translation>HTML hervorheben</translation>
+    </message>
+    <message>
+        <source>Line Numbers</source>
+        <translation>Zeilennummern</translation>
+    </message>
+    <message>
+        <source>Close Tags</source>
+        <translation>Tags schließen</translation>
+    </message>
+    <message>
+        <source>Complete Names</source>
+        <translation>Namen ergänzen</translation>
+    </message>
+    <message>
+        <source>Match Tags</source>
+        <translation>Tag-Paare zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen with Encoding</source>
+        <translation>Mit &amp;Kodierung neu öffnen</translation>
+    </message>
+    <message>
+        <source>Save with &amp;Encoding</source>
+        <translation>Mit Ko&amp;dierung speichern</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFrm</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Time/Date</source>
+        <translation>Time/Date</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Authorship</source>
+        <translation>Authorship</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Date sample</source>
+        <translation>Datumsbeispiel</translation>
+    </message>
+    <message>
+        <source>Time sample</source>
+        <translation>Zeitbeispiel</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Font Control</source>
+        <translation>Font Control</translation>
+    </message>
+    <message>
+        <source>&amp;Fonts</source>
+        <translation>&amp;Fonts</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Viewer</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Company Name</translation>
+    </message>
+</context>
+<context>
+    <name>PageCheck</name>
+    <message>
+        <source>&lt;%1&gt; has an attribute no HTML knows: &quot;%2&quot;</source>
+        <translation>&lt;%1&gt; hat ein Attribut, das kein HTML kennt: „%2“</translation>
+    </message>
+    <message>
+        <source>&lt;A&gt; link has no text to read</source>
+        <translation>Der Verweis &lt;A&gt; hat keinen lesbaren Text</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Done</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1 does not close the element opened last: tags crossed, or one left open</source>
+        <translation>%1 schließt nicht das zuletzt geöffnete Element: Tags überkreuzt oder eines offen gelassen</translation>
+    </message>
+    <message>
+        <source>%1 closes nothing open here</source>
+        <translation>%1 schließt hier nichts Offenes</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed here</source>
+        <translation>%1 ist hier nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 has an address with a character that must be escaped (a space is written %20)</source>
+        <translation>%1 hat eine Adresse mit einem Zeichen, das maskiert werden muss (ein Leerzeichen wird %20 geschrieben)</translation>
+    </message>
+    <message>
+        <source>The pattern cannot be used: %1 (at %2)</source>
+        <translation>Das Muster ist nicht verwendbar: %1 (an Stelle %2)</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryKeeper</name>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>sie ist keine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>1 line could not be read</source>
+        <translation>1 Zeile war nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read</source>
+        <translation>%1 Zeilen waren nicht lesbar</translation>
+    </message>
+</context>
+<context>
+    <name>SpanView</name>
+    <message>
+        <source>Document text</source>
+        <translation>Text des Dokuments</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>TextEditfrm</name>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>Rich text</source>
+        <translation>Rich Text</translation>
+    </message>
+    <message>
+        <source>Viewer - </source>
+        <translation>Viewer - </translation>
+    </message>
+    <message>
+        <source>The text in [</source>
+        <translation>The text in [</translation>
+    </message>
+    <message>
+        <source>] has changed.</source>
+        <translation>] has changed.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Tool Palettes...</source>
+        <translation>Werkzeugpaletten...</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Set Url Bookmark</source>
+        <translation>Set Url Bookmark</translation>
+    </message>
+    <message>
+        <source>View Url Bookmarks</source>
+        <translation>View Url Bookmarks</translation>
+    </message>
+    <message>
+        <source>Set File Bookmark</source>
+        <translation>Set File Bookmark</translation>
+    </message>
+    <message>
+        <source>View File Bookmarks</source>
+        <translation>View File Bookmarks</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>You Must Open or Create a New Document First!</source>
+        <translation>You Must Open or Create a New Document First!</translation>
+    </message>
+</context>
+<context>
+    <name>diskfile</name>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>Dies ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>This is not a file but a pipe, a device or a socket.</source>
+        <translation>Dies ist keine Datei, sondern eine Pipe, ein Gerät oder ein Socket.</translation>
+    </message>
+    <message>
+        <source>The file has to be rewritten in place, and no copy of its old content could be kept in %1 first (%2), so it was left as it was.</source>
+        <translation>Die Datei muss an Ort und Stelle neu geschrieben werden, und zuvor ließ sich keine Kopie ihres alten Inhalts in %1 anlegen (%2); sie blieb daher, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The old content is kept in %1.</source>
+        <translation>Der alte Inhalt liegt in %1.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The file is too large (%1 MB); the editor takes files up to %2 MB.</source>
+        <translation>Die Datei ist zu groß (%1 MB); der Editor nimmt Dateien bis %2 MB.</translation>
+    </message>
+    <message>
+        <source>over %1</source>
+        <translation>über %1</translation>
+    </message>
+    <message>
+        <source>Another file has taken its place since; it was left as it is.</source>
+        <translation>Inzwischen steht eine andere Datei an ihrer Stelle; sie blieb, wie sie ist.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAction</name>
+    <message>
+        <source>Enter other Type:</source>
+        <translation>Enter other Type:</translation>
+    </message>
+    <message>
+        <source>Action Type</source>
+        <translation>Action Type</translation>
+    </message>
+    <message>
+        <source>Enter in URL (ex. webmaster@example.com)</source>
+        <translation>Enter in URL (ex. webmaster@example.com)</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Enter in URL Information</source>
+        <translation>Enter in URL Information</translation>
+    </message>
+</context>
+<context>
+    <name>frmFind</name>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Groß/klein beachten</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>Nur ganze &amp;Wörter</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>Regulärer Ausdruc&amp;k</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>D&amp;own</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Wra&amp;p around</source>
+        <translation>Am Ende von vorn &amp;beginnen</translation>
+    </message>
+    <message>
+        <source>In &amp;selection</source>
+        <translation>Nur &amp;in der Auswahl</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <translation>&amp;Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd What:</source>
+        <translation>Fi&amp;nd What:</translation>
+    </message>
+    <message>
+        <source>Replace With</source>
+        <translation>Replace With</translation>
+    </message>
+    <message>
+        <source>Find What:</source>
+        <translation>Find What:</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Find &amp;Next</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>What the last search or replacement found</source>
+        <translation>Was die letzte Suche oder Ersetzung fand</translation>
+    </message>
+    <message>
+        <source>You Must Open or Create a New Document First!</source>
+        <translation>You Must Open or Create a New Document First!</translation>
+    </message>
+    <message>
+        <source>Went on from the end of the document</source>
+        <translation>Vom Ende des Dokuments aus weitergesucht</translation>
+    </message>
+    <message>
+        <source>Went on from the start of the document</source>
+        <translation>Vom Anfang des Dokuments aus weitergesucht</translation>
+    </message>
+    <message>
+        <source>1 replaced</source>
+        <translation>1 ersetzt</translation>
+    </message>
+    <message>
+        <source>%1 replaced</source>
+        <translation>%1 ersetzt</translation>
+    </message>
+</context>
+<context>
+    <name>frmFindInFiles</name>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>File types:</source>
+        <translation>Dateitypen:</translation>
+    </message>
+    <message>
+        <source>Sub-fol&amp;ders</source>
+        <translation>&amp;Unterordner</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Groß/klein beachten</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>Nur ganze &amp;Wörter</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>Regulärer Ausdruc&amp;k</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>Find in Files</source>
+        <translation>In Dateien suchen</translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation>Suchbegriff:</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation>Such&amp;begriff:</translation>
+    </message>
+    <message>
+        <source>F&amp;older:</source>
+        <translation>&amp;Ordner:</translation>
+    </message>
+    <message>
+        <source>File &amp;types:</source>
+        <translation>Datei&amp;typen:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>Du&amp;rchsuchen...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>How far the search has come</source>
+        <translation>Wie weit die Suche gekommen ist</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Type what to find.</source>
+        <translation>Geben Sie ein, was gesucht werden soll.</translation>
+    </message>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>Einen Ordner %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>(stopped)</source>
+        <translation>(angehalten)</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 Treffer</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 Treffer</translation>
+    </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 Datei</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 Dateien</translation>
+    </message>
+    <message>
+        <source>1 file searched</source>
+        <translation>1 Datei durchsucht</translation>
+    </message>
+    <message>
+        <source>%1 files searched</source>
+        <translation>%1 Dateien durchsucht</translation>
+    </message>
+    <message>
+        <source>%1 in %2; %3</source>
+        <translation>%1 in %2; %3</translation>
+    </message>
+    <message>
+        <source>, %1 skipped (binary, special, unreadable or too large)</source>
+        <translation>, %1 übersprungen (binär, besonders, unlesbar oder zu groß)</translation>
+    </message>
+    <message>
+        <source>Searching... </source>
+        <translation>Suche läuft... </translation>
+    </message>
+</context>
+<context>
+    <name>frmMenu</name>
+    <message>
+        <source>Menu Items</source>
+        <translation>Menu Items</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmPageCheck</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Barrierefreiheit</translation>
+    </message>
+    <message>
+        <source>Page Check</source>
+        <translation>Seitenprüfung</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>This document was read from rich-text source: Check Page reads HTML pages.</source>
+        <translation>Dieses Dokument wurde aus Rich-Text-Quelltext gelesen: „Seite prüfen“ liest HTML-Seiten.</translation>
+    </message>
+    <message>
+        <source>The page could not be checked: the checker stopped.</source>
+        <translation>Die Seite konnte nicht geprüft werden: Die Prüfung brach ab.</translation>
+    </message>
+    <message>
+        <source>The check was given up.</source>
+        <translation>Die Prüfung wurde aufgegeben.</translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>Keine Probleme gefunden</translation>
+    </message>
+    <message>
+        <source>1 problem found</source>
+        <translation>1 Problem gefunden</translation>
+    </message>
+    <message>
+        <source>%1 problems found</source>
+        <translation>%1 Probleme gefunden</translation>
+    </message>
+    <message>
+        <source> (the first %1 are listed)</source>
+        <translation> (die ersten %1 sind aufgeführt)</translation>
+    </message>
+    <message>
+        <source>The text has changed since the check.</source>
+        <translation>Der Text hat sich seit der Prüfung geändert.</translation>
+    </message>
+    <message>
+        <source>Checking %1: %2%</source>
+        <translation>Prüfe %1: %2 %</translation>
+    </message>
+    <message>
+        <source>The check was given up: the text changed.</source>
+        <translation>Die Prüfung wurde aufgegeben: Der Text hat sich geändert.</translation>
+    </message>
+    <message>
+        <source>The text has changed</source>
+        <translation>Der Text hat sich geändert</translation>
+    </message>
+</context>
+<context>
+    <name>frmRecover</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Damaged, kept aside: %1</source>
+        <translation>Beschädigt, beiseitegelegt: %1</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since</source>
+        <translation>Die Datei wurde seither auf der Platte geändert</translation>
+    </message>
+    <message>
+        <source>Its last changes cannot be read</source>
+        <translation>Ihre letzten Änderungen sind nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Recover Documents</source>
+        <translation>Dokumente wiederherstellen</translation>
+    </message>
+    <message>
+        <source>quelm ended without closing these documents. Their last changes were kept:</source>
+        <translation>quelm wurde beendet, ohne diese Dokumente zu schließen. Ihre letzten Änderungen wurden aufbewahrt:</translation>
+    </message>
+    <message>
+        <source>Documents to recover</source>
+        <translation>Wiederherzustellende Dokumente</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Last change</source>
+        <translation>Letzte Änderung</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n older copies are kept for a later start.</source>
+        <translation>
+            <numerusform>%n ältere Kopie wird für einen späteren Start aufbewahrt.</numerusform>
+            <numerusform>%n ältere Kopien werden für einen späteren Start aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+    <message>
+        <source>The last changes of these documents could not be read; they were recovered as they were before them:
+
+%1</source>
+        <translation>Die letzten Änderungen dieser Dokumente waren nicht lesbar; sie wurden im Stand davor wiederhergestellt:
+
+%1</translation>
+    </message>
+    <message>
+        <source>These copies could not be recovered; they are kept in %1:
+
+%2</source>
+        <translation>Diese Kopien ließen sich nicht wiederherstellen; sie liegen in %1:
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>frmchar</name>
+    <message>
+        <source>Special Charactor Wizard</source>
+        <translation>Special Charactor Wizard</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>You Must Open or Create a New Document First!</source>
+        <translation>You Must Open or Create a New Document First!</translation>
+    </message>
+</context>
+<context>
+    <name>frmcolor</name>
+    <message>
+        <source>Color Wizard</source>
+        <translation>Color Wizard</translation>
+    </message>
+    <message>
+        <source>Not all viewer support all colors.  Custom colors will be viewed according to your video setup.</source>
+        <translation>Not all viewer support all colors.  Custom colors will be viewed according to your video setup.</translation>
+    </message>
+    <message>
+        <source>Basic Colors</source>
+        <translation>Basic Colors</translation>
+    </message>
+    <message>
+        <source>Custom Colors</source>
+        <translation>Custom Colors</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Colour text</source>
+        <translation>Farbtext</translation>
+    </message>
+    <message>
+        <source>Colour value</source>
+        <translation>Farbwert</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Finish</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>RGB Color</source>
+        <translation>RGB Color</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>This is some text</source>
+        <translation>This is some text</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>Ca&amp;ncel</translation>
+    </message>
+</context>
+<context>
+    <name>frmform</name>
+    <message>
+        <source>Form Wizard</source>
+        <translation>Form Wizard</translation>
+    </message>
+    <message>
+        <source>&amp;Style</source>
+        <translation>&amp;Style</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Finish</translation>
+    </message>
+    <message>
+        <source>Form text</source>
+        <translation>Formulartext</translation>
+    </message>
+    <message>
+        <source>Select ACTION</source>
+        <translation>Select ACTION</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>Post</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Get</translation>
+    </message>
+    <message>
+        <source>Action is form submision, the way the document will be handled.  </source>
+        <translation>Action is form submision, the way the document will be handled.  </translation>
+    </message>
+    <message>
+        <source>Get - When the submit button is pressed, the contents of the form will be assembled into a query URL that looks like this:  action?name=value&amp;name=value&amp;name=value</source>
+        <translation>Get - When the submit button is pressed, the contents of the form will be assembled into a query URL that looks like this:  action?name=value&amp;name=value&amp;name=value</translation>
+    </message>
+    <message>
+        <source>Post - The contents of the form are encoded exactly as the GET method, but rather than appending them to the URL specified by the form&apos;s Action, the contents are sent in a data block as part of the POST operation</source>
+        <translation>Post - The contents of the form are encoded exactly as the GET method, but rather than appending them to the URL specified by the form&apos;s Action, the contents are sent in a data block as part of the POST operation</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Choose Information Types.  Radio is Radio buttons, Checkbox is Checkboxes and Text Area is Areas such as comments, etc.</source>
+        <translation>Choose Information Types.  Radio is Radio buttons, Checkbox is Checkboxes and Text Area is Areas such as comments, etc.</translation>
+    </message>
+    <message>
+        <source>Choose a type and fill out the information prompted.  Choose as many times as needed.  </source>
+        <translation>Choose a type and fill out the information prompted.  Choose as many times as needed.  </translation>
+    </message>
+    <message>
+        <source>Discard the form you assembled?</source>
+        <translation>Das zusammengestellte Formular verwerfen?</translation>
+    </message>
+    <message>
+        <source>You Must Open or Create a New Document First!</source>
+        <translation>You Must Open or Create a New Document First!</translation>
+    </message>
+</context>
+<context>
+    <name>frmimage</name>
+    <message>
+        <source>Image Wizard</source>
+        <translation>Image Wizard</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Previous</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Finish</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Choose a Picture.  It must be a Gif or a JPEG </source>
+        <translation>Choose a Picture.  It must be a Gif or a JPEG </translation>
+    </message>
+    <message>
+        <source>Alternate Text</source>
+        <translation>Alternate Text</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Choose Alignment</source>
+        <translation>Choose Alignment</translation>
+    </message>
+    <message>
+        <source>Choose Alternate Text for your Image.  If you leave this blank then the default [IMAGE] will show up in place of your image, when viewed with a viewer that does not support images.</source>
+        <translation>Choose Alternate Text for your Image.  If you leave this blank then the default [IMAGE] will show up in place of your image, when viewed with a viewer that does not support images.</translation>
+    </message>
+    <message>
+        <source>The alignment is for the text that is shown with the image.  Top is align the text at top.  Bottom is align the text at the bottom.  Center is align the text in the center</source>
+        <translation>The alignment is for the text that is shown with the image.  Top is align the text at top.  Bottom is align the text at the bottom.  Center is align the text in the center</translation>
+    </message>
+    <message>
+        <source>Enter in a Image</source>
+        <translation>Enter in a Image</translation>
+    </message>
+    <message>
+        <source>You Must Open or Create a New Document First!</source>
+        <translation>You Must Open or Create a New Document First!</translation>
+    </message>
+</context>
+<context>
+    <name>frmsplash</name>
+    <message>
+        <source>by the quelm authors</source>
+        <translation>von den Autoren von quelm</translation>
+    </message>
+    <message>
+        <source>quelm logo</source>
+        <translation>quelm-Logo</translation>
+    </message>
+</context>
+<context>
+    <name>frmtoolbar</name>
+    <message>
+        <source>Toolbars</source>
+        <translation>Toolbars</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
