@@ -511,6 +511,14 @@ WriteResult WriteDocumentBytes(const QString &path, const TextSource &text,
         result.format.encoding = TextEncoding::Utf8;
         result.format.codec.clear();
     }
+    // UTF-8 for a page whose <meta> names another encoding (one it was in before): with a
+    // byte-order mark, which readers (this one and browsers) take over the declaration; else
+    // the page would be read back in the encoding it names, every character past ASCII wrong.
+    if (result.format.encoding == TextEncoding::Utf8) {
+        const QByteArray declared = DeclaredEncoding(text.piece(0, 4096).toLatin1());
+        if (!declared.isEmpty() && !declared.toLower().startsWith("utf"))
+            result.format.encoding = TextEncoding::Utf8WithBom;
+    }
 
     const diskfile::WriteOutcome written = diskfile::WriteFile(
         path, [&](const diskfile::Sink &write) {

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void encodings();
     void namedEncodingThatCannotHoldACharacter();
     void textCp1252CannotHoldIsWrittenAsUtf8();
+    void utf8PageReadsBackWhateverItDeclares_data();
+    void utf8PageReadsBackWhateverItDeclares();
     void characterAcrossWriteChunksSurvives();
     void unreadableFiles_data();
     void unreadableFiles();
@@ -256,6 +258,48 @@ void TestDocumentFile::textCp1252CannotHoldIsWrittenAsUtf8()
     QVERIFY(written.ok);
     QCOMPARE(written.format.encoding, TextEncoding::Utf8);
     QCOMPARE(ReadDocumentFile(file).text, text);
+}
+
+void TestDocumentFile::utf8PageReadsBackWhateverItDeclares_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("codec"); // empty: UTF-8 chosen
+    QTest::addColumn<int>("written");
+    const auto page = [](const char *head, const char *body) {
+        return QString::fromUtf8(head) + QLatin1Char('\n') + QString::fromUtf8(body);
+    };
+    QTest::newRow("named encoding gives way, its meta stays")
+        << page("<meta charset=windows-1251>", "\u0416 \u65e5") << QByteArray("windows-1251")
+        << int(TextEncoding::Utf8WithBom);
+    QTest::newRow("UTF-8 chosen, the meta names another")
+        << page("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-7\">",
+                "\u03a9")
+        << QByteArray() << int(TextEncoding::Utf8WithBom);
+    QTest::newRow("the meta names UTF-8")
+        << page("<meta charset=\"utf-8\">", "\u03a9") << QByteArray() << int(TextEncoding::Utf8);
+    QTest::newRow("no meta") << page("<P>", "\u03a9") << QByteArray() << int(TextEncoding::Utf8);
+}
+
+// A page written in UTF-8 reads back as itself, also when its <meta> names the encoding it
+// was in before: a byte-order mark then says UTF-8 louder than the meta.
+void TestDocumentFile::utf8PageReadsBackWhateverItDeclares()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, codec);
+    QFETCH(int, written);
+    const QString file = path("page.htm");
+    DocumentFormat format;
+    format.lineBreak = LineBreak::Lf;
+    if (!codec.isEmpty()) {
+        format.encoding = TextEncoding::Named;
+        format.codec = codec;
+    }
+    const WriteResult result = WriteDocumentBytes(file, text, format);
+    QVERIFY(result.ok);
+    QCOMPARE(int(result.format.encoding), written);
+    const ReadResult read = ReadDocumentFile(file);
+    QCOMPARE(read.text, text);
+    QCOMPARE(int(read.format.encoding), written);
 }
 
 void TestDocumentFile::characterAcrossWriteChunksSurvives()
