@@ -8,6 +8,8 @@
 #include "editor/editor.h"
 #include "palettes/toolpalette.h"
 #include "platform/singlewindow.h"
+#include "typing/completionlist.h"
+#include "typing/typinghelp.h"
 
 #include "apptest.h"
 
@@ -32,6 +34,7 @@ private Q_SLOTS:
     void palettesAreToolWindowsOfTheFrame_data();
     void palettesAreToolWindowsOfTheFrame();
     void clipboardCopiesAndPastes();
+    void completionListShowsByTheCaret();
 };
 
 void TestWayland::initTestCase()
@@ -129,6 +132,27 @@ void TestWayland::clipboardCopiesAndPastes()
     editor.setCaret(3);
     RunCommand(Command::Paste, {*m_frame, m_frame});
     QCOMPARE(editor.text(), QStringLiteral("abcabc"));
+}
+
+// The typing help's list is a popup of the frame's window, shown under the caret without
+// taking the keys.
+void TestWayland::completionListShowsByTheCaret()
+{
+    Editor &editor = active()->editor();
+    editor.setText(QString());
+    QTest::keyClicks(active()->text1(), QStringLiteral("<ta"));
+    TypingHelp *help = TypingHelp::of(editor);
+    QVERIFY(help);
+    QTRY_VERIFY(help->shownList());
+    CompletionList *list = help->shownList();
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    QVERIFY(list->windowHandle()->transientParent());
+    const QPoint caret = active()->text1()->mapToGlobal(QPoint(0, 0));
+    QVERIFY(list->geometry().top() > caret.y());
+    QVERIFY(list->geometry().top() < caret.y() + 200);
+    QTest::keyClick(active()->text1(), Qt::Key_Down);
+    QTest::keyClick(active()->text1(), Qt::Key_Tab);
+    QTRY_COMPARE(editor.text(), QStringLiteral("<table"));
 }
 
 QTEST_MAIN(TestWayland)
