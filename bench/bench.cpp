@@ -511,16 +511,20 @@ Document &openAlone(MDIForm1 &frame, const QString &path)
     return *document;
 }
 
+// A settings file of its own in dir, and a generated document of size there; its path (the
+// bytes are not kept, so that they count in no one's memory).
+QString settingsAndDocument(const QTemporaryDir &dir, const Size &size)
+{
+    UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
+    QByteArray bytes;
+    return writeDocument(dir, size, &bytes);
+}
+
 // Open, save and a tag command at each place, once each; prints the peak memory.
 int measureMemory(const Size &size)
 {
     QTemporaryDir dir;
-    UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
-    QString path;
-    {
-        QByteArray bytes;
-        path = writeDocument(dir, size, &bytes);
-    }
+    const QString path = settingsAndDocument(dir, size);
     MDIForm1 frame(noWindows());
     Document *document = &openAlone(frame, path);
     QCoreApplication::processEvents();
@@ -542,15 +546,8 @@ int runReplaceAll(const Size &size)
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     QTemporaryDir dir;
-    UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
-    QString path;
-    {
-        QByteArray bytes;
-        path = writeDocument(dir, size, &bytes);
-    }
+    const QString path = settingsAndDocument(dir, size);
     MDIForm1 frame(noWindows());
-    frame.resize(1000, 700);
-    frame.show();
     Document &document = openAlone(frame, path);
     QCoreApplication::processEvents();
     for (const auto &[name, with] : kReplacements) {
