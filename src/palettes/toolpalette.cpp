@@ -141,6 +141,9 @@ ToolPalette::ToolPalette(const PaletteSpec &spec, DocumentWindows &windows, QWid
     for (QWidget *part : parts)
         part->installEventFilter(this);
     installEventFilter(this);
+    // Where windows cannot be activated by the program, clicks in the frame are watched too.
+    if (!WindowsArePlacedByProgram())
+        qApp->installEventFilter(this);
     // While the guard lasts, a palette that the window system made active again is handed back,
     // however late that news comes.
     m_lateActivation.setInterval(kRecheckMs);
@@ -189,15 +192,28 @@ bool ToolPalette::event(QEvent *event)
 bool ToolPalette::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    const auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this) {
+        // Seen through the application's filter: a click in the frame sends the keys that
+        // still reach this palette to the document.
+        if (type == QEvent::MouseButtonPress && widget && m_mainWindow
+            && widget->window() == m_mainWindow->window())
+            m_keysToDocument = true;
+        return false;
+    }
     if (type == QEvent::MouseButtonPress) {
         m_keyboardBackTo = nullptr; // the user turns to the palette again
+        m_keysToDocument = false;
         m_pointerChoice = true;
     }
     // Keys typed after a choice, before the window system has moved the keyboard to the
     // document, belong to the document.
-    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && m_keyboardBackTo) {
+    QWidget *document = m_keyboardBackTo;
+    if (!document && m_keysToDocument && m_windows.activeDocument())
+        document = m_windows.activeDocument()->editor().widget();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && document) {
         const std::unique_ptr<QEvent> forwarded(event->clone());
-        QCoreApplication::sendEvent(m_keyboardBackTo, forwarded.get());
+        QCoreApplication::sendEvent(document, forwarded.get());
         return true;
     }
     if (type != QEvent::KeyPress)
@@ -236,8 +252,10 @@ void ToolPalette::choose(const PaletteEntry &entry)
     } else {
         ReplaceSelection(editor, text);
     }
-    if (entry.close || entry.focus == PaletteFocus::Editor)
+    if (entry.close || entry.focus == PaletteFocus::Editor) {
         giveKeyboardBack(editor.widget(), m_pointerChoice);
+        m_keysToDocument = !WindowsArePlacedByProgram();
+    }
 }
 
 void ToolPalette::giveKeyboardBack(QWidget *editor, bool guard)

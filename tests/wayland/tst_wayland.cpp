@@ -11,9 +11,11 @@
 #include "typing/completionlist.h"
 #include "typing/typinghelp.h"
 
+#include "appfixture.h"
 #include "apptest.h"
 
 #include <QClipboard>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -35,6 +37,7 @@ private Q_SLOTS:
     void palettesAreToolWindowsOfTheFrame();
     void clipboardCopiesAndPastes();
     void completionListShowsByTheCaret();
+    void keysLeftWithAPaletteAfterAClickInTheFrameGoToTheDocument();
 };
 
 void TestWayland::initTestCase()
@@ -153,6 +156,29 @@ void TestWayland::completionListShowsByTheCaret()
     QTest::keyClick(active()->text1(), Qt::Key_Down);
     QTest::keyClick(active()->text1(), Qt::Key_Tab);
     QTRY_COMPARE(editor.text(), QStringLiteral("<table"));
+}
+
+// Weston keeps the keyboard in a child window when its parent is clicked: keys that still
+// reach a palette after a click in the frame are the document's, until the palette is clicked.
+void TestWayland::keysLeftWithAPaletteAfterAClickInTheFrameGoToTheDocument()
+{
+    Editor &editor = active()->editor();
+    editor.setText(QString());
+    RunCommand(Command::ListPalette, {*m_frame, m_frame});
+    auto *tool = qobject_cast<ToolPalette *>(singlewindow::find(QStringLiteral("frmlisttool")));
+    QVERIFY(tool);
+    QVERIFY(QTest::qWaitForWindowExposed(tool));
+    auto *list = tool->findChild<QListWidget *>(QStringLiteral("List1"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::keyClicks(list, QStringLiteral("u"));
+    QCOMPARE(editor.text(), QString());
+    QTest::mouseClick(EditorSurface(active()), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::keyClicks(list, QStringLiteral("xy"));
+    QCOMPARE(editor.text(), QStringLiteral("xy"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::keyClicks(list, QStringLiteral("u"));
+    QCOMPARE(editor.text(), QStringLiteral("xy"));
+    tool->close();
 }
 
 QTEST_MAIN(TestWayland)
