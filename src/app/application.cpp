@@ -2,6 +2,7 @@
 
 #include "app/mdiform1.h"
 #include "platform/colourscheme.h"
+#include "platform/keyboardfollowsclicks.h"
 #include "platform/termination.h"
 #include "platform/translations.h"
 
@@ -21,6 +22,7 @@ void ConfigureApplication()
         QApplication::setQuitOnLastWindowClosed(false);
         // Light or dark as the desktop asks, and again when it changes its mind.
         FollowDesktopColourScheme(QCoreApplication::instance());
+        KeyboardFollowsClicks();
     }
 }
 

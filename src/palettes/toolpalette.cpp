@@ -141,9 +141,6 @@ ToolPalette::ToolPalette(const PaletteSpec &spec, DocumentWindows &windows, QWid
     for (QWidget *part : parts)
         part->installEventFilter(this);
     installEventFilter(this);
-    // Where windows cannot be activated by the program, clicks in the frame are watched too.
-    if (!WindowsArePlacedByProgram())
-        qApp->installEventFilter(this);
     // While the guard lasts, a palette that the window system made active again is handed back,
     // however late that news comes.
     m_lateActivation.setInterval(kRecheckMs);
@@ -192,15 +189,6 @@ bool ToolPalette::event(QEvent *event)
 bool ToolPalette::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    const auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != this) {
-        // Seen through the application's filter: a click in the frame sends the keys that
-        // still reach this palette to the document.
-        if (type == QEvent::MouseButtonPress && widget && m_mainWindow
-            && widget->window() == m_mainWindow->window())
-            m_keysToDocument = true;
-        return false;
-    }
     if (type == QEvent::MouseButtonPress) {
         m_keyboardBackTo = nullptr; // the user turns to the palette again
         m_keysToDocument = false;

@@ -93,8 +93,7 @@ private:
     QDeadlineTimer m_guardEnds;
     bool m_pointerChoice = false; // the last press in the palette was the mouse's
     // Where the program cannot activate windows (Wayland), keys that reach the palette after a
-    // click in the frame or a choice that gave the keyboard back go to the active document,
-    // until the palette is clicked again: some compositors (Weston) keep the keyboard in a
-    // child window when its parent is clicked.
+    // choice that gave the keyboard back go to the active document until the palette is
+    // clicked again. (After a click in the frame, KeyboardFollowsClicks sends them there.)
     bool m_keysToDocument = false;
 };

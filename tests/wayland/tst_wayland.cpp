@@ -15,6 +15,7 @@
 #include "apptest.h"
 
 #include <QClipboard>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void clipboardCopiesAndPastes();
     void completionListShowsByTheCaret();
     void keysLeftWithAPaletteAfterAClickInTheFrameGoToTheDocument();
+    void keysLeftWithTheFindWindowAfterAClickInTheFrameGoToTheDocument();
 };
 
 void TestWayland::initTestCase()
@@ -179,6 +181,27 @@ void TestWayland::keysLeftWithAPaletteAfterAClickInTheFrameGoToTheDocument()
     QTest::keyClicks(list, QStringLiteral("u"));
     QCOMPARE(editor.text(), QStringLiteral("xy"));
     tool->close();
+}
+
+// The same for the find window; a click back in it gives it its keys again.
+void TestWayland::keysLeftWithTheFindWindowAfterAClickInTheFrameGoToTheDocument()
+{
+    Editor &editor = active()->editor();
+    editor.setText(QString());
+    trigger("mnuSearch");
+    QWidget *find = singlewindow::find(QStringLiteral("frmFind"));
+    QVERIFY(find);
+    QVERIFY(QTest::qWaitForWindowExposed(find));
+    auto *what = find->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    QTest::mouseClick(EditorSurface(active()), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::keyClicks(what, QStringLiteral("ab"));
+    QCOMPARE(editor.text(), QStringLiteral("ab"));
+    QCOMPARE(what->text(), QString());
+    QTest::mouseClick(what, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClicks(what, QStringLiteral("cd"));
+    QCOMPARE(what->text(), QStringLiteral("cd"));
+    QCOMPARE(editor.text(), QStringLiteral("ab"));
+    find->close();
 }
 
 QTEST_MAIN(TestWayland)
