@@ -441,6 +441,21 @@
     </message>
 </context>
 <context>
+    <name>SearchChoices</name>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Groß/klein beachten</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>Nur ganze &amp;Wörter</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>Regulärer Ausdruc&amp;k</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>it is not a settings file</source>
@@ -633,18 +648,6 @@
         <translation>&amp;Replace</translation>
     </message>
     <message>
-        <source>Match &amp;case</source>
-        <translation>&amp;Groß/klein beachten</translation>
-    </message>
-    <message>
-        <source>&amp;Whole words</source>
-        <translation>Nur ganze &amp;Wörter</translation>
-    </message>
-    <message>
-        <source>Regular e&amp;xpression</source>
-        <translation>Regulärer Ausdruc&amp;k</translation>
-    </message>
-    <message>
         <source>&amp;Up</source>
         <translation>Nach &amp;oben</translation>
     </message>
@@ -730,18 +733,6 @@
     <message>
         <source>Sub-fol&amp;ders</source>
         <translation>&amp;Unterordner</translation>
-    </message>
-    <message>
-        <source>Match &amp;case</source>
-        <translation>&amp;Groß/klein beachten</translation>
-    </message>
-    <message>
-        <source>&amp;Whole words</source>
-        <translation>Nur ganze &amp;Wörter</translation>
-    </message>
-    <message>
-        <source>Regular e&amp;xpression</source>
-        <translation>Regulärer Ausdruc&amp;k</translation>
     </message>
     <message>
         <source>&amp;Find</source>

@@ -441,6 +441,21 @@
     </message>
 </context>
 <context>
+    <name>SearchChoices</name>
+    <message>
+        <source>Match &amp;case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>it is not a settings file</source>
@@ -633,18 +648,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Whole words</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Regular e&amp;xpression</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Up</source>
         <translation type="unfinished"></translation>
     </message>
@@ -729,18 +732,6 @@
     </message>
     <message>
         <source>Sub-fol&amp;ders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Whole words</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Regular e&amp;xpression</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -43,12 +43,6 @@ frmFind::frmFind(std::function<Editor *()> editor, QWidget *parent)
     , m_replacement(m_replacementBox->lineEdit())
     , m_find(button("cmdFind", tr("&Find")))
     , m_replace(button("Command2", tr("&Replace")))
-    , m_matchCase(ChoiceBox("chkMatchCase", tr("Match &case"),
-                            settings::ReadFlag(settings::FindMatchCase, Reading::Peek)))
-    , m_wholeWords(ChoiceBox("chkWholeWords", tr("&Whole words"),
-                             settings::ReadFlag(settings::FindWholeWords, Reading::Peek)))
-    , m_pattern(ChoiceBox("chkPattern", tr("Regular e&xpression"),
-                          settings::ReadFlag(settings::FindPattern, Reading::Peek)))
     , m_up(new QRadioButton(tr("&Up")))
     , m_down(new QRadioButton(tr("D&own")))
     , m_wrap(ChoiceBox("chkWrap", tr("Wra&p around"),
@@ -105,9 +99,9 @@ frmFind::frmFind(std::function<Editor *()> editor, QWidget *parent)
     for (QPushButton *b : {m_find, next, m_replace, cancel})
         buttons->addWidget(b);
     auto *choices = new QGridLayout;
-    choices->addWidget(m_matchCase, 0, 0);
-    choices->addWidget(m_wholeWords, 0, 1);
-    choices->addWidget(m_pattern, 0, 2);
+    choices->addWidget(m_choices.matchCase, 0, 0);
+    choices->addWidget(m_choices.wholeWords, 0, 1);
+    choices->addWidget(m_choices.pattern, 0, 2);
     choices->addWidget(direction, 1, 0, 2, 1);
     choices->addWidget(m_wrap, 1, 1);
     choices->addWidget(m_inSelection, 1, 2);
@@ -135,7 +129,7 @@ frmFind::frmFind(std::function<Editor *()> editor, QWidget *parent)
             keepScope();
     });
     for (QAbstractButton *choice : std::initializer_list<QAbstractButton *>{
-             m_matchCase, m_wholeWords, m_pattern, m_up, m_wrap})
+             m_choices.matchCase, m_choices.wholeWords, m_choices.pattern, m_up, m_wrap})
         connect(choice, &QAbstractButton::toggled, this, &frmFind::storeChoices);
     adjustSize();
     CenterForm(this);
@@ -155,9 +149,7 @@ Editor *frmFind::target()
 const Finder &frmFind::finder()
 {
     FindChoices choices;
-    choices.matchCase = m_matchCase->isChecked();
-    choices.wholeWords = m_wholeWords->isChecked();
-    choices.pattern = m_pattern->isChecked();
+    m_choices.readInto(choices);
     choices.up = m_up->isChecked();
     choices.wrap = m_wrap->isChecked();
     const QString what = m_what->text();
@@ -207,7 +199,7 @@ void frmFind::replace()
     Remember(m_replacementBox, settings::ReplaceHistory);
     if (editor)
         ReplaceFound(*editor, m_replacement->text(),
-                     m_pattern->isChecked() && patternUsable() ? &finder() : nullptr);
+                     m_choices.pattern->isChecked() && patternUsable() ? &finder() : nullptr);
 }
 
 void frmFind::replaceAll()
@@ -230,9 +222,7 @@ void frmFind::replaceAll()
 
 void frmFind::storeChoices()
 {
-    settings::WriteFlag(settings::FindMatchCase, m_matchCase->isChecked());
-    settings::WriteFlag(settings::FindWholeWords, m_wholeWords->isChecked());
-    settings::WriteFlag(settings::FindPattern, m_pattern->isChecked());
+    m_choices.store();
     WriteSetting(settings::FindDirection,
                  m_up->isChecked() ? QStringLiteral("Up") : QStringLiteral("Down"));
     settings::WriteFlag(settings::FindWrap, m_wrap->isChecked());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/searchcontrols.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -49,9 +51,7 @@ private:
     QLineEdit *m_replacement;
     QPushButton *m_find;
     QPushButton *m_replace;
-    QCheckBox *m_matchCase;
-    QCheckBox *m_wholeWords;
-    QCheckBox *m_pattern;
+    SearchChoiceBoxes m_choices;
     QRadioButton *m_up;
     QRadioButton *m_down;
     QCheckBox *m_wrap;

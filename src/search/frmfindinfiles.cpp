@@ -93,12 +93,6 @@ frmFindInFiles::frmFindInFiles(DocumentWindows &windows, const QString &folder, 
     , m_folder(namedEdit("txtFolder", tr("Folder:")))
     , m_patterns(namedEdit("txtPatterns", tr("File types:")))
     , m_subfolders(ChoiceBox("chkSubfolders", tr("Sub-fol&ders"), true))
-    , m_matchCase(ChoiceBox("chkMatchCase", tr("Match &case"),
-                            settings::ReadFlag(settings::FindMatchCase, Reading::Peek)))
-    , m_wholeWords(ChoiceBox("chkWholeWords", tr("&Whole words"),
-                             settings::ReadFlag(settings::FindWholeWords, Reading::Peek)))
-    , m_pattern(ChoiceBox("chkPattern", tr("Regular e&xpression"),
-                          settings::ReadFlag(settings::FindPattern, Reading::Peek)))
     , m_find(NamedButton(QStringLiteral("cmdFindFiles"), tr("&Find")))
     , m_stop(NamedButton(QStringLiteral("cmdStop"), tr("&Stop")))
     , m_status(new QLabel)
@@ -144,7 +138,8 @@ frmFindInFiles::frmFindInFiles(DocumentWindows &windows, const QString &folder, 
     form->addWidget(patternsCaption, 2, 0);
     form->addWidget(m_patterns, 2, 1, 1, 2);
     auto *choices = new QHBoxLayout;
-    for (QCheckBox *box : {m_subfolders, m_matchCase, m_wholeWords, m_pattern})
+    for (QCheckBox *box :
+         {m_subfolders, m_choices.matchCase, m_choices.wholeWords, m_choices.pattern})
         choices->addWidget(box);
     choices->addStretch(1);
     auto *buttons = new QHBoxLayout;
@@ -188,9 +183,7 @@ void frmFindInFiles::start()
     request.subfolders = m_subfolders->isChecked();
     request.what = m_what->text();
     Remember(m_whatBox, settings::FindHistory);
-    request.choices.matchCase = m_matchCase->isChecked();
-    request.choices.wholeWords = m_wholeWords->isChecked();
-    request.choices.pattern = m_pattern->isChecked();
+    m_choices.readInto(request.choices);
     if (request.what.isEmpty()) {
         m_status->setText(tr("Type what to find."));
         return;

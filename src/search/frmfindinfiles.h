@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/filesearch.h"
+#include "search/searchcontrols.h"
 
 #include <QDialog>
 
@@ -47,9 +48,7 @@ private:
     QLineEdit *m_folder;
     QLineEdit *m_patterns;
     QCheckBox *m_subfolders;
-    QCheckBox *m_matchCase;
-    QCheckBox *m_wholeWords;
-    QCheckBox *m_pattern;
+    SearchChoiceBoxes m_choices;
     QPushButton *m_find;
     QPushButton *m_stop;
     QLabel *m_status;

@@ -1,10 +1,12 @@
 #include "search/searchcontrols.h"
 
+#include "search/findtext.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -55,4 +57,30 @@ void Remember(QComboBox *box, const SettingKey *history)
     box->setEditText(text);
     for (int i = 0; i < settings::kFindHistoryCount; ++i)
         WriteSetting(history[i], i < texts.size() ? texts.at(i) : QString());
+}
+
+SearchChoiceBoxes::SearchChoiceBoxes()
+    : matchCase(ChoiceBox("chkMatchCase",
+                          QCoreApplication::translate("SearchChoices", "Match &case"),
+                          settings::ReadFlag(settings::FindMatchCase, Reading::Peek)))
+    , wholeWords(ChoiceBox("chkWholeWords",
+                           QCoreApplication::translate("SearchChoices", "&Whole words"),
+                           settings::ReadFlag(settings::FindWholeWords, Reading::Peek)))
+    , pattern(ChoiceBox("chkPattern",
+                        QCoreApplication::translate("SearchChoices", "Regular e&xpression"),
+                        settings::ReadFlag(settings::FindPattern, Reading::Peek)))
+{ }
+
+void SearchChoiceBoxes::readInto(FindChoices &choices) const
+{
+    choices.matchCase = matchCase->isChecked();
+    choices.wholeWords = wholeWords->isChecked();
+    choices.pattern = pattern->isChecked();
+}
+
+void SearchChoiceBoxes::store() const
+{
+    settings::WriteFlag(settings::FindMatchCase, matchCase->isChecked());
+    settings::WriteFlag(settings::FindWholeWords, wholeWords->isChecked());
+    settings::WriteFlag(settings::FindPattern, pattern->isChecked());
 }

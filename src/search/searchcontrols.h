@@ -3,6 +3,7 @@
 #include <QString>
 
 class QCheckBox;
+struct FindChoices;
 class QComboBox;
 struct SettingKey;
 
@@ -17,3 +18,17 @@ QCheckBox *ChoiceBox(const char *name, const QString &caption, bool checked);
 QComboBox *HistoryBox(const char *name, const char *editName, const SettingKey *history);
 // Makes the box's text the newest of its history, in the box and the settings.
 void Remember(QComboBox *box, const SettingKey *history);
+
+// The choices both windows offer, named and captioned alike and ticked as last stored: letter
+// case, whole words, a pattern.
+struct SearchChoiceBoxes {
+    SearchChoiceBoxes();
+    // What they say, into choices (the rest of it left as it is).
+    void readInto(FindChoices &choices) const;
+    // Stored under [Find], for either window to start with.
+    void store() const;
+
+    QCheckBox *matchCase;
+    QCheckBox *wholeWords;
+    QCheckBox *pattern;
+};
