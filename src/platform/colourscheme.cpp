@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QStyle>
@@ -70,19 +71,34 @@ bool IsDark(const QPalette &palette)
     return palette.color(QPalette::Window).lightness() < 128;
 }
 
+namespace {
+
+QDBusMessage ReadColourScheme()
+{
+    QDBusMessage read = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kSettings,
+                                                       QStringLiteral("Read"));
+    read << kAppearance << kColourSchemeKey;
+    return read;
+}
+
+std::optional<ColourScheme> SchemeOfAnswer(const QDBusMessage &answer)
+{
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty())
+        return std::nullopt;
+    return SchemeOf(answer.arguments().constFirst());
+}
+
+// A portal answers at once; a desktop without one must not hold anything up.
+constexpr int kPortalTimeoutMs = 500;
+
+} // namespace
+
 std::optional<ColourScheme> PortalColourScheme()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return std::nullopt;
-    QDBusMessage read = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kSettings,
-                                                       QStringLiteral("Read"));
-    read << kAppearance << kColourSchemeKey;
-    // A portal answers at once; a desktop without one must not hold up the start.
-    const QDBusMessage answer = bus.call(read, QDBus::Block, 500);
-    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty())
-        return std::nullopt;
-    return SchemeOf(answer.arguments().constFirst());
+    return SchemeOfAnswer(bus.call(ReadColourScheme(), QDBus::Block, kPortalTimeoutMs));
 }
 
 QPalette PaletteFor(ColourScheme scheme, const QPalette &own)
@@ -139,7 +155,19 @@ QPalette PaletteFor(ColourScheme scheme, const QPalette &own)
 
 void FollowDesktopColourScheme(QObject *owner)
 {
-    Apply(PortalColourScheme());
+    DesktopPalette(); // as it is before any scheme is applied
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    // Asked without waiting: the start goes on, and the answer is applied when it comes (long
+    // before the splash window is gone).
+    auto *answer = new QDBusPendingCallWatcher(bus.asyncCall(ReadColourScheme(), kPortalTimeoutMs),
+                                               owner);
+    QObject::connect(answer, &QDBusPendingCallWatcher::finished, answer,
+                     [](QDBusPendingCallWatcher *call) {
+                         Apply(SchemeOfAnswer(call->reply()));
+                         call->deleteLater();
+                     });
     auto *watcher = new PortalWatcher(owner);
     QDBusConnection::sessionBus().connect(kPortalService, kPortalPath, kSettings,
                                           QStringLiteral("SettingChanged"), watcher,

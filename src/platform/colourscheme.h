@@ -22,6 +22,6 @@ std::optional<ColourScheme> PortalColourScheme();
 QPalette PaletteFor(ColourScheme scheme, const QPalette &own);
 
 // Gives the application the palette for the desktop's scheme (the portal's preference, else
-// the palette it started with as it is), and keeps to it when the portal tells of a change,
-// for as long as owner lives.
+// the palette it started with as it is) once the portal answers, without waiting for it, and
+// keeps to it when the portal tells of a change, for as long as owner lives.
 void FollowDesktopColourScheme(QObject *owner);

@@ -124,7 +124,7 @@ void TestColourScheme::windowsFollowThePortal()
 {
     m_portal->scheme = 1;
     FollowDesktopColourScheme(this);
-    QVERIFY(IsDark(QApplication::palette()));
+    QTRY_VERIFY(IsDark(QApplication::palette()));
     QTRY_VERIFY(IsDark(m_frame->palette()));
     QTRY_VERIFY(textBackground().lightness() < 128);
     auto *ground = m_frame->findChild<QMdiArea *>(QStringLiteral("MDIArea"));
