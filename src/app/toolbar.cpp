@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
@@ -79,29 +80,42 @@ public:
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
     {
-        QPixmap picture(size);
+        // Drawn once for each size, mode and scheme; a repaint of the tool bar finds it kept.
+        const bool dark = IsDark(QApplication::palette());
+        const QString key = QStringLiteral("quelm-toolbar:%1:%2x%3:%4:%5")
+                                .arg(m_path)
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(int(mode))
+                                .arg(dark);
+        QPixmap picture;
+        if (QPixmapCache::find(key, &picture))
+            return picture;
+        picture = QPixmap(size);
         picture.fill(Qt::transparent);
         {
             QPainter painter(&picture);
-            QSvgRenderer(svg()).render(&painter);
+            QSvgRenderer(svg(dark)).render(&painter);
         }
-        if (mode != QIcon::Disabled)
-            return picture;
-        QStyleOption option;
-        option.palette = QApplication::palette();
-        return QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        if (mode == QIcon::Disabled) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        }
+        QPixmapCache::insert(key, picture);
+        return picture;
     }
 
     QIconEngine *clone() const override { return new InkedPicture(m_path); }
 
 private:
-    QByteArray svg() const
+    QByteArray svg(bool dark) const
     {
         QFile file(m_path);
         if (!file.open(QIODevice::ReadOnly))
             return QByteArray();
         QByteArray text = file.readAll();
-        if (IsDark(QApplication::palette())) {
+        if (dark) {
             text.replace("#2b3a4a", "#dfe6ee");
             text.replace("#5a6a7a", "#b6c2ce");
         }
