@@ -106,32 +106,32 @@ void frmRecover::recover()
 {
     QStringList failed;
     QStringList partly;
+    QStringList moved;
     for (const RecoveryCopy &copy : m_copies->copies()) {
         if (!copy.problem.isEmpty())
             continue;
         QByteArray text;
         QString problem;
-        if (!ReadRecoveredText(copy, &text, &problem)) {
+        RebuiltText rebuilt;
+        if (!ReadRecoveredText(copy, &text, &problem, &rebuilt)) {
             OrphanedCopies::setAside(copy);
-            failed << DocumentName(copy) + QStringLiteral(": ") + problem;
+            failed << tr("%1: %2").arg(DocumentName(copy), problem);
             continue;
         }
         // A changed document of its own file (or an untitled one); nothing is written to the
         // file until the user saves.
         Document &document = m_windows.NewDocument();
-        document.editor().loadUtf8(text);
-        if (copy.path.isEmpty()) {
-            document.setCaption(tr("Untitled"));
-        } else {
-            document.setFile(copy.path, copy.format, copy.stamp);
-            document.setCaption(copy.path);
-            document.setRichText(copy.richText); // its file is still not to be written over
-        }
-        document.setModified(true);
-        document.editor().setCaret(std::min(copy.caret, document.editor().length()));
+        document.restore(copy, text, rebuilt);
         m_keeper.adopt(document, copy);
         if (!copy.lostChanges.isEmpty())
-            partly << DocumentName(copy) + QStringLiteral(": ") + copy.lostChanges;
+            partly << tr("%1: %2").arg(DocumentName(copy), copy.lostChanges);
+        if (rebuilt.onChangedFile)
+            moved << (rebuilt.placedNear == 0
+                          ? tr("%1: every change is where it was made.").arg(DocumentName(copy))
+                          : tr("%1: %n changes were made where the file has changed since; "
+                               "they were put near where they were made.",
+                               nullptr, rebuilt.placedNear)
+                                .arg(DocumentName(copy)));
     }
     accept();
     if (!partly.isEmpty()) {
@@ -140,6 +140,15 @@ void frmRecover::recover()
             {tr("The last changes of these documents could not be read; they were recovered as "
                 "they were before them:\n\n%1")
                  .arg(partly.join(QLatin1Char('\n'))),
+             tr("Recover Documents"), QMessageBox::Warning});
+    }
+    if (!moved.isEmpty()) {
+        UserConversation().message(
+            parentWidget(),
+            {tr("The files of these documents changed since their last changes were made, or "
+                "went. The changes were put back on the files as they are now; look over the "
+                "text before you save it:\n\n%1")
+                 .arg(moved.join(QLatin1Char('\n'))),
              tr("Recover Documents"), QMessageBox::Warning});
     }
     if (!failed.isEmpty()) {

@@ -227,12 +227,29 @@ void MDIForm1::setRecovery(RecoveryKeeper *keeper)
     m_lastChance = std::make_unique<LastChance>([this] { writeRecoveryCopiesNow(); });
     for (Document *document : all())
         keeper->watch(*document);
-    connect(keeper, &RecoveryKeeper::unavailable, this, [this](const QString &why) {
-        const QString text = tr("Copies of your changes for recovery after a crash cannot be kept.")
-                             + QLatin1Char('\n') + why + QStringLiteral("\n\n")
-                             + tr("quelm works on without them.");
+    auto tellStopped = [this](const QString &why) {
+        if (m_toldCopiesStopped)
+            return;
+        m_toldCopiesStopped = true;
+        const QString text = tr("Copies of your changes for recovery after a crash cannot be "
+                                "kept:\n%1\n\nquelm works on without them, and tries again; "
+                                "you are told when they are kept again.")
+                                 .arg(why);
         UserConversation().message(this, {text, QStringLiteral("quelm"), QMessageBox::Warning});
+    };
+    connect(keeper, &RecoveryKeeper::unavailable, this, tellStopped);
+    connect(keeper, &RecoveryKeeper::resumed, this, [this] {
+        if (!m_toldCopiesStopped)
+            return;
+        m_toldCopiesStopped = false;
+        UserConversation().message(
+            this, {tr("Copies of your changes for recovery after a crash are kept again."),
+                   QStringLiteral("quelm"), QMessageBox::Information});
     });
+    // Copies that stopped before the frame was there (while the splash window showed).
+    if (const QString why = keeper->unavailableWhy(); !why.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [tellStopped, why] { tellStopped(why); }, Qt::QueuedConnection);
     connect(keeper, &RecoveryKeeper::setAside, this, [this](const QString &what) {
         const QString text
             = tr("The folder for copies of your changes was not a folder of yours. What stood in "

@@ -103,6 +103,7 @@ private:
     QList<QAction *> m_ownMenuBar;
     RecentFiles::MenuEntries m_recentFileItems;
     RecoveryKeeper *m_recovery = nullptr;
+    bool m_toldCopiesStopped = false; // the user was told copies for recovery stopped
     std::unique_ptr<LastChance> m_lastChance;
     bool m_unloading = false;
     bool m_diskCheckDue = false;

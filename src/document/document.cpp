@@ -8,7 +8,17 @@ Document::Document(Editor &editor, QObject *parent)
     : QObject(parent)
     , m_editor(editor)
 {
-    connect(&editor, &Editor::modifiedChanged, this, &Document::modifiedChanged);
+    connect(&editor, &Editor::modifiedChanged, this, &Document::tellModified);
+    m_toldModified = editor.isModified();
+}
+
+void Document::tellModified()
+{
+    const bool modified = isModified();
+    if (modified == m_toldModified)
+        return;
+    m_toldModified = modified;
+    Q_EMIT modifiedChanged(modified);
 }
 
 void Document::setFile(const QString &path, const DocumentFormat &format,
@@ -34,34 +44,54 @@ void Document::setCaption(const QString &caption)
 
 bool Document::isModified() const
 {
-    return m_editor.isModified();
+    return m_recovered || m_editor.isModified();
 }
 
 void Document::setModified(bool modified)
 {
+    if (!modified)
+        m_recovered = false;
     m_editor.setModified(modified);
+    tellModified();
+}
+
+void Document::restore(const RecoveryCopy &copy, const QByteArray &utf8, const RebuiltText &rebuilt)
+{
+    m_editor.loadUtf8(utf8);
+    if (copy.path.isEmpty()) {
+        setCaption(QStringLiteral("Untitled"));
+    } else {
+        // Put back on the file as it is now: that is the file the document was read from.
+        setFile(copy.path, copy.format, rebuilt.onChangedFile ? rebuilt.stamp : copy.stamp);
+        setCaption(copy.path);
+        setRichText(copy.richText); // its file is still not to be written over
+    }
+    m_recovered = true;
+    m_editor.setModified(true);
+    tellModified();
+    m_editor.setCaret(std::min(copy.caret, m_editor.length()));
 }
 
 void Document::load(const QString &path, const ReadResult &read)
 {
     LoadRead(m_editor, read);
     setFile(path, read.format, read.stamp);
-    m_richText = read.richText;
+    setRichText(read.richText);
     setCaption(path);
     setModified(false);
 }
 
 ReadResult Document::reload(const QByteArray &encoding)
 {
-    ReadResult read =
-        encoding.isEmpty() ? ReadDocumentFile(m_path) : ReadDocumentFileAs(m_path, encoding);
+    ReadResult read = encoding.isEmpty() ? ReadDocumentFile(m_path)
+                                         : ReadDocumentFileAs(m_path, encoding);
     if (!read.ok)
         return read;
     const int caret = m_editor.selectionStart();
     m_editor.setText(read.text);
     m_editor.setCaret(std::min(caret, m_editor.length()));
     setFile(m_path, read.format, read.stamp);
-    m_richText = read.richText;
+    setRichText(read.richText);
     setModified(false);
     return read;
 }
@@ -85,7 +115,7 @@ WriteResult Document::save(const QString &path)
     if (!written.ok)
         return written;
     setFile(path, written.format, written.stamp);
-    m_richText = false;
+    setRichText(false);
     setCaption(path.toUpper());
     setModified(false);
     return written;

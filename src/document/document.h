@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/documentfile.h"
+#include "document/recoverycopy.h"
 
 #include <QObject>
 #include <QString>
@@ -41,9 +42,18 @@ public:
         Q_EMIT formatChanged();
     }
 
-    // Changed since created, loaded or saved (the editor's own flag).
+    // Changed since created, loaded or saved (the editor's own flag), and always while it holds
+    // a recovered text not yet saved, whatever Undo does.
     bool isModified() const;
     void setModified(bool modified);
+    // Holds a text recovered after a crash that its file does not hold: changed until saved
+    // (or loaded again), though Undo may reach the text it was recovered as.
+    bool isRecovered() const { return m_recovered; }
+
+    // Takes a text recovered from copy: a changed document of copy's file (or an untitled one
+    // when it had none) with the caret where it was. rebuilt: how the text was had, when its
+    // changes were put back on a file that changed since.
+    void restore(const RecoveryCopy &copy, const QByteArray &utf8, const RebuiltText &rebuilt);
 
     // Takes what was read as a fresh start of the text: the document belongs to path (which
     // may be another file than the one read: a template's copy), unchanged, with the path as
@@ -78,8 +88,12 @@ private:
     DocumentFormat m_format;
     diskfile::Stamp m_stamp;
     diskfile::Stamp m_seenChange;
+    void tellModified();
+
     QString m_caption;
     bool m_richText = false;
+    bool m_recovered = false;
+    bool m_toldModified = false;
 };
 
 // True for the captions of a document that has no file yet: "Untitled" and the empty caption.

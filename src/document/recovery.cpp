@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QThread>
@@ -28,6 +29,10 @@ constexpr qint64 kLeastCompaction = 1 << 20;
 constexpr qint64 kMostChanges = 100000;
 // Changes kept for a file not yet started, in bytes, before a copy is taken instead.
 constexpr qint64 kMostHeld = 64 << 20;
+// After a file could not be written (a full disk), how long until it is tried again: twice as
+// long after each failure, up to the longest.
+constexpr int kFirstRetryMs = 1000;
+constexpr int kLongestRetryMs = 8000;
 
 } // namespace
 
@@ -36,6 +41,8 @@ struct RecoveryKeeper::Watched {
     QString file;
     QTimer timer;
     bool started = false; // the file is on disk (or asked to be), changes go after it
+    bool onFile = false;  // it starts on the document's file, which it depends on
+    int failures = 0;     // writes of it that failed in a row
     // The text is not its file's with the changes held (starting on the file failed, or the
     // document was changed before it was watched): the file starts from a copy.
     bool mustCopy = false;
@@ -61,35 +68,34 @@ RecoveryKeeper::RecoveryKeeper(const QString &folder, QObject *parent)
 {
     m_instance = QString::number(QCoreApplication::applicationPid()) + QLatin1Char('.')
                  + QString::number(QRandomGenerator::global()->generate(), 16);
-    QString why;
     const privatefile::Folder prepared = privatefile::Prepare(folder);
-    if (!prepared.ok) {
-        why = prepared.error;
-    } else {
-        m_lock = std::make_unique<QLockFile>(RecoveryLockOf(folder, m_instance));
-        m_lock->setStaleLockTime(0);
-        if (!m_lock->tryLock(0))
-            why = tr("The folder %1 cannot be written.").arg(QDir::toNativeSeparators(folder));
-    }
+    const QString why = takeFolder(prepared);
     m_thread = new QThread(this);
     m_writer = new RecoveryWriter;
     m_writer->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_writer, &QObject::deleteLater);
     connect(m_writer, &RecoveryWriter::done, this, [this] { --m_pending; });
-    connect(m_writer, &RecoveryWriter::failed, this, &RecoveryKeeper::writerFailed);
+    connect(m_writer, &RecoveryWriter::failed, this, &RecoveryKeeper::writeFailed);
+    connect(m_writer, &RecoveryWriter::written, this, &RecoveryKeeper::written);
     connect(m_writer, &RecoveryWriter::fileRefused, this, [this](const QString &file) {
         for (auto &[document, watched] : m_watched) {
-            if (watched->file == file && watched->started) {
-                watched->started = false;
-                watched->mustCopy = true;
-                startCopy(*watched);
-            }
+            if (watched->file == file && watched->started)
+                startAgainFromCopy(*watched);
+        }
+    });
+    // A file that the copies of changes start on, changed by another program: the changes
+    // start again from a copy at once, before they can be lost with the bytes they go on.
+    connect(&m_files, &QFileSystemWatcher::fileChanged, this, [this](const QString &path) {
+        for (auto &[document, watched] : m_watched) {
+            if (watched->onFile && watched->started && document->path() == path
+                && diskfile::StampOf(path) != document->stamp())
+                startAgainFromCopy(*watched);
         }
     });
     m_thread->start(QThread::LowPriority);
     if (!why.isEmpty())
         QMetaObject::invokeMethod(
-            this, [this, why] { writerFailed(why); }, Qt::QueuedConnection);
+            this, [this, why] { stopped(why); }, Qt::QueuedConnection);
     if (!prepared.setAside.isEmpty()) {
         const QString aside = prepared.setAside;
         QMetaObject::invokeMethod(
@@ -195,10 +201,23 @@ bool RecoveryKeeper::mayStartOnFile(const Watched &w) const
     // The document's text must be what its file reads as: a file of plain text, unchanged on
     // disk since the document read or saved it, in an encoding that reads back what was saved.
     const Document *document = w.document;
-    return !w.mustCopy && w.adopted.file.isEmpty() && !document->path().isEmpty()
-           && !document->isRichText() && document->format().encoding != TextEncoding::Windows1252
+    return !w.mustCopy && w.adopted.file.isEmpty() && !document->isRecovered()
+           && !document->path().isEmpty() && !document->isRichText()
+           && document->format().encoding != TextEncoding::Windows1252
            && document->format().encoding != TextEncoding::Named
            && diskfile::StampOf(document->path()) == document->stamp();
+}
+
+QString RecoveryKeeper::takeFolder(const privatefile::Folder &prepared)
+{
+    if (!prepared.ok)
+        return prepared.error;
+    m_lock = std::make_unique<QLockFile>(RecoveryLockOf(m_folder, m_instance));
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0))
+        return {};
+    m_lock.reset();
+    return tr("The folder %1 cannot be written.").arg(QDir::toNativeSeparators(m_folder));
 }
 
 void RecoveryKeeper::flush(Watched &w)
@@ -210,7 +229,21 @@ void RecoveryKeeper::flush(Watched &w)
         w.heldBytes = w.heldDelta = 0;
         return;
     }
+    // Nothing is written without the lock that tells other programs these files are in use:
+    // the folder could not be had at the start (a full disk), and is tried again.
+    if (!m_lock) {
+        const QString why = takeFolder(privatefile::Prepare(m_folder));
+        if (!why.isEmpty()) {
+            retryLater(w, why);
+            return;
+        }
+    }
     const Editor &editor = w.document->editor();
+    // The file the changes go on changed since: they go on a copy from now on.
+    if (w.started && w.onFile && diskfile::StampOf(w.document->path()) != w.document->stamp()) {
+        startAgainFromCopy(w);
+        return;
+    }
     if (!w.started && !mayStartOnFile(w)) {
         startCopy(w);
         return;
@@ -235,6 +268,8 @@ void RecoveryKeeper::writeHeld(Watched &w)
         QMetaObject::invokeMethod(m_writer, [writer = m_writer, copy, baseBytes] {
             writer->start(copy, {}, baseBytes, QString());
         });
+        m_files.addPath(copy.path);
+        w.onFile = true;
         w.started = true;
         w.written = 0;
         w.changeCount = 0;
@@ -307,9 +342,64 @@ QString RecoveryKeeper::startFromCopy(Watched &w)
     w.held.clear();
     w.heldBytes = w.heldDelta = 0;
     w.started = true;
+    w.onFile = false;
     w.written = 0;
     w.changeCount = 0;
     return replaces;
+}
+
+void RecoveryKeeper::startAgainFromCopy(Watched &w)
+{
+    w.started = false;
+    w.mustCopy = true;
+    if (!w.reading)
+        startCopy(w);
+}
+
+void RecoveryKeeper::retryLater(Watched &w, const QString &why)
+{
+    w.started = false;
+    w.mustCopy = true;
+    w.reading = false;
+    w.timer.start(std::min(kLongestRetryMs, kFirstRetryMs << std::min(w.failures, 8)));
+    ++w.failures;
+    stopped(why);
+}
+
+void RecoveryKeeper::writeFailed(const QString &file, const QString &error)
+{
+    for (auto &[document, watched] : m_watched) {
+        if (watched->file == file && watched->started) {
+            retryLater(*watched, error);
+            return;
+        }
+    }
+    stopped(error);
+}
+
+void RecoveryKeeper::written(const QString &file)
+{
+    for (auto &[document, watched] : m_watched) {
+        if (watched->file == file)
+            watched->failures = 0;
+    }
+    // Every document that could not be kept is kept again before copies are told to resume.
+    for (const auto &[document, watched] : m_watched) {
+        if (watched->failures > 0)
+            return;
+    }
+    if (!m_stoppedWhy.isEmpty()) {
+        m_stoppedWhy.clear();
+        Q_EMIT resumed();
+    }
+}
+
+void RecoveryKeeper::stopped(const QString &why)
+{
+    if (!m_stoppedWhy.isEmpty())
+        return;
+    m_stoppedWhy = why;
+    Q_EMIT unavailable(why);
 }
 
 void RecoveryKeeper::writeAllNow()
@@ -321,8 +411,12 @@ void RecoveryKeeper::writeAllNow()
         if (!due || (w.started && w.held.empty() && !w.reading))
             continue;
         w.timer.stop();
+        if (!m_lock && !takeFolder(privatefile::Prepare(m_folder)).isEmpty())
+            return;
         Editor &editor = document->editor();
-        if (w.reading || (!w.started && !mayStartOnFile(w))) {
+        const bool fileChanged = w.started && w.onFile
+                                 && diskfile::StampOf(document->path()) != document->stamp();
+        if (w.reading || fileChanged || (!w.started && !mayStartOnFile(w))) {
             // A copy of the text, read at once.
             const std::vector<QByteArray> text{editor.utf8At(0, editor.utf8Length())};
             const RecoveryCopy copy = describe(w);
@@ -357,6 +451,8 @@ void RecoveryKeeper::forget(Document *document, bool gone)
     w.timer.stop();
     w.reading = false;
     w.mustCopy = false;
+    w.onFile = false;
+    w.failures = 0;
     w.held.clear();
     w.heldBytes = w.heldDelta = 0;
     if (w.started) {
@@ -376,20 +472,14 @@ bool RecoveryKeeper::waitUntilWritten(int milliseconds)
         // Changes told but not yet seen come first.
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         bool busy = m_pending > 0;
+        // A file that could not be written is not due until it is tried again.
         for (const auto &[document, watched] : m_watched)
-            busy = busy || watched->timer.isActive() || watched->reading;
+            busy = busy || (watched->timer.isActive() && watched->failures == 0)
+                   || watched->reading;
         if (!busy)
             return true;
         if (deadline.hasExpired())
             return false;
         QThread::msleep(5);
     }
-}
-
-void RecoveryKeeper::writerFailed(const QString &error)
-{
-    if (m_failed)
-        return;
-    m_failed = true;
-    Q_EMIT unavailable(error);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "document/recoverycopy.h"
+#include "platform/privatefile.h"
+
+#include <QFileSystemWatcher>
 
 #include <QObject>
 #include <QString>
@@ -44,9 +47,16 @@ public:
     // the program is about to end, or to ask whether it may.
     void writeAllNow();
 
+    // Why copies cannot be kept now (the folder cannot be written, the disk is full); empty
+    // while they are kept.
+    QString unavailableWhy() const { return m_stoppedWhy; }
+
 Q_SIGNALS:
-    // The files cannot be kept (the folder cannot be written); told once.
+    // The files cannot be kept (the folder cannot be written, the disk is full): told once,
+    // until they are kept again. They are tried again a few seconds later, and again.
     void unavailable(const QString &why);
+    // Every changed document's copy is kept again.
+    void resumed();
     // Something that was not the user's own stood where the folder goes and was moved aside.
     void setAside(const QString &what);
 
@@ -63,7 +73,14 @@ private:
     RecoveryCopy describe(const Watched &w) const;
     bool mayStartOnFile(const Watched &w) const;
     void forget(Document *document, bool gone);
-    void writerFailed(const QString &error);
+    // The changes go on a copy of the text from now on, not on the document's file.
+    void startAgainFromCopy(Watched &w);
+    // The file could not be written: a copy is tried again a little later.
+    void retryLater(Watched &w, const QString &why);
+    QString takeFolder(const privatefile::Folder &prepared);
+    void writeFailed(const QString &file, const QString &error);
+    void written(const QString &file);
+    void stopped(const QString &why);
 
     QString m_folder;
     QString m_instance;
@@ -72,6 +89,7 @@ private:
     RecoveryWriter *m_writer = nullptr;
     std::map<Document *, std::unique_ptr<Watched>> m_watched;
     int m_nextNumber = 1;
-    bool m_failed = false;
-    int m_pending = 0; // writes handed to the thread and not done
+    QString m_stoppedWhy;
+    QFileSystemWatcher m_files; // the files that copies start on
+    int m_pending = 0;          // writes handed to the thread and not done
 };

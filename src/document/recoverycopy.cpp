@@ -12,15 +12,18 @@
 
 #include <climits>
 #include <map>
+#include <optional>
 #include <unistd.h>
 
 const QString kRecoveryCopySuffix = QStringLiteral(".recovery");
 
 namespace {
 
-// Version 1 files (a whole copy, summed with SHA-256) are still read; version 2 ones written.
+// Version 1 files (a whole copy, summed with SHA-256) and version 2 ones (a header without a
+// check of its own, no block sums of a file it starts on) are still read; version 3 ones written.
 const QByteArray kMagicCopy = "quelm recovery 1";
-const QByteArray kMagic = "quelm recovery 2";
+const QByteArray kMagicNoCheck = "quelm recovery 2";
+const QByteArray kMagic = "quelm recovery 3";
 // More than any header: a longer one is damage.
 constexpr qint64 kMostHeader = 64 * 1024;
 // The records: a change, and where the caret was and when.
@@ -113,8 +116,56 @@ QByteArray Header(const RecoveryCopy &copy, const QByteArray &base)
               + QByteArray::number(copy.stamp.changeNs) + '\n';
     header += "caret " + QByteArray::number(copy.caret) + '\n';
     header += "changed " + QByteArray::number(copy.changed.toMSecsSinceEpoch()) + '\n';
-    header += "base " + base + "\n\n";
+    header += "base " + base + '\n';
+    // The header's own check: a header damaged where no record follows it is noticed too.
+    header += "check " + Hex(Sum(0, header)) + "\n\n";
     return header;
+}
+
+// The sums of a text a file of changes starts on, block by block from its start and from its
+// end, so that when the file it was read from changes, the parts that are still the same are
+// found and the changes go back on them.
+struct BlockSums {
+    qint64 block = 0;
+    std::vector<quint64> fromStart;
+    std::vector<quint64> fromEnd;
+};
+
+// Blocks small enough to place a change near where it was, few enough to keep a header small.
+constexpr qint64 kLeastBlock = 256;
+constexpr qint64 kMostBlocks = 1024;
+
+qint64 BlockSizeFor(qint64 bytes)
+{
+    return std::max(kLeastBlock, (bytes + kMostBlocks - 1) / kMostBlocks);
+}
+
+BlockSums SumBlocks(const QByteArray &text, qint64 block)
+{
+    BlockSums sums;
+    sums.block = block;
+    const qint64 size = text.size();
+    for (qint64 at = 0; at < size; at += block)
+        sums.fromStart.push_back(Sum(0, text.constData() + at, std::min(block, size - at)));
+    for (qint64 end = size; end > 0; end -= block) {
+        const qint64 from = std::max<qint64>(0, end - block);
+        sums.fromEnd.push_back(Sum(0, text.constData() + from, end - from));
+    }
+    return sums;
+}
+
+QByteArray BlockSumBytes(const BlockSums &sums)
+{
+    QByteArray out;
+    out.reserve(qsizetype(sums.fromStart.size() + sums.fromEnd.size()) * 8);
+    char bytes[8];
+    for (const auto *list : {&sums.fromStart, &sums.fromEnd}) {
+        for (quint64 sum : *list) {
+            qToLittleEndian<quint64>(sum, bytes);
+            out.append(bytes, 8);
+        }
+    }
+    return out;
 }
 
 void PutNumber(QByteArray &out, qint64 value)
@@ -132,7 +183,11 @@ struct Parsed {
     qint64 baseBytes = 0; // the length of the text the changes start from
     QByteArray baseSum;   // its sum: of the copy's text, or of the document file's bytes
     qint64 fileSize = 0;  // with a base on the document's file: that file's size
-    quint64 chain = 0;    // what the first record's check goes on from
+    qint64 block = 0;     // with a base on the file: the size of its text's blocks, when summed
+    qint64 blockCount = 0;
+    QByteArray blocksSum;    // the sum of the block sums, which follow the header
+    qint64 changesStart = 0; // where the records begin
+    quint64 chain = 0;       // what the first record's check goes on from
 };
 
 Parsed Parse(QFile &in, const QString &file)
@@ -149,8 +204,20 @@ Parsed Parse(QFile &in, const QString &file)
         const QByteArray key = words.takeFirst();
         fields[key] = words;
     }
-    parsed.version = lines.value(0) == kMagic ? 2 : lines.value(0) == kMagicCopy ? 1 : 0;
+    parsed.version = lines.value(0) == kMagic          ? 3
+                     : lines.value(0) == kMagicNoCheck ? 2
+                     : lines.value(0) == kMagicCopy    ? 1
+                                                       : 0;
     bool ok = end > 0 && parsed.version > 0;
+    // A header that has a check line is of the kind that carries one, whatever its first line
+    // says after damage.
+    ok = ok && (parsed.version >= 3 || !fields.count("check"));
+    if (ok && parsed.version >= 3) {
+        // Everything before the check line is what it checks.
+        const qsizetype checkLine = start.lastIndexOf("\ncheck ", end);
+        ok = checkLine > 0 && lines.size() > 1 && lines.last().startsWith("check ")
+             && Hex(Sum(0, start.constData(), checkLine + 1)) == lines.last().mid(6);
+    }
     auto number = [&fields, &ok](const char *key, int index = 0) {
         bool good = false;
         const qint64 value = fields[key].value(index).toLongLong(&good);
@@ -197,6 +264,13 @@ Parsed Parse(QFile &in, const QString &file)
             parsed.fileSize = number("base", 2);
         parsed.baseSum = base.value(copy.onFile ? 3 : 2);
         ok = ok && parsed.baseSum.size() == 16 && !(copy.onFile && copy.path.isEmpty());
+        if (copy.onFile && base.size() > 4) {
+            parsed.block = number("base", 4);
+            parsed.blockCount = number("base", 5);
+            parsed.blocksSum = base.value(6);
+            ok = ok && parsed.block >= kLeastBlock && parsed.blockCount >= 0
+                 && parsed.blockCount <= kMostBlocks + 1 && parsed.blocksSum.size() == 16;
+        }
     }
     ok = ok && parsed.baseBytes >= 0 && parsed.fileSize >= 0;
     if (!ok) {
@@ -204,13 +278,15 @@ Parsed Parse(QFile &in, const QString &file)
         return parsed;
     }
     parsed.textStart = end + 2;
+    parsed.changesStart = parsed.textStart
+                          + (copy.onFile ? parsed.blockCount * 16 : parsed.baseBytes);
     parsed.chain = Sum(0, start.constData(), parsed.textStart);
     copy.bytes = parsed.baseBytes;
     if (parsed.baseBytes > kMaxDocumentBytes) {
         copy.problem = Text("It is too large to open (%1 MB; quelm opens documents up to %2 MB).")
                            .arg(parsed.baseBytes >> 20)
                            .arg(kMaxDocumentBytes >> 20);
-    } else if (!copy.onFile && in.size() < parsed.textStart + parsed.baseBytes) {
+    } else if (in.size() < parsed.changesStart) {
         copy.problem = Text("It was cut short.");
     } else if (parsed.version == 1 && in.size() != parsed.textStart + parsed.baseBytes) {
         copy.problem = Text("It was cut short.");
@@ -269,6 +345,122 @@ template <typename Apply> void ReadChanges(QFile &in, Parsed &parsed, Apply appl
     }
 }
 
+// The block sums that follow the header of a file of changes that starts on the document's
+// file; none when it has none or they are damaged.
+std::optional<BlockSums> ReadBlockSums(QFile &in, const Parsed &parsed)
+{
+    if (parsed.blockCount == 0 || !in.seek(parsed.textStart))
+        return std::nullopt;
+    const QByteArray bytes = in.read(parsed.blockCount * 16);
+    if (bytes.size() != parsed.blockCount * 16 || Hex(Sum(0, bytes)) != parsed.blocksSum)
+        return std::nullopt;
+    BlockSums sums;
+    sums.block = parsed.block;
+    for (qint64 i = 0; i < parsed.blockCount * 2; ++i)
+        (i < parsed.blockCount ? sums.fromStart : sums.fromEnd)
+            .push_back(qFromLittleEndian<quint64>(bytes.constData() + i * 8));
+    return sums;
+}
+
+bool IsContinuation(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// Puts changes made to a text that is gone (the old text: its length, and its block sums when
+// known) back on the text that took its place. The old and the new text are alike in a part at
+// the start and a part at the end (the blocks whose sums agree) and may differ between them. A
+// change made in those parts goes exactly where it was; one made where they differ goes at the
+// nearest place there, and what it removed of that part stays: the other text's is kept.
+class ChangesOnOtherText
+{
+public:
+    ChangesOnOtherText(TextStore &text, qint64 oldSize, const BlockSums *sums)
+        : m_text(text)
+    {
+        const qint64 size = text.size();
+        qint64 head = 0;
+        qint64 tail = 0;
+        if (sums) {
+            for (std::size_t i = 0; i < sums->fromStart.size(); ++i) {
+                const qint64 from = qint64(i) * sums->block;
+                const qint64 length = std::min(sums->block, oldSize - from);
+                if (from + length > size
+                    || Sum(0, text.range(from, length), length) != sums->fromStart[i])
+                    break;
+                head = from + length;
+            }
+            for (std::size_t i = 0; i < sums->fromEnd.size(); ++i) {
+                const qint64 end = oldSize - qint64(i) * sums->block;
+                const qint64 from = std::max<qint64>(0, end - sums->block);
+                const qint64 at = size - (oldSize - from);
+                if (at < 0 || Sum(0, text.range(at, end - from), end - from) != sums->fromEnd[i])
+                    break;
+                tail = oldSize - from;
+            }
+        }
+        tail = std::min({tail, oldSize - head, size - head});
+        // Both parts end between characters.
+        while (head > 0 && head < size && IsContinuation(text.at(head)))
+            --head;
+        while (tail > 0 && IsContinuation(text.at(size - tail)))
+            --tail;
+        m_oldHead = m_newHead = head;
+        m_oldTail = oldSize - tail;
+        m_newTail = size - tail;
+    }
+
+    void apply(const RecoveryChange &change)
+    {
+        const qint64 end = change.at + change.removed;
+        const qint64 delta = change.inserted.size() - change.removed;
+        const std::string_view inserted(change.inserted.constData(),
+                                        std::size_t(change.inserted.size()));
+        if (end <= m_oldHead) {
+            m_text.replace(change.at, end, inserted);
+            m_oldHead += delta;
+            m_newHead += delta;
+            m_oldTail += delta;
+            m_newTail += delta;
+            return;
+        }
+        if (change.at >= m_oldTail) {
+            const qint64 at = m_newTail + (change.at - m_oldTail);
+            m_text.replace(at, at + change.removed, inserted);
+            return;
+        }
+        // Into the part where the texts differ: what it removed of the parts alike goes, what
+        // it removed between them is not known and stays.
+        const qint64 headRemoved = std::max<qint64>(0, m_oldHead - change.at);
+        const qint64 tailRemoved = std::max<qint64>(0, end - m_oldTail);
+        if (tailRemoved > 0)
+            m_text.replace(m_newTail, m_newTail + tailRemoved, {});
+        if (change.at < m_oldHead) {
+            m_text.replace(change.at, m_newHead, inserted);
+        } else {
+            qint64 at = m_newHead + std::min(change.at - m_oldHead, m_newTail - m_newHead);
+            while (at < m_newTail && IsContinuation(m_text.at(at)))
+                ++at;
+            m_text.replace(at, at, inserted);
+        }
+        if (change.at >= m_oldHead || std::min(end, m_oldTail) > m_oldHead)
+            ++m_placedNear;
+        m_oldTail = std::max(end, m_oldTail) - change.removed + change.inserted.size();
+        m_newTail = m_newTail - headRemoved + change.inserted.size();
+        m_oldHead = m_newHead = std::min(change.at, m_oldHead);
+    }
+
+    int placedNear() const { return m_placedNear; }
+
+private:
+    TextStore &m_text;
+    qint64 m_oldHead = 0; // the part alike at the start ends here, in the old text with changes
+    qint64 m_newHead = 0; // ... and in the new text with changes (the same place)
+    qint64 m_oldTail = 0; // the part alike at the end starts here, in the old text
+    qint64 m_newTail = 0; // ... and in the new
+    int m_placedNear = 0;
+};
+
 bool OpenOwn(QFile &in, const QString &file, QString *why)
 {
     const int fd = privatefile::OpenOwn(file, why);
@@ -312,7 +504,7 @@ RecoveryCopy ReadRecoveryCopy(const QString &file)
     Parsed parsed = Parse(in, file);
     if (!parsed.copy.problem.isEmpty() || parsed.version == 1)
         return parsed.copy;
-    if (!in.seek(parsed.textStart + (parsed.copy.onFile ? 0 : parsed.baseBytes)))
+    if (!in.seek(parsed.changesStart))
         return parsed.copy;
     ReadChanges(in, parsed, [](const RecoveryChange &) {});
     if (parsed.copy.bytes > kMaxDocumentBytes)
@@ -323,9 +515,12 @@ RecoveryCopy ReadRecoveryCopy(const QString &file)
     return parsed.copy;
 }
 
-bool ReadRecoveredText(const RecoveryCopy &copy, QByteArray *utf8, QString *problem)
+bool ReadRecoveredText(const RecoveryCopy &copy, QByteArray *utf8, QString *problem,
+                       RebuiltText *rebuilt)
 {
     utf8->clear();
+    if (rebuilt)
+        *rebuilt = RebuiltText();
     QFile in;
     QString why;
     if (!OpenOwn(in, copy.file, &why)) {
@@ -350,25 +545,29 @@ bool ReadRecoveredText(const RecoveryCopy &copy, QByteArray *utf8, QString *prob
         *utf8 = base;
         return true;
     }
+    std::optional<BlockSums> sums;
+    bool onOtherText = false;
     if (parsed.copy.onFile) {
         // The document's file as it was when the changes began: the same bytes, read as the
         // document read them.
         const diskfile::ReadBytes file = diskfile::ReadRegularFile(parsed.copy.path,
                                                                    kMaxDocumentBytes);
-        if (!file.ok || file.bytes.size() != parsed.fileSize
-            || Hex(Sum(0, file.bytes)) != parsed.baseSum) {
-            *problem = Text("Its changes were made to %1 as it was then, and the file has "
-                            "changed or gone since.")
-                           .arg(QDir::toNativeSeparators(parsed.copy.path));
-            return false;
+        const bool same = file.ok && file.bytes.size() == parsed.fileSize
+                          && Hex(Sum(0, file.bytes)) == parsed.baseSum;
+        if (file.ok) {
+            const ReadResult read = DecodeDocument(file.bytes, TextForm::Utf8WhenPossible);
+            if (read.ok)
+                base = read.utf8.isEmpty() ? read.text.toUtf8() : read.utf8;
         }
-        const ReadResult read = DecodeDocument(file.bytes, TextForm::Utf8WhenPossible);
-        base = read.utf8.isEmpty() ? read.text.toUtf8() : read.utf8;
-        if (!read.ok || base.size() != parsed.baseBytes) {
-            *problem = Text("Its changes were made to %1 as it was then, and the file reads "
-                            "otherwise now.")
-                           .arg(QDir::toNativeSeparators(parsed.copy.path));
-            return false;
+        // The file changed or went since: the changes go on what it holds now (nothing, when
+        // it is gone), on the parts it still has where they were, the rest near.
+        onOtherText = !same || base.size() != parsed.baseBytes;
+        if (onOtherText) {
+            sums = ReadBlockSums(in, parsed);
+            if (rebuilt) {
+                rebuilt->onChangedFile = true;
+                rebuilt->stamp = file.ok ? file.stamp : diskfile::Stamp();
+            }
         }
     } else {
         if (!in.seek(parsed.textStart))
@@ -379,16 +578,24 @@ bool ReadRecoveredText(const RecoveryCopy &copy, QByteArray *utf8, QString *prob
             return false;
         }
     }
-    if (parsed.copy.onFile && !in.seek(parsed.textStart))
+    if (!in.seek(parsed.changesStart))
         return false;
     TextStore text;
     text.assign(std::string_view(base.constData(), std::size_t(base.size())));
     base.clear();
-    ReadChanges(in, parsed, [&text](const RecoveryChange &change) {
-        text.replace(
-            change.at, change.at + change.removed,
-            std::string_view(change.inserted.constData(), std::size_t(change.inserted.size())));
-    });
+    if (onOtherText) {
+        ChangesOnOtherText placing(text, parsed.baseBytes, sums ? &*sums : nullptr);
+        ReadChanges(in, parsed,
+                    [&placing](const RecoveryChange &change) { placing.apply(change); });
+        if (rebuilt)
+            rebuilt->placedNear = placing.placedNear();
+    } else {
+        ReadChanges(in, parsed, [&text](const RecoveryChange &change) {
+            text.replace(
+                change.at, change.at + change.removed,
+                std::string_view(change.inserted.constData(), std::size_t(change.inserted.size())));
+        });
+    }
     *utf8 = text.bytes(0, text.size());
     return true;
 }
@@ -397,14 +604,26 @@ bool WriteRecoveryCopy(const RecoveryCopy &copy, const std::vector<QByteArray> &
                        QString *error, quint64 *chain, qint64 baseBytes)
 {
     QByteArray base;
+    QByteArray blocks; // on the file: its text's block sums
     if (copy.onFile) {
         const diskfile::ReadBytes file = diskfile::ReadRegularFile(copy.path, kMaxDocumentBytes);
         if (!file.ok || file.stamp != copy.stamp) {
             *error = file.ok ? Text("The document's file changed on disk.") : file.error;
             return false;
         }
+        // The text the changes go on, as the document read it: the same length, or the file
+        // is not what the document holds and the changes must start from a copy.
+        const ReadResult read = DecodeDocument(file.bytes, TextForm::Utf8WhenPossible);
+        const QByteArray decoded = read.utf8.isEmpty() ? read.text.toUtf8() : read.utf8;
+        if (!read.ok || decoded.size() != baseBytes) {
+            *error = Text("The document's file reads otherwise than the document.");
+            return false;
+        }
+        blocks = BlockSumBytes(SumBlocks(decoded, BlockSizeFor(decoded.size())));
         base = "file " + QByteArray::number(baseBytes) + ' ' + QByteArray::number(file.bytes.size())
-               + ' ' + Hex(Sum(0, file.bytes));
+               + ' ' + Hex(Sum(0, file.bytes)) + ' '
+               + QByteArray::number(BlockSizeFor(decoded.size())) + ' '
+               + QByteArray::number(blocks.size() / 16) + ' ' + Hex(Sum(0, blocks));
     } else {
         qint64 bytes = 0;
         Summer summer;
@@ -416,7 +635,9 @@ bool WriteRecoveryCopy(const RecoveryCopy &copy, const std::vector<QByteArray> &
     }
     const QByteArray header = Header(copy, base);
     std::vector<QByteArray> pieces{header};
-    if (!copy.onFile)
+    if (copy.onFile)
+        pieces.push_back(blocks);
+    else
         pieces.insert(pieces.end(), text.begin(), text.end());
     if (!privatefile::WriteWhole(copy.file, pieces, error))
         return false;

@@ -41,10 +41,20 @@ struct RecoveryChange {
 // says so in problem, one whose last changes are damaged or cut short in lostChanges. Only a
 // file of this user's is read, never through a link.
 RecoveryCopy ReadRecoveryCopy(const QString &file);
+// How a text was recovered whose changes started on the document's file, when that file
+// changed or went since: the changes were put back on what the file holds now.
+struct RebuiltText {
+    bool onChangedFile = false;
+    int placedNear = 0;    // changes made where the file is no longer as it was, put near
+    diskfile::Stamp stamp; // the file the changes were put back on, as it is now
+};
+
 // The text with every readable change made, checked against the sums the file carries; false
-// and a reason when it cannot be had (the copy is damaged, the document's file it starts from
-// changed or went).
-bool ReadRecoveredText(const RecoveryCopy &copy, QByteArray *utf8, QString *problem);
+// and a reason when it cannot be had (the copy is damaged). Changes that started on the
+// document's file when it has changed or gone since go on what it holds now: exactly where the
+// file is as it was, near where it is not; rebuilt says so.
+bool ReadRecoveredText(const RecoveryCopy &copy, QByteArray *utf8, QString *problem,
+                       RebuiltText *rebuilt = nullptr);
 
 // Starts copy.file anew, private to this user and whole or not at all: the description, then
 // text, a copy of the document's text. With copy.onFile the text is instead the document's file

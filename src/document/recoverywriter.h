@@ -26,12 +26,13 @@ public:
             m_chains[copy.file] = chain;
             if (!replaces.isEmpty() && replaces != copy.file)
                 QFile::remove(replaces);
+            Q_EMIT written(copy.file);
         } else {
             m_chains.erase(copy.file);
             if (copy.onFile)
-                Q_EMIT fileRefused(copy.file); // its file changed meanwhile: a copy is needed
+                Q_EMIT fileRefused(copy.file); // its file is not the text's: a copy is needed
             else
-                Q_EMIT failed(error);
+                Q_EMIT failed(copy.file, error);
         }
         Q_EMIT done();
     }
@@ -42,10 +43,14 @@ public:
         const auto chain = m_chains.find(file);
         QString error;
         // A file that could not be started takes nothing until it is started again.
-        if (chain != m_chains.end()
-            && !AppendRecoveryChanges(file, &chain->second, changes, caret, changed, &error)) {
-            m_chains.erase(chain);
-            Q_EMIT failed(error);
+        if (chain != m_chains.end()) {
+            if (AppendRecoveryChanges(file, &chain->second, changes, caret, changed, &error)) {
+                Q_EMIT written(file);
+            } else {
+                // What was written of them may be cut short: the file starts again.
+                m_chains.erase(chain);
+                Q_EMIT failed(file, error);
+            }
         }
         Q_EMIT done();
     }
@@ -59,8 +64,12 @@ public:
 
 Q_SIGNALS:
     void done();
-    void failed(const QString &error);
-    // A file that was to start from the document's file did not: that file changed.
+    // file is on disk as asked, or could not be written and takes nothing more until it is
+    // started again.
+    void written(const QString &file);
+    void failed(const QString &file, const QString &error);
+    // A file that was to start from the document's file did not (that file changed, or does
+    // not read as the document's text, or the start could not be written): a copy is needed.
     void fileRefused(const QString &file);
 
 private:

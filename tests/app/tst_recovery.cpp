@@ -1,5 +1,6 @@
 #include "app/frmrecover.h"
 #include "app/mdiform1.h"
+#include "app/texteditfrm.h"
 #include "document/document.h"
 #include "document/documentfile.h"
 #include "document/orphanedcopies.h"
@@ -9,6 +10,7 @@
 #include "document/recovery.h"
 #include "editor/documenteditor.h"
 #include "editor/editor.h"
+#include "filesizelimit.h"
 #include "recoverysession.h"
 #include "scriptedconversation.h"
 
@@ -120,7 +122,10 @@ private Q_SLOTS:
     void lastChangeCutAnywhere();
     void damagedChangeStopsThere();
     void partlyReadFileIsRecoveredAndTold();
-    void baseFileChangedOnDisk();
+    void changesGoBackOnAChangedFile_data();
+    void changesGoBackOnAChangedFile();
+    void fileChangedWhileTyping_data();
+    void fileChangedWhileTyping();
     void filesArePrivate();
     void plantedLinksAreNotFollowed();
     void anotherUsersFileIsNotRead();
@@ -134,6 +139,12 @@ private Q_SLOTS:
     void fileDocumentWritesOnlyItsChanges();
     void compactionWhileTypingGoesOn();
     void aChangeWhileCopyingIsNotLost();
+    void recoveredTextStaysChanged_data();
+    void recoveredTextStaysChanged();
+    void fullDiskStopsCopiesUntilThereIsRoom();
+    void everyPartIsChecked_data();
+    void everyPartIsChecked();
+    void killedThenFileChanged();
     void unwritableFolderIsToldOnce();
     void killedWhileStartingAgain();
     void killedSessionIsRecovered_data();
@@ -325,34 +336,147 @@ void TestRecovery::partlyReadFileIsRecoveredAndTold()
     app.talk.messages.clear();
 }
 
-// Changes made to a document's file cannot be put back on another content of that file.
-void TestRecovery::baseFileChangedOnDisk()
+// The page the file-change tests start from: 200 lines, CR LF.
+QByteArray LinesPage()
 {
+    QByteArray page;
+    for (int line = 0; line < 200; ++line)
+        page += "<P>line " + QByteArray::number(line) + " of the page</P>\r\n";
+    return page;
+}
+
+void TestRecovery::changesGoBackOnAChangedFile_data()
+{
+    QTest::addColumn<QByteArray>("now");   // the file after the changes; empty: gone
+    QTest::addColumn<QString>("expected"); // the text recovered; empty: only what was typed
+    QTest::addColumn<bool>("placedNear");  // some changes could not go where they were
+    const QString edited
+        = QString::fromLatin1(LinesPage())
+              .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+              .replace(QStringLiteral("line 100 of"), QStringLiteral("line 100 TYPED of"))
+              .replace(QStringLiteral("line 150 of the page"), QStringLiteral("line 150"))
+              .chopped(1);
+    QByteArray appended = LinesPage() + "<P>added</P>\r\n";
+    QTest::newRow("a line appended")
+        << appended << edited + QStringLiteral("\n<P>added</P>") << false;
+    QByteArray rewritten = LinesPage().replace("line 3 of", "LINE 3 of");
+    QTest::newRow("a word rewritten before the changes")
+        << rewritten
+        << QString(edited).replace(QStringLiteral("line 3 of"), QStringLiteral("LINE 3 of"))
+        << false;
+    QByteArray deleted = LinesPage();
+    deleted.remove(deleted.indexOf("<P>line 10 "),
+                   deleted.indexOf("<P>line 20 ") - deleted.indexOf("<P>line 10 "));
+    QString deletedText = edited;
+    deletedText.remove(deletedText.indexOf(QStringLiteral("<P>line 10 ")),
+                       deletedText.indexOf(QStringLiteral("<P>line 20 "))
+                           - deletedText.indexOf(QStringLiteral("<P>line 10 ")));
+    QTest::newRow("lines deleted before the changes") << deleted << deletedText << false;
+    QByteArray after = LinesPage().replace("line 190 of", "line 190, changed, of");
+    QTest::newRow("a line rewritten after the changes")
+        << after
+        << QString(edited).replace(QStringLiteral("line 190 of"),
+                                   QStringLiteral("line 190, changed, of"))
+        << false;
+    QTest::newRow("written anew") << QByteArray("<P>another page</P>\r\n") << QString() << true;
+    QTest::newRow("gone") << QByteArray() << QString() << true;
+}
+
+// Changes that started on the document's file, when the file changes while no program watches
+// it: put back on what the file holds now, exactly where the file is as it was, the rest near;
+// what was typed is never lost.
+void TestRecovery::changesGoBackOnAChangedFile()
+{
+    QFETCH(QByteArray, now);
+    QFETCH(QString, expected);
+    QFETCH(bool, placedNear);
     const QString page = m_dir->filePath(QStringLiteral("page.htm"));
-    QVERIFY(WriteFile(page, "<P>one</P>\r\n"));
+    QVERIFY(WriteFile(page, LinesPage()));
+    const ReadResult read = ReadDocumentFile(page, kMaxDocumentBytes, TextForm::Utf8WhenPossible);
     RecoveryCopy copy;
     copy.file = QDir(folder()).filePath(QStringLiteral("gone-1.recovery"));
     copy.path = page;
-    copy.stamp = diskfile::StampOf(page);
+    copy.format = read.format;
+    copy.stamp = read.stamp;
     copy.onFile = true;
     quint64 chain = 0;
     QString error;
-    QVERIFY(WriteRecoveryCopy(copy, {}, &error, &chain, 10));
-    QVERIFY(AddChanges(copy, chain, {{3, 3, "two"}}));
+    QVERIFY2(WriteRecoveryCopy(copy, {}, &error, &chain, read.utf8.size()), qPrintable(error));
+    const qint64 typedAt = read.utf8.indexOf("line 100 ") + 9;
+    QVERIFY(AddChanges(copy, chain, {{typedAt, 0, "TYPED "}}));
+    // In the text as it is after the typing before it.
+    const qint64 cutAt = read.utf8.indexOf("line 150 of the page") + 8 + 6;
+    QVERIFY(AddChanges(copy, chain, {{cutAt, 12, {}}}));
     QByteArray replayed;
     QVERIFY(ReadRecoveredText(ReadRecoveryCopy(copy.file), &replayed, &error));
-    QCOMPARE(replayed, QByteArray("<P>two</P>"));
-    for (const QByteArray &now : {QByteArray("<P>six</P>\r\n"), QByteArray("<P>longer</P>")}) {
+    QVERIFY(replayed.contains("<P>line 150</P>"));
+
+    if (now.isEmpty())
+        QVERIFY(QFile::remove(page));
+    else
         QVERIFY(WriteFile(page, now));
-        const RecoveryCopy back = ReadRecoveryCopy(copy.file);
-        QVERIFY(back.fileChangedSince());
-        QVERIFY(!ReadRecoveredText(back, &replayed, &error));
-        QVERIFY2(error.contains(QStringLiteral("changed")), qPrintable(error));
-        QVERIFY(replayed.isEmpty());
-    }
+    const RecoveryCopy back = ReadRecoveryCopy(copy.file);
+    QCOMPARE(back.problem, QString());
+    QVERIFY(back.fileChangedSince());
+    RebuiltText rebuilt;
+    QVERIFY2(ReadRecoveredText(back, &replayed, &error, &rebuilt), qPrintable(error));
+    QVERIFY(rebuilt.onChangedFile);
+    QCOMPARE(rebuilt.placedNear > 0, placedNear);
+    QVERIFY(rebuilt.stamp == diskfile::StampOf(page));
+    if (expected.isEmpty())
+        QVERIFY2(replayed.contains("TYPED "), replayed.constData());
+    else
+        QCOMPARE(QString::fromUtf8(replayed), expected);
+
     // A file whose stamp is no longer the document's is no start for changes.
     copy.file = QDir(folder()).filePath(QStringLiteral("gone-2.recovery"));
-    QVERIFY(!WriteRecoveryCopy(copy, {}, &error, &chain, 10));
+    QVERIFY(!WriteRecoveryCopy(copy, {}, &error, &chain, read.utf8.size()));
+}
+
+void TestRecovery::fileChangedWhileTyping_data()
+{
+    QTest::addColumn<QByteArray>("now");
+    QTest::newRow("a line appended") << LinesPage() + "<P>added</P>\r\n";
+    QTest::newRow("a word rewritten") << LinesPage().replace("line 7 of", "line 7 in");
+    QTest::newRow("replaced whole") << QByteArray("<P>other</P>\n");
+    QTest::newRow("the same bytes written again") << LinesPage();
+}
+
+// While the program runs, a change of the file that a document's copy starts on makes the copy
+// start again from the text at once: it never depends on bytes that are gone.
+void TestRecovery::fileChangedWhileTyping()
+{
+    QFETCH(QByteArray, now);
+    const QString page = m_dir->filePath(QStringLiteral("page.htm"));
+    QVERIFY(WriteFile(page, LinesPage()));
+    RecoveryKeeper keeper(folder());
+    std::unique_ptr<Editor> editor = CreateDocumentEditor();
+    Document document(*editor);
+    keeper.watch(document);
+    document.load(page, ReadDocumentFile(page, kMaxDocumentBytes, TextForm::Utf8WhenPossible));
+    editor->setCaret(editor->length() / 2);
+    QTest::keyClicks(editor->widget(), QStringLiteral("typed text"));
+    QVERIFY(keeper.waitUntilWritten(10000));
+    QCOMPARE(CopiesIn(folder()).size(), 1);
+    const QString file = QDir(folder()).filePath(CopiesIn(folder()).first());
+    QVERIFY(ReadRecoveryCopy(file).onFile);
+
+    // Rewritten in place, as a program that truncates and writes does: the same inode.
+    QFile rewrite(page);
+    QVERIFY(rewrite.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(rewrite.write(now), now.size());
+    rewrite.close();
+    QTRY_VERIFY_WITH_TIMEOUT(!ReadRecoveryCopy(file).onFile, 5000);
+    QVERIFY(keeper.waitUntilWritten(10000));
+    QByteArray text;
+    QString problem;
+    QVERIFY2(ReadRecoveredText(ReadRecoveryCopy(file), &text, &problem), qPrintable(problem));
+    QCOMPARE(QString::fromUtf8(text), editor->text());
+    // And the typing that follows goes on the copy.
+    QTest::keyClicks(editor->widget(), QStringLiteral(" more"));
+    QVERIFY(keeper.waitUntilWritten(10000));
+    QVERIFY(ReadRecoveredText(ReadRecoveryCopy(file), &text, &problem));
+    QCOMPARE(QString::fromUtf8(text), editor->text());
 }
 
 // Under a umask that lets others read, the recovery folder is made 0700 (an existing one is
@@ -566,7 +690,10 @@ void TestRecovery::tooLargeCopyIsNotOpened()
     QVERIFY(file.open(QIODevice::ReadWrite));
     QByteArray bytes = file.readAll();
     const qint64 size = kMaxDocumentBytes + 1;
+    // A header of the kind that carries no check of its own, so that it can be edited here.
+    bytes.replace("quelm recovery 3", "quelm recovery 2");
     bytes.replace("base copy 1 ", "base copy " + QByteArray::number(size) + ' ');
+    bytes.remove(bytes.indexOf("\ncheck "), bytes.indexOf("\n\n") - bytes.indexOf("\ncheck "));
     file.resize(0);
     file.write(bytes.left(bytes.indexOf("\n\n") + 2));
     QVERIFY(file.resize(file.size() + size)); // sparse: nothing is written
@@ -629,7 +756,9 @@ void TestRecovery::fileDocumentWritesOnlyItsChanges()
     QVERIFY(keeper.waitUntilWritten(10000));
     QCOMPARE(CopiesIn(folder()).size(), 1);
     const QString file = QDir(folder()).filePath(CopiesIn(folder()).first());
-    QVERIFY2(QFileInfo(file).size() < 4096, qPrintable(QString::number(QFileInfo(file).size())));
+    // The changes and the sums of the file's blocks, a small part of the text.
+    QVERIFY2(QFileInfo(file).size() < editor->text().size() / 50,
+             qPrintable(QString::number(QFileInfo(file).size())));
     const RecoveryCopy copy = ReadRecoveryCopy(file);
     QVERIFY(copy.onFile);
     QByteArray text;
@@ -706,6 +835,218 @@ void TestRecovery::aChangeWhileCopyingIsNotLost()
     QVERIFY(ReadRecoveredText(ReadRecoveryCopy(QDir(folder()).filePath(copies.first())), &text,
                               &problem));
     QVERIFY(QString::fromUtf8(text) == editor->text());
+}
+
+void TestRecovery::recoveredTextStaysChanged_data()
+{
+    QTest::addColumn<bool>("untitled");
+    QTest::addColumn<bool>("longLine");
+    QTest::newRow("a file's") << false << false;
+    QTest::newRow("untitled") << true << false;
+    QTest::newRow("a file's, one long line") << false << true;
+    QTest::newRow("untitled, one long line") << true << true;
+}
+
+// A recovered text is not its file's: a letter typed and undone, or redone and typed on, leaves
+// the document changed, and its copy holds the text, not changes to the file.
+void TestRecovery::recoveredTextStaysChanged()
+{
+    QFETCH(bool, untitled);
+    QFETCH(bool, longLine);
+    const QString page = m_dir->filePath(QStringLiteral("page.htm"));
+    QVERIFY(WriteFile(page, "<P>On disk</P>\r\n"));
+    const QString recovered = longLine ? QStringLiteral("<P>").repeated(40000)
+                                       : QStringLiteral("<P>Recovered text</P>");
+    RecoveryCopy copy;
+    copy.file = QDir(folder()).filePath(QStringLiteral("gone-1.recovery"));
+    if (!untitled) {
+        copy.path = page;
+        copy.stamp = diskfile::StampOf(page);
+    }
+    QString error;
+    QVERIFY(WriteRecoveryCopy(copy, {recovered.toUtf8()}, &error));
+
+    AppFixture app;
+    RecoveryKeeper keeper(folder());
+    app.frame->setRecovery(&keeper);
+    frmRecover *offer = OfferRecovery(*app.frame, keeper, app.frame.get());
+    QVERIFY(offer);
+    offer->findChild<QPushButton *>(QStringLiteral("cmdRecover"))->click();
+    Document *document = app.frame->activeDocument();
+    QVERIFY(document);
+    QCOMPARE(document->editor().text(), recovered);
+    QVERIFY(document->isModified());
+    QVERIFY(keeper.waitUntilWritten(10000));
+    QSignalSpy told(document, &Document::modifiedChanged);
+
+    document->editor().setCaret(3);
+    QTest::keyClicks(document->editor().widget(), QStringLiteral("x"));
+    QVERIFY(document->isModified());
+    document->editor().undo();
+    QCOMPARE(document->editor().text(), recovered);
+    QVERIFY(document->isModified());
+    QVERIFY(told.isEmpty());
+    QCOMPARE(app.active()->statusText(), QStringLiteral("Text Has Changed"));
+    QVERIFY(keeper.waitUntilWritten(10000));
+    const QStringList copies = CopiesIn(folder());
+    QCOMPARE(copies.size(), 1);
+    QByteArray text;
+    QVERIFY(ReadRecoveredText(ReadRecoveryCopy(QDir(folder()).filePath(copies[0])), &text, &error));
+    QCOMPARE(QString::fromUtf8(text), recovered);
+
+    document->editor().redo();
+    QTest::keyClicks(document->editor().widget(), QStringLiteral("yz"));
+    QVERIFY(keeper.waitUntilWritten(10000));
+    const RecoveryCopy now = ReadRecoveryCopy(QDir(folder()).filePath(CopiesIn(folder()).value(0)));
+    QVERIFY(!now.onFile);
+    QVERIFY(ReadRecoveredText(now, &text, &error));
+    QCOMPARE(QString::fromUtf8(text), document->editor().text());
+
+    // Closing asks, and a save ends it: from then on Undo may reach the saved text.
+    app.talk.answer(QMessageBox::Cancel);
+    QVERIFY(!app.active()->close());
+    QCOMPARE(app.talk.messages.size(), 1);
+    app.talk.messages.clear();
+    if (!untitled) {
+        QVERIFY(document->save(page).ok);
+        QVERIFY(!document->isModified());
+        QTest::keyClicks(document->editor().widget(), QStringLiteral("w"));
+        document->editor().undo();
+        QVERIFY(!document->isModified());
+    }
+    app.frame->setRecovery(nullptr);
+}
+
+// A full disk: copies stop and the user is told, at the start (before the frame is there) as
+// later; once there is room again every changed document's copy starts again, and the user is
+// told that too.
+void TestRecovery::fullDiskStopsCopiesUntilThereIsRoom()
+{
+    AppFixture app;
+    std::unique_ptr<RecoveryKeeper> keeper;
+    Document *document = nullptr;
+    {
+        FileSizeLimit full(0);
+        keeper = std::make_unique<RecoveryKeeper>(folder());
+        QCoreApplication::processEvents(); // as the splash window shows: no frame listens yet
+        app.frame->setRecovery(keeper.get());
+        document = &app.newWindow()->document();
+        QTest::keyClicks(document->editor().widget(), QStringLiteral("typed on a full disk"));
+        QVERIFY(keeper->waitUntilWritten(10000));
+        QTRY_COMPARE(app.talk.messages.size(), 1);
+        QVERIFY(app.talk.messages[0].text.contains(QStringLiteral("cannot be kept")));
+        QVERIFY(CopiesIn(folder()).isEmpty());
+    }
+    auto copyOfTheText = [&] {
+        const QStringList copies = CopiesIn(folder());
+        QByteArray text;
+        QString problem;
+        return copies.size() == 1
+               && ReadRecoveredText(ReadRecoveryCopy(QDir(folder()).filePath(copies[0])), &text,
+                                    &problem)
+               && QString::fromUtf8(text) == document->editor().text();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(copyOfTheText(), 20000);
+    QTRY_COMPARE(app.talk.messages.size(), 2);
+    QVERIFY(app.talk.messages[1].text.contains(QStringLiteral("kept again")));
+
+    {
+        FileSizeLimit full(0);
+        QTest::keyClicks(document->editor().widget(), QStringLiteral(", then full again"));
+        QTRY_COMPARE_WITH_TIMEOUT(app.talk.messages.size(), 3, 10000);
+        QVERIFY(app.talk.messages[2].text.contains(QStringLiteral("cannot be kept")));
+        QTest::keyClicks(document->editor().widget(), QStringLiteral(" and typed on"));
+        QVERIFY(keeper->waitUntilWritten(10000));
+        QVERIFY(!copyOfTheText());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(copyOfTheText(), 20000);
+    QTRY_COMPARE(app.talk.messages.size(), 4);
+    app.talk.messages.clear();
+    app.frame->setRecovery(nullptr);
+}
+
+void TestRecovery::everyPartIsChecked_data()
+{
+    QTest::addColumn<bool>("onFile");
+    QTest::newRow("a copy of the text") << false;
+    QTest::newRow("on the document's file") << true;
+}
+
+// Any byte of a recovery file changed is noticed: its header, where no change follows to check
+// it, as much as its text.
+void TestRecovery::everyPartIsChecked()
+{
+    QFETCH(bool, onFile);
+    const QString page = m_dir->filePath(QStringLiteral("page.htm"));
+    QVERIFY(WriteFile(page, "<P>caf\xc3\xa9</P>\r\n"));
+    RecoveryCopy copy;
+    copy.file = QDir(folder()).filePath(QStringLiteral("gone-1.recovery"));
+    copy.path = page;
+    copy.stamp = diskfile::StampOf(page);
+    copy.format = {TextEncoding::Windows1252, true};
+    copy.onFile = onFile;
+    QString error;
+    QVERIFY(WriteRecoveryCopy(
+        copy, onFile ? std::vector<QByteArray>() : std::vector<QByteArray>{"<P>caf\xc3\xa9</P>"},
+        &error, nullptr, 12));
+    QFile file(copy.file);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    // On the file, the block sums after the header are checked when they are needed.
+    const qsizetype checked = onFile ? whole.indexOf("\n\n") + 2 : whole.size();
+    for (qsizetype at = 0; at < checked; ++at) {
+        for (const char bit : {char(0x01), char(0x20)}) {
+            QByteArray damaged = whole;
+            damaged[at] = char(damaged[at] ^ bit);
+            QVERIFY(WriteFile(copy.file, damaged));
+            const RecoveryCopy read = ReadRecoveryCopy(copy.file);
+            QByteArray text;
+            QString problem;
+            QVERIFY2(!read.problem.isEmpty() || !ReadRecoveredText(read, &text, &problem),
+                     qPrintable(QStringLiteral("byte %1 of %2").arg(at).arg(checked)));
+        }
+    }
+}
+
+// Killed after typing into a page, the page then changed by another program before the next
+// start: the typing is recovered onto the page as it now is, and the user is told.
+void TestRecovery::killedThenFileChanged()
+{
+    const QString page = m_dir->filePath(QStringLiteral("page.htm"));
+    QVERIFY(WriteFile(page, "<HTML>\r\n<P>On disk</P>\r\n</HTML>\r\n"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), m_dir->filePath(QStringLiteral("state")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       m_dir->filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString session = QCoreApplication::applicationDirPath()
+                            + QStringLiteral("/recoverysession");
+    QProcess typing;
+    typing.setProcessEnvironment(environment);
+    typing.start(session, {QStringLiteral("type"), page});
+    QByteArray output;
+    while (!output.contains("ready\n")) {
+        QVERIFY2(typing.waitForReadyRead(30000), typing.readAllStandardError().constData());
+        output += typing.readAllStandardOutput();
+    }
+    const QList<Printed> typed = Documents(output);
+    typing.kill();
+    QVERIFY(typing.waitForFinished(10000));
+    QVERIFY(WriteFile(page, "<HTML>\r\n<P>On disk</P>\r\n</HTML>\r\n<!-- added -->\r\n"));
+
+    QProcess answering;
+    answering.setProcessEnvironment(environment);
+    answering.start(session, {QStringLiteral("answer"), QStringLiteral("cmdRecover")});
+    QVERIFY(answering.waitForFinished(30000));
+    QCOMPARE(answering.exitCode(), 0);
+    const QByteArray answered = answering.readAllStandardOutput();
+    const QList<Printed> documents = Documents(answered);
+    QCOMPARE(documents.size(), 3);
+    QCOMPARE(documents[1].path, page);
+    QCOMPARE(documents[1].text, typed[1].text + QStringLiteral("\n<!-- added -->"));
+    QVERIFY(documents[1].modified);
+    QVERIFY(answered.contains("told The files of these documents changed"));
 }
 
 void TestRecovery::unwritableFolderIsToldOnce()

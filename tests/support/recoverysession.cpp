@@ -6,7 +6,8 @@
 //                                  text, then "ready", and runs on until it is killed
 //   recoverysession answer BUTTON  offers what a session that is gone left and presses BUTTON
 //                                  (cmdRecover, cmdDiscard or cmdLater), then prints each
-//                                  document and ends
+//                                  document and ends; a message it shows is printed as "told"
+//                                  and its text, and answered OK
 //   recoverysession hangup FILE    opens FILE, types into it, prints "typed" and runs on; on
 //                                  SIGHUP or SIGTERM, when the closing question comes, prints
 //                                  "asked" and whether a copy with the document's text is on
@@ -110,6 +111,24 @@ private:
     const Document &m_document;
 };
 
+// Prints each message ("told" and its text on one line) and answers OK.
+class PrintingConversation : public Conversation
+{
+public:
+    QMessageBox::StandardButton message(QWidget *, const MessageRequest &request) override
+    {
+        std::printf("told %s\n",
+                    qPrintable(QString(request.text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+        std::fflush(stdout);
+        return QMessageBox::Ok;
+    }
+    QString fileName(QWidget *, const FileRequest &) override { return {}; }
+    bool printSetup(QWidget *, QPrinter &, bool) override { return false; }
+    void printPreview(QWidget *, QPrinter &, const std::function<void(QPrinter *)> &) override { }
+    void about(QWidget *, const AboutRequest &) override { }
+    bool chooseFont(QWidget *, QFont &) override { return false; }
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -186,6 +205,8 @@ int main(int argc, char *argv[])
     }
 
     if (args[1] == QLatin1String("answer")) {
+        PrintingConversation printing;
+        InstallConversation(&printing);
         frmRecover *offer = OfferRecovery(frame, keeper, &frame);
         std::printf("offered %d\n", offer ? 1 : 0);
         if (offer) {
