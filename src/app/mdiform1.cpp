@@ -92,6 +92,15 @@ MDIForm1::MDIForm1(const WindowProviders &providers, QWidget *parent)
     InsertPageSkeleton(createDocumentWindow(1)->document());
     updateMenus();
     fitMenuBar();
+    // A settings file that could not be used is told once, over the frame.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (const QString problem = TakeSettingsProblem(); !problem.isEmpty())
+                UserConversation().message(
+                    this, {problem, QStringLiteral("quelm"), QMessageBox::Warning});
+        },
+        Qt::QueuedConnection);
 }
 
 void MDIForm1::fitMenuBar()

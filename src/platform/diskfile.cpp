@@ -1,6 +1,7 @@
 #include "platform/diskfile.h"
 
 #include "platform/descriptor.h"
+#include "platform/privatefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -206,7 +207,7 @@ void syncFolder(const QString &folder)
 // A new file beside the old one takes its name once complete. Sets fallBack and writes nothing
 // when the new file could not have the old one's owner, group and mode.
 WriteOutcome replace(const QString &target, const struct stat *old, const Producer &produce,
-                     bool &fallBack)
+                     Readers readers, bool &fallBack)
 {
     WriteOutcome outcome;
     outcome.method = WriteMethod::Replaced;
@@ -230,7 +231,17 @@ WriteOutcome replace(const QString &target, const struct stat *old, const Produc
         outcome.error = cause(error);
         return outcome;
     };
-    if (old) {
+    if (readers == Readers::OwnerOnly) {
+        // The user's alone, whatever the old file or the umask allowed (an access control
+        // list of the old one included).
+        struct stat made;
+        if (::fchmod(fd.get(), 0600) != 0 || ::fstat(fd.get(), &made) != 0)
+            return giveUp(errno);
+        if (old && (made.st_uid != old->st_uid || made.st_gid != old->st_gid)) {
+            fallBack = true;
+            return giveUp(EPERM);
+        }
+    } else if (old) {
         const mode_t wanted = old->st_mode & 07777;
         auto sameOwner = [&](const struct stat &made) {
             return made.st_uid == old->st_uid && made.st_gid == old->st_gid;
@@ -292,7 +303,7 @@ bool writeRecord(const QString &record, const QString &target)
 
 // Rewrites the old file itself, after keeping a copy of its content; a failure puts the old
 // content back.
-WriteOutcome rewriteInPlace(const QString &target, const Producer &produce)
+WriteOutcome rewriteInPlace(const QString &target, const Producer &produce, Readers readers)
 {
     WriteOutcome outcome;
     outcome.method = WriteMethod::InPlace;
@@ -303,8 +314,21 @@ WriteOutcome rewriteInPlace(const QString &target, const Producer &produce)
         return outcome;
     }
 
+    if (readers == Readers::OwnerOnly && (old.st_mode & 077) != 0
+        && ::fchmod(fd.get(), old.st_mode & 07700) != 0) {
+        outcome.error = cause(errno);
+        return outcome;
+    }
     const QString folder = backupFolder();
-    QDir().mkpath(folder);
+    // The old content is the user's alone while it waits here.
+    const privatefile::Folder prepared = privatefile::Prepare(folder,
+                                                              privatefile::InTheWay::Refuse);
+    if (!prepared.ok) {
+        outcome.error = tr("The file has to be rewritten in place, and no copy of its old "
+                           "content could be kept first (%1), so it was left as it was.")
+                            .arg(prepared.error);
+        return outcome;
+    }
     QByteArray copyName = QFile::encodeName(
         folder + QLatin1Char('/') + QString::number(QCoreApplication::applicationPid())
         + QLatin1Char('-') + QFileInfo(target).fileName().left(40) + QStringLiteral("-XXXXXX"));
@@ -496,7 +520,7 @@ ReadBytes ReadRegularFile(const QString &path, qint64 maxBytes)
     return result;
 }
 
-WriteOutcome WriteFile(const QString &path, const Producer &produce)
+WriteOutcome WriteFile(const QString &path, const Producer &produce, Readers readers)
 {
     const QString target = resolved(path);
     struct stat old;
@@ -521,11 +545,11 @@ WriteOutcome WriteFile(const QString &path, const Producer &produce)
                                         == 0);
     if (replaceable) {
         bool fallBack = false;
-        WriteOutcome outcome = replace(target, exists ? &old : nullptr, produce, fallBack);
+        WriteOutcome outcome = replace(target, exists ? &old : nullptr, produce, readers, fallBack);
         if (!fallBack)
             return outcome;
     }
-    return rewriteInPlace(target, produce);
+    return rewriteInPlace(target, produce, readers);
 }
 
 void UseBackupFolder(const QString &folder)
@@ -557,20 +581,35 @@ QList<InterruptedSave> InterruptedSaves()
 {
     QList<InterruptedSave> saves;
     const QDir dir(backupFolder());
+    // A record another account could have put there would write its content into the user's
+    // files: only a folder that no one else may write is looked in.
+    struct stat folder;
+    if (::lstat(QFile::encodeName(dir.path()).constData(), &folder) != 0 || !S_ISDIR(folder.st_mode)
+        || folder.st_uid != ::geteuid() || (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return saves;
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
     for (const QString &name : names) {
         if (name.endsWith(kRecordSuffix) || !processGone(pidIn(name)))
             continue;
         const QString copy = dir.filePath(name);
         const QString record = copy + kRecordSuffix;
-        QFile in(record);
-        if (!in.exists()) {
+        if (!privatefile::IsOwn(copy))
+            continue;
+        struct stat st;
+        if (::lstat(QFile::encodeName(record).constData(), &st) != 0 && errno == ENOENT) {
             // Done with, or kept aside (those carry no number of a program).
             QFile::remove(copy);
             continue;
         }
-        if (!in.open(QIODevice::ReadOnly))
+        QString why;
+        const int fd = privatefile::OpenOwn(record, &why);
+        QFile in;
+        if (fd < 0)
             continue;
+        if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            continue;
+        }
         const QList<QByteArray> lines = in.read(64 * 1024).split('\n');
         const QList<QByteArray> identity = lines.value(2).split(' ');
         if (lines.value(0) != kRecordMagic || lines.value(1).isEmpty() || identity.size() != 2)
@@ -583,8 +622,12 @@ QList<InterruptedSave> InterruptedSaves()
 
 bool PutBack(const InterruptedSave &save, QString *error)
 {
-    QFile copy(save.copy);
-    if (!copy.open(QIODevice::ReadOnly)) {
+    QFile copy;
+    const int copyFd = privatefile::OpenOwn(save.copy, error);
+    if (copyFd < 0)
+        return false;
+    if (!copy.open(copyFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(copyFd);
         *error = copy.errorString();
         return false;
     }

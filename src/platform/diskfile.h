@@ -75,14 +75,20 @@ struct WriteOutcome {
 // file, a group or an attribute that cannot be kept, more than one link) the file is rewritten in
 // place after a copy of its old content is kept in the backup folder; a failure then puts the old
 // content back. Either way a failed save leaves the old content whole.
-WriteOutcome WriteFile(const QString &path, const Producer &produce);
+// Who may read the file written: whoever could read the old one (a new file as the umask says),
+// or only its user (0600 whatever the umask), for files that hold the user's settings.
+enum class Readers { AsBefore, OwnerOnly };
+WriteOutcome WriteFile(const QString &path, const Producer &produce,
+                       Readers readers = Readers::AsBefore);
 
 // Where copies of old content wait while a file is rewritten in place: the user's cache folder
 // unless set here (tests); empty goes back.
 void UseBackupFolder(const QString &folder);
 
 // A rewrite in place that a program ended before it was done (killed, or a power cut): the
-// file may hold part of the new content; the copy holds its content from before.
+// file may hold part of the new content; the copy holds its content from before. The backup
+// folder is the user's alone (0700); a record or copy is taken only when it, its copy and the
+// folder are the user's, the folder writable by no one else, and neither is a link.
 struct InterruptedSave {
     QString target;     // the file that was being rewritten
     QString copy;       // its content from before the save

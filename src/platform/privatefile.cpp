@@ -42,7 +42,7 @@ bool MakeOne(const QByteArray &name)
 
 } // namespace
 
-Folder Prepare(const QString &folder)
+Folder Prepare(const QString &folder, InTheWay inTheWay)
 {
     Folder result;
     const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
@@ -59,6 +59,10 @@ Folder Prepare(const QString &folder)
     }
     const QByteArray name = QFile::encodeName(clean);
     struct stat st;
+    if (::lstat(name.constData(), &st) == 0 && !IsOwnFolder(st) && inTheWay == InTheWay::Refuse) {
+        result.error = Text("%1 is not a folder of yours.").arg(QDir::toNativeSeparators(clean));
+        return result;
+    }
     if (::lstat(name.constData(), &st) == 0 && !IsOwnFolder(st)) {
         // Not ours to use: moved aside as it is, never followed.
         const QString aside = clean + QStringLiteral(".aside-")
@@ -82,6 +86,19 @@ Folder Prepare(const QString &folder)
     }
     result.ok = true;
     return result;
+}
+
+bool MakeFolders(const QString &folder)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QStringList parts = clean.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString path;
+    for (const QString &part : parts) {
+        path += QLatin1Char('/') + part;
+        if (!MakeOne(QFile::encodeName(path)))
+            return false;
+    }
+    return true;
 }
 
 bool IsOwn(const QString &path)

@@ -17,8 +17,14 @@ struct Folder {
 };
 // Makes folder, and its missing parents, 0700; an existing folder of this user is narrowed to
 // 0700. A link or anything not this user's folder in its place is renamed aside (itself, not
-// what it points to) and a new folder made.
-Folder Prepare(const QString &folder);
+// what it points to) and a new folder made, or with Refuse left as it is, and the folder is not
+// to be used.
+enum class InTheWay { MoveAside, Refuse };
+Folder Prepare(const QString &folder, InTheWay inTheWay = InTheWay::MoveAside);
+
+// Makes folder and its missing parents 0700 whatever the umask; what is there already stays as
+// it is (a link to a folder of the user's own is the user's choice). False when it cannot be.
+bool MakeFolders(const QString &folder);
 
 // Whether path is itself a regular file of this user (not a link to one).
 bool IsOwn(const QString &path);

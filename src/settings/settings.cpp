@@ -151,6 +151,11 @@ SettingsChanges &SettingsChanges::instance()
     return changes;
 }
 
+QString TakeSettingsProblem()
+{
+    return store().takeProblem();
+}
+
 int SettingsFileWrites()
 {
     return store().writeCount();

@@ -60,6 +60,10 @@ public:
     SettingsBatch &operator=(const SettingsBatch &) = delete;
 };
 
+// That the settings file could not be used and where the old one is kept, as a sentence for
+// the user; once, empty afterwards and when it could be used.
+QString TakeSettingsProblem();
+
 // How often the settings file has been written since it was chosen (the benchmark and tests
 // watch that a command writes it once).
 int SettingsFileWrites();

@@ -1,6 +1,7 @@
 #include "settings/store.h"
 
 #include "platform/diskfile.h"
+#include "platform/privatefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -70,6 +71,18 @@ void SettingsStore::warnAbout(FileState state, const QString &problem)
     if (state == FileState::Broken) {
         qWarning("quelm: cannot use the settings file %s (%s); using the defaults",
                  qPrintable(native(m_path)), qPrintable(problem));
+        // Kept aside now, so that the user can be told where it is.
+        const QString kept = keepCopy();
+        m_problem = kept.isEmpty()
+                        ? QCoreApplication::translate(
+                              "Settings", "The settings file %1 cannot be used (%2). quelm "
+                                          "starts with its default settings.")
+                              .arg(native(m_path), problem)
+                        : QCoreApplication::translate(
+                              "Settings", "The settings file %1 cannot be used (%2). quelm "
+                                          "starts with its default settings; the old file is "
+                                          "kept as %3.")
+                              .arg(native(m_path), problem, native(kept));
     } else if (state == FileState::Damaged) {
         qWarning("quelm: in the settings file %s %s; they are skipped", qPrintable(native(m_path)),
                  qPrintable(problem));
@@ -133,7 +146,9 @@ void SettingsStore::commit()
 {
     if (m_steps.isEmpty())
         return;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // The folder and the file are the user's alone: the file names the viewer program that
+    // quelm runs, and holds what the user searched for.
+    privatefile::MakeFolders(QFileInfo(m_path).absolutePath());
     QLockFile lock(m_path + QLatin1String(".lock"));
     if (!lock.tryLock(m_lockWaitMs)) {
         qWarning("quelm: settings are not saved yet: the settings file %s is locked (%s)",
@@ -153,7 +168,7 @@ void SettingsStore::commit()
         step(result);
     const bool unchanged = state == FileState::Good && result.serialize() == onDisk.serialize();
     if (!unchanged) {
-        if ((state == FileState::Broken || state == FileState::Damaged) && !keepCopy())
+        if ((state == FileState::Broken || state == FileState::Damaged) && keepCopy().isEmpty())
             return;
         if (!writeFile(result))
             return;
@@ -163,8 +178,12 @@ void SettingsStore::commit()
     m_steps.clear();
 }
 
-bool SettingsStore::keepCopy()
+QString SettingsStore::keepCopy()
 {
+    // Once for each file found unusable.
+    const diskfile::Stamp now = diskfile::StampOf(m_path);
+    if (now.exists && now == m_kept)
+        return m_keptAs;
     // Earlier copies stay: each gets a number of its own.
     QString keep = m_path + QLatin1String(".broken");
     for (int n = 2; QFileInfo::exists(keep) || QFileInfo(keep).isSymLink(); ++n)
@@ -190,18 +209,21 @@ bool SettingsStore::keepCopy()
     if (!kept) {
         qWarning("quelm: settings are not saved: %s cannot be read or kept aside",
                  qPrintable(native(m_path)));
-        return false;
+        return {};
     }
     qWarning("quelm: the settings file was not wholly usable; it is kept as %s",
              qPrintable(native(keep)));
-    return true;
+    m_kept = diskfile::StampOf(m_path);
+    m_keptAs = keep;
+    return keep;
 }
 
 bool SettingsStore::writeFile(const IniData &data)
 {
     const QByteArray bytes = data.serialize();
     const diskfile::WriteOutcome written = diskfile::WriteFile(
-        m_path, [&](const diskfile::Sink &write) { return write(bytes); });
+        m_path, [&](const diskfile::Sink &write) { return write(bytes); },
+        diskfile::Readers::OwnerOnly);
     if (!written.ok) {
         qWarning("quelm: cannot write the settings file %s (%s)", qPrintable(native(m_path)),
                  qPrintable(written.error));

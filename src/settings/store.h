@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/diskfile.h"
 #include "settings/inifile.h"
 
 #include <QList>
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 // The per-user settings file of one application name. Reads come from memory. Changes are
 // kept as steps and written under the file's lock: the file is read again, the steps are
@@ -14,9 +16,9 @@
 // other's changes. Without the lock nothing is written; the steps wait for the next write.
 // Inside a batch the file is read once at the start and written once at the end.
 //
-// A file that is not a settings file at all gives defaults and one warning; one with lines that
-// cannot be read keeps every line that can. Either is copied aside (as "<file>.broken", then
-// "<file>.broken.2", ...) before the first real change replaces it.
+// A file that is not a settings file at all gives defaults and one warning, and is copied aside
+// at once (as "<file>.broken", then "<file>.broken.2", ...); one with lines that cannot be read
+// keeps every line that can, and is copied aside before the first real change replaces it.
 class SettingsStore
 {
 public:
@@ -57,12 +59,17 @@ public:
     // How often this store has written its file.
     int writeCount() const { return m_writes; }
 
+    // That the file could not be used at all, and where it was kept: a sentence for the user,
+    // given once (empty when there is nothing to tell).
+    QString takeProblem() { return std::exchange(m_problem, QString()); }
+
 private:
     enum class FileState { Good, Missing, Damaged, Broken };
     FileState readFile(IniData &into, QString &problem) const;
     void warnAbout(FileState state, const QString &problem);
     void commit();
-    bool keepCopy();
+    // Keeps the file as it is aside; the name it is kept under, or empty when it cannot be.
+    QString keepCopy();
     bool writeFile(const IniData &data);
 
     QString m_path;
@@ -72,4 +79,7 @@ private:
     QList<Step> m_steps;
     int m_batchDepth = 0;
     int m_writes = 0;
+    QString m_problem;
+    diskfile::Stamp m_kept; // the unusable file last kept aside, as it was then
+    QString m_keptAs;
 };

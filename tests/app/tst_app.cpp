@@ -59,6 +59,7 @@ class TestApp final : public AppTest
 private Q_SLOTS:
 
     void slotsGrowAndAreReused();
+    void unusableSettingsFileIsTold();
     void commandWithoutItsWindowWarns();
     void startUpDocumentHoldsSkeleton();
     void newDocumentHoldsSkeleton();
@@ -598,6 +599,33 @@ void TestApp::terminationSignalsCloseLikeTheCloseBox()
     m_app->talk.answer(QMessageBox::No);
     QCOMPARE(::raise(signal), 0);
     QTRY_COMPARE(unloaded.size(), 1);
+}
+
+// A settings file that cannot be used is told once, over the frame: the settings were reset,
+// and where the old file is.
+void TestApp::unusableSettingsFileIsTold()
+{
+    QFile file(path(QStringLiteral("quelm.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x7f"
+                          "ELF\0\0\x01\x02",
+                          8));
+    file.close();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("using the defaults")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kept as")));
+    InitSettings();
+    {
+        MDIForm1 frame(m_app->windows);
+        QTRY_COMPARE(m_talk->messages.size(), 1);
+        QVERIFY2(m_talk->messages[0].text.contains(path(QStringLiteral("quelm.ini.broken"))),
+                 qPrintable(m_talk->messages[0].text));
+        QCOMPARE(m_talk->messages[0].icon, QMessageBox::Warning);
+    }
+    MDIForm1 again(m_app->windows);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_talk->messages.size(), 1);
+    m_talk->messages.clear();
+    m_talk->unanswered = 0;
 }
 
 QTEST_MAIN(TestApp)

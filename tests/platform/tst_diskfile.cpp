@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,6 +80,9 @@ private Q_SLOTS:
     void killedSaveLeavesOldOrNew_data();
     void killedSaveLeavesOldOrNew();
     void putBackLeavesAFileThatTookItsPlace();
+    void keptContentIsPrivateUnderAnyUmask();
+    void plantedRecordsAreNotTaken_data();
+    void plantedRecordsAreNotTaken();
 
 private:
     QString path(const QString &name) const { return m_folder + QLatin1Char('/') + name; }
@@ -94,11 +98,13 @@ void TestDiskFile::init()
     // Open to the ordinary user, who must reach the files below.
     QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
     m_folder = m_dir->filePath(QStringLiteral("pages"));
-    m_backups = m_dir->filePath(QStringLiteral("cache"));
-    for (const QString &folder : {m_folder, m_backups}) {
-        QVERIFY(QDir().mkdir(folder));
-        own(folder, ActAs::userId(), ActAs::groupId(), 0755);
-    }
+    QVERIFY(QDir().mkdir(m_folder));
+    own(m_folder, ActAs::userId(), ActAs::groupId(), 0755);
+    // The backup folder is made by whichever user saves first, as it is in a home folder.
+    const QString cache = m_dir->filePath(QStringLiteral("cache"));
+    QVERIFY(QDir().mkdir(cache));
+    own(cache, 0, 0, 01777);
+    m_backups = cache + QStringLiteral("/saving");
     diskfile::UseBackupFolder(m_backups);
 }
 
@@ -350,6 +356,91 @@ void TestDiskFile::putBackLeavesAFileThatTookItsPlace()
     const QString kept = diskfile::KeepAside(interrupted[0]);
     QVERIFY(diskfile::InterruptedSaves().isEmpty());
     QCOMPARE(readBytes(kept), QByteArray(2 << 20, 'o'));
+}
+
+// Under a umask that lets everyone write, the folder that holds old content while a file is
+// rewritten in place is the user's alone, and so is the copy in it.
+void TestDiskFile::keptContentIsPrivateUnderAnyUmask()
+{
+    const QString file = path(QStringLiteral("page.htm"));
+    writeBytes(file, "old\r\n");
+    QCOMPARE(::link(QFile::encodeName(file).constData(),
+                    QFile::encodeName(path(QStringLiteral("link.htm"))).constData()),
+             0);
+    mode_t copyMode = 0;
+    diskfile::SetStepHook([&](const char *step) {
+        if (qstrcmp(step, "record written") != 0)
+            return;
+        for (const QFileInfo &kept : QDir(m_backups).entryInfoList(QDir::Files | QDir::Hidden))
+            copyMode |= statOf(kept.filePath()).st_mode & 0777;
+    });
+    const mode_t old = ::umask(0);
+    const diskfile::WriteOutcome outcome = diskfile::WriteFile(file, producing("new\r\n"));
+    ::umask(old);
+    diskfile::SetStepHook({});
+    QVERIFY2(outcome.ok, qPrintable(outcome.error));
+    QCOMPARE(outcome.method, WriteMethod::InPlace);
+    QCOMPARE(statOf(m_backups).st_mode & 07777, mode_t(0700));
+    QCOMPARE(copyMode, mode_t(0600));
+}
+
+void TestDiskFile::plantedRecordsAreNotTaken_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<bool>("needsRoot");
+    QTest::newRow("the user's own, in a private folder") << "own" << false;
+    QTest::newRow("a folder others may write") << "open folder" << false;
+    QTest::newRow("a record of another account") << "their record" << true;
+    QTest::newRow("a copy of another account") << "their copy" << true;
+    QTest::newRow("a record that is a link") << "linked record" << false;
+    QTest::newRow("a copy that is a link") << "linked copy" << false;
+}
+
+// A record of an unfinished save names the file its copy is put back into: one that another
+// account could have planted, or that leads elsewhere through a link, is never taken.
+void TestDiskFile::plantedRecordsAreNotTaken()
+{
+    QFETCH(QString, planted);
+    QFETCH(bool, needsRoot);
+    if (needsRoot && !ActAs::canMakeOtherUsersFiles())
+        QSKIP("files of another user can only be made by root");
+    const QString file = path(QStringLiteral("page.htm"));
+    writeBytes(file, "the owner's text");
+    QVERIFY(QDir().mkdir(m_backups));
+    QCOMPARE(::chmod(QFile::encodeName(m_backups).constData(), 0700), 0);
+    // Named after a program that is gone.
+    const QString copy = m_backups + QStringLiteral("/2147483646-page.htm-AbCdEf");
+    const QString record = copy + QStringLiteral(".saving");
+    const struct stat target = statOf(file);
+    const QByteArray recordText = "quelm rewrite 1\n" + QUrl::toPercentEncoding(file) + '\n'
+                                  + QByteArray::number(quint64(target.st_dev)) + ' '
+                                  + QByteArray::number(quint64(target.st_ino)) + '\n';
+    const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
+    writeBytes(elsewhere, planted == QLatin1String("linked copy") ? "someone else's text"
+                                                                  : recordText.constData());
+    if (planted == QLatin1String("linked copy"))
+        QVERIFY(QFile::link(elsewhere, copy));
+    else
+        writeBytes(copy, "someone else's text");
+    if (planted == QLatin1String("linked record"))
+        QVERIFY(QFile::link(elsewhere, record));
+    else
+        writeBytes(record, recordText);
+    if (planted == QLatin1String("open folder"))
+        QCOMPARE(::chmod(QFile::encodeName(m_backups).constData(), 0777), 0);
+    if (planted == QLatin1String("their record"))
+        own(record, ActAs::userId(), ActAs::groupId(), 0644);
+    if (planted == QLatin1String("their copy"))
+        own(copy, ActAs::userId(), ActAs::groupId(), 0644);
+
+    const QList<diskfile::InterruptedSave> found = diskfile::InterruptedSaves();
+    if (planted == QLatin1String("own")) {
+        QCOMPARE(found.size(), 1); // what a save of the user's own leaves is taken
+        QCOMPARE(found[0].target, file);
+        return;
+    }
+    QVERIFY(found.isEmpty());
+    QCOMPARE(readBytes(file), QByteArray("the owner's text"));
 }
 
 QTEST_GUILESS_MAIN(TestDiskFile)

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void typedValues_data();
     void typedValues();
     void editorFontAndPlacement();
+    void fileIsPrivateUnderAnyUmask();
 
 private:
     QByteArray fileBytes() const;
@@ -329,13 +330,20 @@ void TestSettings::brokenFileGivesDefaultsAndIsKept()
     QFETCH(QByteArray, bytes);
     writeFile(bytes);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("using the defaults")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kept as")));
     InitSettings();
     QCOMPARE(ReadSetting(settings::FontName), QStringLiteral("Arial"));
     QCOMPARE(ReadSetting(settings::FontSize), QStringLiteral("8.5"));
     QCOMPARE(fileBytes(), bytes); // reading alone leaves the file as it was
+    // The user is told once that the settings were reset, and where the old file is.
+    const QString told = TakeSettingsProblem();
+    QVERIFY2(told.contains(QStringLiteral("default settings"))
+                 && told.contains(m_path + QStringLiteral(".broken")),
+             qPrintable(told));
+    QCOMPARE(TakeSettingsProblem(), QString());
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kept as")));
     WriteSetting(settings::FontBold, QStringLiteral("True"));
+    QVERIFY(!QFileInfo::exists(m_path + QStringLiteral(".broken.2"))); // kept once
     QFile kept(m_path + QStringLiteral(".broken"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), bytes);
@@ -363,11 +371,12 @@ void TestSettings::notAFileIsMovedAsideUnopened()
         QCOMPARE(::mkfifo(name.constData(), 0600), 0);
     else
         QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+    // Moved aside without opening it (a pipe would wait for ever).
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("using the defaults")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kept as")));
     InitSettings();
     QCOMPARE(ReadSetting(settings::FontName), QStringLiteral("Arial"));
-    // Writing moves the thing aside without opening it (a pipe would wait for ever).
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kept as")));
+    QVERIFY(TakeSettingsProblem().contains(m_path + QStringLiteral(".broken")));
     WriteSetting(settings::FontBold, QStringLiteral("True"));
     const QFileInfo kept(m_path + QStringLiteral(".broken"));
     QVERIFY(kind == QLatin1String("fifo") ? !kept.isFile() && kept.exists() : kept.isSymLink());
@@ -450,6 +459,30 @@ void TestSettings::editorFontAndPlacement()
     QCOMPARE(ReadSetting(settings::FormsTop), QStringLiteral(" 300"));
     QCOMPARE(ReadSetting(settings::FormsLeft), QStringLiteral("-120"));
     QCOMPARE(settings::ReadPlacement(), QRect(-120, 300, 7000, 5000));
+}
+
+// The settings name a program that quelm runs and hold what the user searched for: under a
+// umask that lets everyone write, a new folder is 0700, and the file 0600, new or not.
+void TestSettings::fileIsPrivateUnderAnyUmask()
+{
+    const QString fresh = m_dir->filePath(QStringLiteral("config/quelm/quelm.ini"));
+    for (const bool existing : {false, true}) {
+        if (existing)
+            QCOMPARE(::chmod(QFile::encodeName(fresh).constData(), 0666), 0);
+        const mode_t old = ::umask(0);
+        {
+            SettingsStore store(fresh);
+            store.setValue(QStringLiteral("Find"), QStringLiteral("Text"),
+                           existing ? QStringLiteral("again") : QStringLiteral("secret"),
+                           SettingsStore::Persist::Always);
+        }
+        ::umask(old);
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0600));
+        QCOMPARE(::stat(QFile::encodeName(QFileInfo(fresh).absolutePath()).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0700));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
