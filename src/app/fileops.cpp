@@ -287,6 +287,25 @@ bool HoldsEveryCharacter(QWidget *window, Document &document)
     return false;
 }
 
+// A page says which encoding it is written in: where its <meta> names another than the one it
+// is saved in now (the user chose another), the name in the text is changed to say so, as one
+// step that Undo takes back, in the letter case the page wrote it in.
+void DeclareEncoding(Document &document)
+{
+    if (document.isRichText())
+        return;
+    Editor &editor = document.editor();
+    const EncodingDeclaration declared = DeclaredEncodingIn(editor.textAt(0, 4096));
+    if (declared.name.isEmpty() || DeclarationFits(declared.name, document.format()))
+        return;
+    QByteArray name = EncodingName(document.format());
+    if (declared.name == declared.name.toLower())
+        name = name.toLower();
+    const qint64 start = editor.utf8Position(int(declared.at));
+    editor.replaceRanges(
+        {{start, editor.utf8Position(int(declared.at + declared.length)) - start, name}});
+}
+
 } // namespace
 
 bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QString &path)
@@ -352,6 +371,7 @@ bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QStri
     }
     if (!HoldsEveryCharacter(window, document))
         return false;
+    DeclareEncoding(document);
     WriteResult written;
     {
         WaitCursor wait;

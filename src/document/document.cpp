@@ -116,7 +116,7 @@ WriteResult Document::save(const QString &path)
         return written;
     setFile(path, written.format, written.stamp);
     setRichText(false);
-    setCaption(path.toUpper());
+    setCaption(path);
     setModified(false);
     return written;
 }

@@ -26,8 +26,9 @@ public:
     // Belongs to path from now on, as read or written in format.
     void setFile(const QString &path, const DocumentFormat &format, const diskfile::Stamp &stamp);
 
-    // The name the window shows: the path, the path in capitals after a save, "Untitled" or
-    // empty for a document without a file.
+    // The name the window shows: the path (as it is on disk: a file system that minds case
+    // would have no file at the path in capitals), "Untitled" or empty for a document without
+    // a file.
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
 
@@ -65,7 +66,7 @@ public:
     // Saved in the encoding named from now on.
     void setEncoding(const QByteArray &encoding);
     // Writes the text to path; on success the document belongs to path, unchanged, with the
-    // path in capitals as its caption.
+    // path as its caption.
     WriteResult save(const QString &path);
 
     // What another program made of the file since the document last read or wrote it: the

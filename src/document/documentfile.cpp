@@ -132,6 +132,32 @@ bool decodeUtf16(const QByteArray &bytes, ReadResult &result)
     return !decoder.hasError() && bytes.size() % 2 == 0;
 }
 
+// Whether bytes without a byte-order mark are UTF-16, as a text of markup and Latin letters is:
+// a zero byte in at least every second character, always on the same side of its pair (the
+// high byte of a character below U+0100), never on the other. Little-endian in little.
+bool looksLikeUtf16(const QByteArray &bytes, bool &little)
+{
+    if (bytes.size() < 2 || bytes.size() % 2 != 0)
+        return false;
+    const qsizetype looked = std::min<qsizetype>(bytes.size(), 64 * 1024);
+    qsizetype zeroFirst = 0;
+    qsizetype zeroSecond = 0;
+    for (qsizetype at = 0; at + 1 < looked; at += 2) {
+        zeroFirst += bytes[at] == '\0';
+        zeroSecond += bytes[at + 1] == '\0';
+    }
+    const qsizetype pairs = looked / 2;
+    if (zeroSecond * 2 >= pairs && zeroFirst == 0) {
+        little = true;
+        return true;
+    }
+    if (zeroFirst * 2 >= pairs && zeroSecond == 0) {
+        little = false;
+        return true;
+    }
+    return false;
+}
+
 // The text decoded: its line breaks noted in the format and made "\n", the one that ends the
 // last line taken off.
 void FinishText(ReadResult &result)
@@ -165,11 +191,7 @@ namespace {
 // <meta http-equiv="Content-Type" content="text/html; charset=...">; empty when none.
 QByteArray DeclaredEncoding(const QByteArray &bytes)
 {
-    static const QRegularExpression meta(
-        QStringLiteral("<meta\\s[^>]*?charset\\s*=\\s*[\"']?\\s*([A-Za-z0-9._:-]+)"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch found = meta.match(QString::fromLatin1(bytes.left(4096)));
-    return found.hasMatch() ? found.captured(1).toLatin1() : QByteArray();
+    return DeclaredEncodingIn(QString::fromLatin1(bytes.left(4096))).name;
 }
 
 bool IsUtf8Name(const QByteArray &name)
@@ -248,6 +270,9 @@ bool DecodeAs(const QByteArray &bytes, const QByteArray &encoding, ReadResult &r
     result.format = format;
     if (withBom && format.encoding == TextEncoding::Utf8)
         result.format.encoding = TextEncoding::Utf8WithBom;
+    result.format.withoutByteOrderMark = !withBom
+                                         && (format.encoding == TextEncoding::Utf16LE
+                                             || format.encoding == TextEncoding::Utf16BE);
     return true;
 }
 
@@ -328,6 +353,34 @@ QByteArray EncodingName(const DocumentFormat &format)
     return QByteArray();
 }
 
+EncodingDeclaration DeclaredEncodingIn(QStringView text)
+{
+    static const QRegularExpression meta(
+        QStringLiteral("<meta\\s[^>]*?charset\\s*=\\s*[\"']?\\s*([A-Za-z0-9._:-]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch found = meta.match(text.left(4096));
+    if (!found.hasMatch())
+        return {};
+    return {found.captured(1).toLatin1(), found.capturedStart(1), found.capturedLength(1)};
+}
+
+bool DeclarationFits(const QByteArray &name, const DocumentFormat &format)
+{
+    switch (format.encoding) {
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8WithBom:
+        return IsUtf8Name(name);
+    case TextEncoding::Windows1252:
+        return IsWindows1252Name(name);
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        return true;
+    case TextEncoding::Named:
+        return name.compare(format.codec, Qt::CaseInsensitive) == 0;
+    }
+    return true;
+}
+
 ReadResult DecodeDocument(QByteArray bytes, TextForm form)
 {
     ReadResult result;
@@ -354,6 +407,21 @@ ReadResult DecodeDocument(QByteArray bytes, TextForm form)
         "DocumentFile", "This is not a text file: it holds binary data.");
     if (bytes.startsWith(kUtf16LEBom) || bytes.startsWith(kUtf16BEBom)) {
         if (!decodeUtf16(bytes, result) || result.text.contains(QChar(0))) {
+            result.error = binary;
+            return result;
+        }
+    } else if (bool little = false; bytes.contains('\0') && looksLikeUtf16(bytes, little)) {
+        // UTF-16 that carries no mark: read as it is, written back without one.
+        QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                               QStringDecoder::Flag::Stateless);
+        result.text = decoder.decode(bytes);
+        result.format.encoding = little ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
+        result.format.withoutByteOrderMark = true;
+        // Text has no control characters but its blanks and breaks.
+        const bool controls = std::any_of(result.text.cbegin(), result.text.cend(), [](QChar c) {
+            return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f';
+        });
+        if (decoder.hasError() || controls) {
             result.error = binary;
             return result;
         }
@@ -403,6 +471,7 @@ DocumentFormat WithEncoding(DocumentFormat format, const QByteArray &encoding)
 {
     const QByteArray lower = encoding.toLower();
     format.codec.clear();
+    format.withoutByteOrderMark = false;
     if (IsUtf8Name(encoding))
         format.encoding = TextEncoding::Utf8;
     else if (lower == "utf-16le")
@@ -540,9 +609,9 @@ WriteResult WriteDocumentBytes(const QString &path, const TextSource &text,
             bool ok = true;
             if (result.format.encoding == TextEncoding::Utf8WithBom)
                 ok = write(kUtf8Bom);
-            else if (encoding == TextEncoding::Utf16LE)
+            else if (encoding == TextEncoding::Utf16LE && !format.withoutByteOrderMark)
                 ok = write(kUtf16LEBom);
-            else if (encoding == TextEncoding::Utf16BE)
+            else if (encoding == TextEncoding::Utf16BE && !format.withoutByteOrderMark)
                 ok = write(kUtf16BEBom);
             QString lines;
             ok = ok && forEachPiece([&](const QString &piece) {

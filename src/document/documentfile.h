@@ -28,10 +28,26 @@ struct DocumentFormat {
     // Characters a single-byte or named encoding cannot hold are written as character
     // references ("&#8364;") instead of the whole file going to UTF-8.
     bool characterReferences{false};
+    // A UTF-16 file that had no byte-order mark is written back without one.
+    bool withoutByteOrderMark{false};
 };
 
 // The encoding's name as a page declares it ("UTF-8", "windows-1252", the codec's own).
 QByteArray EncodingName(const DocumentFormat &format);
+
+// Where a page's <meta> in its first 4 KB names its encoding (<meta charset="..."> or
+// http-equiv's "charset=..."): the name and its place in text, in UTF-16 units; an empty name
+// when it names none.
+struct EncodingDeclaration {
+    QByteArray name;
+    qsizetype at = 0;
+    qsizetype length = 0;
+};
+EncodingDeclaration DeclaredEncodingIn(QStringView text);
+// Whether a page declaring name is read by browsers as written in format: names of one
+// encoding are the same ("utf8" and "UTF-8"; "iso-8859-1" and Windows-1252, as browsers take
+// it); a UTF-16 file's byte-order mark says what it is, whatever it declares.
+bool DeclarationFits(const QByteArray &name, const DocumentFormat &format);
 
 struct ReadResult {
     bool ok = false;

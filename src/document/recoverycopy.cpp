@@ -107,6 +107,8 @@ QByteArray Header(const RecoveryCopy &copy, const QByteArray &base)
     if (copy.format.encoding == TextEncoding::Named)
         header += "codec " + QUrl::toPercentEncoding(QString::fromLatin1(copy.format.codec)) + '\n';
     header += "final-line-break " + QByteArray::number(int(copy.format.finalLineBreak)) + '\n';
+    if (copy.format.withoutByteOrderMark)
+        header += "without-mark 1\n";
     header += "line-break " + QByteArray::number(int(copy.format.lineBreak)) + '\n';
     header += "rich-text " + QByteArray::number(int(copy.richText)) + '\n';
     header += "stamp " + QByteArray::number(int(copy.stamp.exists)) + ' '
@@ -234,6 +236,7 @@ Parsed Parse(QFile &in, const QString &file)
             ok = ok && !copy.format.codec.isEmpty();
         }
         copy.format.finalLineBreak = number("final-line-break") != 0;
+        copy.format.withoutByteOrderMark = fields["without-mark"].value(0) == "1";
         // Copies written before line breaks and change times were kept have neither.
         if (fields.count("line-break")) {
             const qint64 lineBreak = number("line-break");

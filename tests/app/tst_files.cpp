@@ -42,7 +42,10 @@ private Q_SLOTS:
     void encodingShowsInTheStatusBar();
     void unencodableCharacterIsAskedAbout();
     void reopenAndSaveWithEncoding();
-    void saveAsShowsCapitalsAndKeepsExactPath();
+    void pageDeclaresWhatItIsWrittenIn_data();
+    void pageDeclaresWhatItIsWrittenIn();
+    void richTextShowsInTheStatusBar();
+    void saveAsShowsTheExactPath();
     void cancelledDialogsChangeNothing();
     void failedSaveChangesNothing();
     void unreadableFileOpensNoWindow_data();
@@ -202,7 +205,7 @@ void TestFiles::openedFileSavesToSameBytes()
 
     trigger("mnuFSave");
     QCOMPARE(readBytes(file), saved);
-    QCOMPARE(doc->document().caption(), file.toUpper());
+    QCOMPARE(doc->document().caption(), file);
     // Saved twice: still the same bytes, no line break gained.
     trigger("mnuFSave");
     QCOMPARE(readBytes(file), saved);
@@ -254,6 +257,54 @@ void TestFiles::unencodableCharacterIsAskedAbout()
     QVERIFY(!doc->document().isModified());
 }
 
+void TestFiles::pageDeclaresWhatItIsWrittenIn_data()
+{
+    QTest::addColumn<bool>("asked"); // saved in UTF-8 as the answer to a character it lacks
+    QTest::newRow("Save in UTF-8, the answer") << true;
+    QTest::newRow("File > Save with Encoding > UTF-8") << false;
+}
+
+// A page saved in another encoding than its <meta> names says so: the name is changed in the
+// text as a step Undo takes back, and the file carries no byte-order mark; both ways alike.
+void TestFiles::pageDeclaresWhatItIsWrittenIn()
+{
+    QFETCH(bool, asked);
+    QStringEncoder cyrillic("windows-1251");
+    const QString page = QStringLiteral("<meta charset=\"windows-1251\">\n<P>\u0416\u0443\u043a\n");
+    const QString file = writeFile(QStringLiteral("Page.htm"), cyrillic.encode(page));
+    TextEditfrm *doc = openScripted(file);
+    Editor &editor = doc->editor();
+    editor.setCaret(editor.length());
+    editor.replaceSelection(QStringLiteral("\u65e5"));
+    if (asked) {
+        m_talk->answer(QMessageBox::Yes);
+        trigger("mnuFSave");
+        QCOMPARE(m_talk->messages.size(), 1);
+    } else {
+        const int utf8 = int(OfferedEncodings().indexOf("UTF-8"));
+        trigger(QStringLiteral("mnuSaveEncoding_%1").arg(utf8).toLatin1().constData());
+    }
+    QCOMPARE(readBytes(file),
+             QStringLiteral("<meta charset=\"utf-8\">\n<P>\u0416\u0443\u043a\u65e5\n").toUtf8());
+    QVERIFY(!doc->document().isModified());
+    QCOMPARE(doc->findChild<QLabel *>(QStringLiteral("lblEncoding"))->text(),
+             QStringLiteral("UTF-8"));
+    QCOMPARE(doc->document().caption(), file); // the path as it is, not in capitals
+    editor.undo();
+    QVERIFY(editor.text().startsWith(QStringLiteral("<meta charset=\"windows-1251\">")));
+    QVERIFY(editor.text().endsWith(QStringLiteral("\u65e5")));
+}
+
+// A document read from rich-text source says so in its status bar, not an encoding.
+void TestFiles::richTextShowsInTheStatusBar()
+{
+    TextEditfrm *doc = openScripted(
+        writeFile(QStringLiteral("Letter.rtf"), "{\\rtf1\\ansi Plain {\\b bold} text.\\par}"));
+    QVERIFY(doc->document().isRichText());
+    QCOMPARE(doc->findChild<QLabel *>(QStringLiteral("lblEncoding"))->text(),
+             QStringLiteral("Rich text"));
+}
+
 // A page read in the wrong code page is read again in the right one, as a step Undo takes
 // back; a page is saved in another encoding; bytes that are not in the encoding chosen are
 // refused with a message and change nothing.
@@ -288,7 +339,7 @@ void TestFiles::reopenAndSaveWithEncoding()
     QCOMPARE(editor.text(), QStringLiteral("<P>\u0416\u0443\u043a"));
 }
 
-void TestFiles::saveAsShowsCapitalsAndKeepsExactPath()
+void TestFiles::saveAsShowsTheExactPath()
 {
     TextEditfrm *doc = active();
     const QString file = path(QStringLiteral("Index.htm"));
@@ -296,7 +347,7 @@ void TestFiles::saveAsShowsCapitalsAndKeepsExactPath()
     m_talk->chooseFile(file);
     trigger("mnuFSave"); // an untitled document asks for a name
     QCOMPARE(m_talk->fileRequests.constLast().mode, FileDialogMode::Save);
-    QCOMPARE(doc->document().caption(), file.toUpper());
+    QCOMPARE(doc->document().caption(), file);
     QCOMPARE(doc->document().path(), file);
     QVERIFY(!doc->document().isModified());
     QCOMPARE(doc->statusText(), QString());

@@ -124,6 +124,12 @@ void TestDocumentFile::roundTrip_data()
     QTest::newRow("UTF-16 big-endian with a character beyond 16 bits")
         << QByteArray("\xFE\xFF\xD8\x3D\xDE\x00\0b", 8) << QStringLiteral("\U0001F600b")
         << TextEncoding::Utf16BE << QByteArray("\xFE\xFF\xD8\x3D\xDE\x00\0b", 8);
+    QTest::newRow("UTF-16 little-endian without a byte-order mark keeps its bytes")
+        << QByteArray("<\0P\0>\0\xE9\0\r\0\n\0", 12) << QStringLiteral("<P>\u00e9")
+        << TextEncoding::Utf16LE << QByteArray("<\0P\0>\0\xE9\0\r\0\n\0", 12);
+    QTest::newRow("UTF-16 big-endian without a byte-order mark keeps its bytes")
+        << QByteArray("\0<\0P\0>\x65\xe5\0\n", 10) << QStringLiteral("<P>\u65e5")
+        << TextEncoding::Utf16BE << QByteArray("\0<\0P\0>\x65\xe5\0\n", 10);
     QTest::newRow("trailing empty lines are kept")
         << QByteArray("abc\r\n\r\n") << QStringLiteral("abc\n") << TextEncoding::Utf8
         << QByteArray("abc\r\n\r\n");
@@ -331,6 +337,8 @@ void TestDocumentFile::unreadableFiles_data()
                       "a\0\0\0",
                       6)
         << QStringLiteral("data.htm") << QStringLiteral("binary");
+    QTest::newRow("zero bytes on both sides of their pairs")
+        << QByteArray("a\0\0b\0c\0d", 8) << QStringLiteral("mixed.htm") << QStringLiteral("binary");
     QTest::newRow("UTF-16 cut in the middle of a unit")
         << QByteArray("\xFF\xFE"
                       "a\0b",
