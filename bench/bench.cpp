@@ -958,8 +958,31 @@ int runRichText()
     return 0;
 }
 
+constexpr char kUsage[]
+    = "Usage: quelm_bench [OPTION]...\n"
+      "Drives the editor over generated pages and prints each figure beside its floor.\n"
+      "With no option, every row: a few minutes, most of it on the 200 MB page.\n"
+      "\n"
+      "  --platform NAME     the Qt platform to run on (default offscreen; xcb for $DISPLAY)\n"
+      "  --size NAME         one size only (10KB, 1MB, 10MB, 50MB, 200MB, line5MB, line20MB,\n"
+      "                      line50MB, data5MB)\n"
+      "  --size NAME --replace  only the Replace All rows of that size\n"
+      "  --write NAME FILE   writes the generated page of that size to FILE, and nothing else\n"
+      "  --windows           only the cost of one more document window\n"
+      "  --files             only Find in Files over a folder of pages\n"
+      "  --check             only Check Page\n"
+      "  --richtext          only the opening of a letter in rich-text source\n"
+      "  --recovery          only typing with recovery files written\n"
+      "  --help              prints this and ends\n";
+
 int main(int argc, char *argv[])
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
     // Offscreen unless told otherwise ("--platform xcb" on an X server such as Xvfb); the
     // programs run for each size inherit the choice.
     for (int i = 1; i + 1 < argc; ++i) {

@@ -716,6 +716,12 @@ bool SpanView::event(QEvent *event)
     return handled;
 }
 
+bool SpanView::focusNextPrevChild(bool next)
+{
+    Q_UNUSED(next);
+    return false;
+}
+
 void SpanView::keyPressEvent(QKeyEvent *event)
 {
     if (IsMenuMnemonic(event)) {

@@ -99,6 +99,8 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *event) override;
+    // Tab and Shift+Tab are the text's keys (a tab, an indent), not a move to the next control.
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;

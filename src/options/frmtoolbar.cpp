@@ -72,6 +72,10 @@ frmtoolbar::frmtoolbar(DocumentFrame &frame, QWidget *parent)
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     adjustSize();
+    // Its rows are narrow: wide enough that a window manager's title bar shows the whole
+    // caption beside its icon and buttons.
+    setMinimumWidth(std::max(width(), TitleBarWidth(this)));
+    resize(minimumWidth(), height());
     CenterForm(this);
     PlaceOnTop(this);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/windowlayers.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -25,4 +26,16 @@ void UseBoldFont(QWidget *window)
     QFont bold = window->font();
     bold.setBold(true);
     window->setFont(bold);
+}
+
+int TitleBarWidth(const QWidget *window)
+{
+    // Window managers draw titles in about the desktop's font, often bold.
+    QFont font = QGuiApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // An icon and three buttons, each about twice as wide as a line of text is high, and the
+    // bar's margins.
+    const int button = metrics.height() * 2;
+    return metrics.horizontalAdvance(window->windowTitle()) + 4 * button + 2 * metrics.height();
 }

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -479,9 +480,19 @@ void TestEditor::longLineKeepsItsColoursThroughEdits()
 }
 
 // Tab with lines selected puts a tab before each (not the one the selection ends at the start
-// of) as one step; Shift+Tab takes it back; in a line Tab types one.
+// of) as one step; Shift+Tab takes it back; in a line Tab types one. In a window with other
+// controls too: the keys reach the text, they do not move the focus on.
 void TestEditor::tabIndentsSelectedLines()
 {
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLineEdit);
+    layout->addWidget(m_editor->widget());
+    layout->addWidget(new QLineEdit);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    m_editor->focus();
+    QTRY_VERIFY(m_editor->widget()->hasFocus());
     m_editor->loadText(QStringLiteral("<UL>\n<LI>a\n<LI>b\n</UL>"));
     QVERIFY(m_editor->select(6, 11)); // from inside the second line to the start of the fourth
     QTest::keyClick(m_editor->widget(), Qt::Key_Tab);
@@ -495,6 +506,9 @@ void TestEditor::tabIndentsSelectedLines()
     QVERIFY(m_editor->select(1, 2));
     QTest::keyClick(m_editor->widget(), Qt::Key_Tab);
     QCOMPARE(m_editor->text(), QStringLiteral("<\t>\n<LI>a\n<LI>b\n</UL>"));
+    QVERIFY(m_editor->widget()->hasFocus());
+    layout->removeWidget(m_editor->widget());
+    m_editor->widget()->setParent(nullptr);
 }
 
 // The changes told one by one, applied in order to the text as loaded, make the text: typing,

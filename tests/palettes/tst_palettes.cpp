@@ -7,6 +7,7 @@
 #include "app/texteditfrm.h"
 #include "editor/editor.h"
 #include "palettes/toolpalette.h"
+#include "platform/centerform.h"
 #include "platform/singlewindow.h"
 #include "platform/twips.h"
 #include "settings/catalogue.h"
@@ -306,6 +307,8 @@ void TestPalettes::toolbarsDialog()
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Toolbars"));
     QVERIFY(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+    // Room for the caption in a title bar, beside the bar's buttons.
+    QVERIFY(dialog->width() >= TitleBarWidth(dialog));
     auto *table = dialog->findChild<QPushButton *>(QStringLiteral("Command4"));
     QCOMPARE(table->accessibleName(), QStringLiteral("  Table Toolbar"));
     QTest::mouseClick(table, Qt::LeftButton);
