@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
@@ -168,10 +169,15 @@ void FollowDesktopColourScheme(QObject *owner)
                          Apply(SchemeOfAnswer(call->reply()));
                          call->deleteLater();
                      });
+    // The slot's argument types are matched by name: QDBusVariant's must be known before the
+    // connection is made, else Qt 6.4 refuses it (nothing else may have used the type yet).
+    qRegisterMetaType<QDBusVariant>();
     auto *watcher = new PortalWatcher(owner);
-    QDBusConnection::sessionBus().connect(kPortalService, kPortalPath, kSettings,
-                                          QStringLiteral("SettingChanged"), watcher,
-                                          SLOT(settingChanged(QString, QString, QDBusVariant)));
+    if (!QDBusConnection::sessionBus().connect(
+            kPortalService, kPortalPath, kSettings, QStringLiteral("SettingChanged"), watcher,
+            SLOT(settingChanged(QString, QString, QDBusVariant))))
+        qWarning("quelm: the desktop's changes of light and dark cannot be followed: %s",
+                 qPrintable(QDBusConnection::sessionBus().lastError().message()));
 }
 
 #include "colourscheme.moc"

@@ -1,6 +1,6 @@
 // Light and dark as the desktop asks through its settings portal, here a portal of the test's
-// own on a session bus of its own: the palette, the text's colours and the tool palettes'
-// grey follow it, also when it changes while the program runs.
+// own (a program of its own) on a session bus of its own: the palette, the text's colours and
+// the tool palettes' grey follow it, also when it changes while the program runs.
 #include "app/application.h"
 #include "app/commands.h"
 #include "app/mdiform1.h"
@@ -18,26 +18,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QMdiArea>
-#include <QThread>
-
-// The settings portal as the desktop's runs it, holding one preference.
-class FakePortal : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
-public:
-    std::atomic<uint> scheme = 0;
-
-public Q_SLOTS:
-    // As portals before version 2 answer: the value in a variant in a variant.
-    QDBusVariant Read(const QString &group, const QString &key)
-    {
-        if (group != QLatin1String("org.freedesktop.appearance")
-            || key != QLatin1String("color-scheme"))
-            return QDBusVariant(QVariant());
-        return QDBusVariant(QVariant::fromValue(QDBusVariant(uint(scheme))));
-    }
-};
+#include <QProcess>
 
 class TestColourScheme final : public AppTest
 {
@@ -47,49 +28,44 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
 
+    // First: before anything else of the test's has used the portal's types.
+    void windowsFollowThePortal();
     void portalPreference_data();
     void portalPreference();
-    void windowsFollowThePortal();
 
 private:
-    void tell(uint scheme);
+    // Says a line to the portal ("set N", "tell N") and waits until it is done.
+    void say(const QByteArray &line);
     QColor textBackground() const;
-    QThread m_portalThread;
-    FakePortal *m_portal = nullptr;
+    QProcess m_portal;
 };
 
 void TestColourScheme::initTestCase()
 {
     QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
     QVERIFY(!PortalColourScheme()); // no portal yet
-    // The portal answers on a connection and a thread of its own, as another program would.
-    QDBusConnection portalBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus,
-                                                              QStringLiteral("portal"));
-    m_portal = new FakePortal;
-    m_portal->moveToThread(&m_portalThread);
-    m_portalThread.start();
-    QVERIFY(portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), m_portal,
-                                     QDBusConnection::ExportAllSlots));
-    QVERIFY(portalBus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+    m_portal.start(QCoreApplication::applicationDirPath() + QStringLiteral("/fakeportal"));
+    QVERIFY(m_portal.waitForStarted(10000));
+    QByteArray said;
+    while (!said.contains("ready\n") && m_portal.waitForReadyRead(10000))
+        said += m_portal.readAllStandardOutput();
+    QVERIFY2(said.contains("ready\n"), m_portal.readAllStandardError().constData());
 }
 
 void TestColourScheme::cleanupTestCase()
 {
-    m_portalThread.quit();
-    m_portalThread.wait();
-    delete m_portal;
+    m_portal.closeWriteChannel();
+    if (!m_portal.waitForFinished(5000))
+        m_portal.kill();
 }
 
-// The portal's signal that a setting changed.
-void TestColourScheme::tell(uint scheme)
+void TestColourScheme::say(const QByteArray &line)
 {
-    m_portal->scheme = scheme;
-    QDBusMessage changed = QDBusMessage::createSignal(
-        QStringLiteral("/org/freedesktop/portal/desktop"),
-        QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("SettingChanged"));
-    changed << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
-            << QVariant::fromValue(QDBusVariant(scheme));
-    QVERIFY(QDBusConnection(QStringLiteral("portal")).send(changed));
+    QVERIFY(m_portal.write(line + '\n') == line.size() + 1);
+    QByteArray said;
+    while (!said.contains("done\n") && m_portal.waitForReadyRead(10000))
+        said += m_portal.readAllStandardOutput();
+    QVERIFY(said.contains("done\n"));
 }
 
 QColor TestColourScheme::textBackground() const
@@ -113,7 +89,7 @@ void TestColourScheme::portalPreference()
 {
     QFETCH(uint, value);
     QFETCH(int, scheme);
-    m_portal->scheme = value;
+    say("set " + QByteArray::number(value));
     const std::optional<ColourScheme> read = PortalColourScheme();
     QCOMPARE(read ? int(*read) : -1, scheme);
 }
@@ -122,7 +98,7 @@ void TestColourScheme::portalPreference()
 // their light grey; light again when the portal says so, all without a new start.
 void TestColourScheme::windowsFollowThePortal()
 {
-    m_portal->scheme = 1;
+    say("set 1");
     FollowDesktopColourScheme(this);
     QTRY_VERIFY(IsDark(QApplication::palette()));
     QTRY_VERIFY(IsDark(m_frame->palette()));
@@ -142,12 +118,12 @@ void TestColourScheme::windowsFollowThePortal()
         QVERIFY(tool->grab().save(QDir(folder).filePath(QStringLiteral("dark-palette.png"))));
     }
 
-    tell(2);
+    say("tell 2");
     QTRY_VERIFY(!IsDark(QApplication::palette()));
     QTRY_VERIFY(textBackground().lightness() >= 128);
     QTRY_COMPARE(ground->background().color(), QApplication::palette().color(QPalette::Dark));
     QTRY_COMPARE(tool->palette().color(QPalette::Window), QColor(192, 192, 192));
-    tell(1);
+    say("tell 1");
     QTRY_VERIFY(IsDark(tool->palette()));
     QTRY_VERIFY(textBackground().lightness() < 128);
     tool->close();
