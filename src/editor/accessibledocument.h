@@ -8,8 +8,9 @@
 #include <utility>
 
 // What a view of a document's text gives screen readers, all in UTF-16 offsets: the text, the
-// caret and the selection, its lines and where its characters are on the screen. A view that
-// has it is read and driven through DocumentAccessible.
+// caret and the selection, its lines and where its characters are on the screen, and the
+// offsets' characters (code points), in which screen readers count. A view that has it is read
+// and driven through DocumentAccessible, which turns every offset into characters.
 class AccessibleDocument
 {
 public:
@@ -31,4 +32,9 @@ public:
     virtual qint64 offsetAtPoint(QPoint point) const = 0;
     // Scrolls until the range is shown.
     virtual void showOffsets(qint64 start, qint64 end) = 0;
+
+    // The characters before offset (a character beyond 16 bits counts once), and the offset of
+    // the character numbered character (the end after the last).
+    virtual qint64 charactersBefore(qint64 offset) const = 0;
+    virtual qint64 offsetOfCharacter(qint64 character) const = 0;
 };

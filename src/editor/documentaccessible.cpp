@@ -77,8 +77,8 @@ void DocumentAccessible::selection(int selectionIndex, int *startOffset, int *en
     const auto [start, end] = m_document->selectionOffsets();
     if (selectionIndex != 0 || start == end)
         return;
-    *startOffset = int(start);
-    *endOffset = int(end);
+    *startOffset = int(m_document->charactersBefore(start));
+    *endOffset = int(m_document->charactersBefore(end));
 }
 
 int DocumentAccessible::selectionCount() const
@@ -101,22 +101,25 @@ void DocumentAccessible::removeSelection(int selectionIndex)
 void DocumentAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
     if (selectionIndex == 0)
-        m_document->selectOffsets(startOffset, endOffset);
+        m_document->selectOffsets(m_document->offsetOfCharacter(startOffset),
+                                  m_document->offsetOfCharacter(endOffset));
 }
 
 int DocumentAccessible::cursorPosition() const
 {
-    return int(m_document->caretOffset());
+    return int(m_document->charactersBefore(m_document->caretOffset()));
 }
 
 void DocumentAccessible::setCursorPosition(int position)
 {
-    m_document->selectOffsets(position, position);
+    const qint64 offset = m_document->offsetOfCharacter(position);
+    m_document->selectOffsets(offset, offset);
 }
 
 QString DocumentAccessible::text(int startOffset, int endOffset) const
 {
-    return m_document->textIn(startOffset, endOffset);
+    return m_document->textIn(m_document->offsetOfCharacter(startOffset),
+                              m_document->offsetOfCharacter(endOffset));
 }
 
 QString DocumentAccessible::piece(int offset, QAccessible::TextBoundaryType boundary, int *start,
@@ -131,23 +134,27 @@ QString DocumentAccessible::piece(int offset, QAccessible::TextBoundaryType boun
         *end = count;
         return text(0, count);
     }
-    const auto [lineStart, lineEnd] = m_document->lineOffsets(offset);
-    const int first = int(lineStart);
+    // Found in UTF-16 offsets within the line, told in characters.
+    const qint64 unit = m_document->offsetOfCharacter(offset);
+    const auto [lineStart, lineEnd] = m_document->lineOffsets(unit);
     const QString lineText = m_document->textIn(lineStart, lineEnd);
+    auto characters = [this, lineStart = lineStart](qsizetype within) {
+        return int(m_document->charactersBefore(lineStart + within));
+    };
     if (boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary) {
-        *start = first;
-        *end = first + int(lineText.size());
+        *start = characters(0);
+        *end = characters(lineText.size());
         return lineText;
     }
     QTextBoundaryFinder finder(finderType(boundary), lineText);
-    finder.setPosition(offset - first);
+    finder.setPosition(unit - lineStart);
     const qsizetype at = finder.isAtBoundary() ? finder.position() : finder.toPreviousBoundary();
     finder.setPosition(std::max<qsizetype>(at, 0));
     const qsizetype next = finder.toNextBoundary();
     const qsizetype from = std::max<qsizetype>(at, 0);
     const qsizetype to = next < 0 ? lineText.size() : next;
-    *start = first + int(from);
-    *end = first + int(to);
+    *start = characters(from);
+    *end = characters(to);
     return lineText.mid(from, to - from);
 }
 
@@ -185,23 +192,25 @@ QString DocumentAccessible::textAfterOffset(int offset, QAccessible::TextBoundar
 
 int DocumentAccessible::characterCount() const
 {
-    return int(m_document->textLength());
+    return int(m_document->charactersBefore(m_document->textLength()));
 }
 
 QRect DocumentAccessible::characterRect(int offset) const
 {
-    const QRect box = m_document->characterBox(offset);
+    const QRect box = m_document->characterBox(m_document->offsetOfCharacter(offset));
     return QRect(viewport()->mapToGlobal(box.topLeft()), box.size());
 }
 
 int DocumentAccessible::offsetAtPoint(const QPoint &point) const
 {
-    return int(m_document->offsetAtPoint(viewport()->mapFromGlobal(point)));
+    const qint64 offset = m_document->offsetAtPoint(viewport()->mapFromGlobal(point));
+    return offset < 0 ? -1 : int(m_document->charactersBefore(offset));
 }
 
 void DocumentAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
-    m_document->showOffsets(startIndex, endIndex);
+    m_document->showOffsets(m_document->offsetOfCharacter(startIndex),
+                            m_document->offsetOfCharacter(endIndex));
 }
 
 QString DocumentAccessible::attributes(int offset, int *startOffset, int *endOffset) const
@@ -222,7 +231,8 @@ void DocumentAccessible::insertText(int offset, const QString &text)
 
 void DocumentAccessible::replaceText(int startOffset, int endOffset, const QString &text)
 {
-    m_document->replaceOffsets(startOffset, endOffset, text);
+    m_document->replaceOffsets(m_document->offsetOfCharacter(startOffset),
+                               m_document->offsetOfCharacter(endOffset), text);
 }
 
 QWidget *DocumentAccessible::viewport() const

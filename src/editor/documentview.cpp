@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kUtf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+constexpr int kUtf32Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32;
 
 // UTF-16 units in UTF-8 bytes: one for each lead byte, two for a four-byte sequence.
 qint64 utf16Units(const char *text, long length)
@@ -467,7 +468,7 @@ void DocumentView::restyle()
     styleShown();
 }
 
-// Screen readers hear of changes, the caret and the selection in UTF-16 offsets. Without
+// Screen readers hear of changes, the caret and the selection in characters. Without
 // a notification for each change, what changed is read from the length and the caret: text
 // typed or inserted ends at the caret, text deleted went from there.
 void DocumentView::tellAccessibility(int updated)
@@ -481,23 +482,23 @@ void DocumentView::tellAccessibility(int updated)
         const qint64 delta = m_toldLength < 0 ? 0 : length - m_toldLength;
         if (delta > 0) {
             const long from = byteAt(caret - delta);
-            QAccessibleTextInsertEvent inserted(this, int(caret - delta),
+            QAccessibleTextInsertEvent inserted(this, int(charactersBefore(caret - delta)),
                                                 textBetween(from, call(SCI_GETCURRENTPOS)));
             QAccessible::updateAccessibility(&inserted);
         } else if (delta < 0) {
-            QAccessibleTextRemoveEvent removed(this, int(caret), QString());
+            QAccessibleTextRemoveEvent removed(this, int(charactersBefore(caret)), QString());
             QAccessible::updateAccessibility(&removed);
         }
         m_toldLength = length;
     }
     if (updated & SC_UPDATE_SELECTION) {
-        QAccessibleTextCursorEvent moved(this, int(caret));
+        QAccessibleTextCursorEvent moved(this, int(charactersBefore(caret)));
         QAccessible::updateAccessibility(&moved);
         const long start = call(SCI_GETSELECTIONSTART);
         const long end = call(SCI_GETSELECTIONEND);
         if (start != end) {
-            QAccessibleTextSelectionEvent selected(this, int(positionAt(start)),
-                                                   int(positionAt(end)));
+            QAccessibleTextSelectionEvent selected(this, int(charactersBefore(positionAt(start))),
+                                                   int(charactersBefore(positionAt(end))));
             QAccessible::updateAccessibility(&selected);
         }
     }
@@ -631,6 +632,36 @@ QRect DocumentView::characterBox(qint64 offset) const
     const int right = int(call(SCI_POINTXFROMPOSITION, 0, call(SCI_POSITIONAFTER, byte)));
     const int height = int(call(SCI_TEXTHEIGHT, call(SCI_LINEFROMPOSITION, byte)));
     return QRect(x, y, std::max(right - x, 1), height);
+}
+
+void DocumentView::indexCharacters() const
+{
+    if (!(call(SCI_GETLINECHARACTERINDEX) & kUtf32Index))
+        call(SCI_ALLOCATELINECHARACTERINDEX, kUtf32Index);
+}
+
+qint64 DocumentView::charactersBefore(qint64 offset) const
+{
+    indexCharacters();
+    const long byte = byteAt(std::clamp<qint64>(offset, 0, textLength()));
+    const long line = call(SCI_LINEFROMPOSITION, byte);
+    const long start = call(SCI_POSITIONFROMLINE, line);
+    return call(SCI_INDEXPOSITIONFROMLINE, line, kUtf32Index)
+           + call(SCI_COUNTCHARACTERS, start, byte);
+}
+
+qint64 DocumentView::offsetOfCharacter(qint64 character) const
+{
+    indexCharacters();
+    const long lines = call(SCI_GETLINECOUNT);
+    if (character <= 0)
+        return 0;
+    if (character >= call(SCI_INDEXPOSITIONFROMLINE, lines, kUtf32Index))
+        return textLength();
+    const long line = call(SCI_LINEFROMINDEXPOSITION, long(character), kUtf32Index);
+    const long start = call(SCI_POSITIONFROMLINE, line);
+    const long within = long(character) - call(SCI_INDEXPOSITIONFROMLINE, line, kUtf32Index);
+    return positionAt(call(SCI_POSITIONRELATIVE, start, within));
 }
 
 qint64 DocumentView::offsetAtPoint(QPoint point) const

@@ -93,6 +93,11 @@ public:
     QRect characterBox(qint64 offset) const override;
     qint64 offsetAtPoint(QPoint point) const override;
     void showOffsets(qint64 start, qint64 end) override;
+    qint64 charactersBefore(qint64 offset) const override;
+    qint64 offsetOfCharacter(qint64 character) const override;
+    // The index of characters by line, made when a screen reader first asks (it costs memory
+    // for each line).
+    void indexCharacters() const;
 
 Q_SIGNALS:
     // An event (a key, the mouse, a drop) has been handled, with any change it made.

@@ -131,7 +131,8 @@ void SpanView::applyChange(const TextChange &change, bool forward)
 {
     const QByteArray &out = forward ? change.removed : change.inserted;
     const QByteArray &in = forward ? change.inserted : change.removed;
-    const qint64 unit = m_store.unitAt(change.at);
+    // Screen readers count in characters.
+    const qint64 character = QAccessible::isActive() ? m_store.characterAt(change.at) : 0;
     if (!m_marks.empty()) {
         // Problems on the lines the change touches go; those after move with the text.
         const qint64 first = m_store.lineStart(m_store.lineOf(change.at));
@@ -166,7 +167,7 @@ void SpanView::applyChange(const TextChange &change, bool forward)
         auto told = [](const QByteArray &bytes) {
             return bytes.size() <= kLargestTold ? QString::fromUtf8(bytes) : QString();
         };
-        QAccessibleTextUpdateEvent updated(this, int(unit), told(out), told(in));
+        QAccessibleTextUpdateEvent updated(this, int(character), told(out), told(in));
         QAccessible::updateAccessibility(&updated);
     }
 }
@@ -268,12 +269,11 @@ void SpanView::tellSelection()
 {
     if (!QAccessible::isActive())
         return;
-    const qint64 caret = caretOffset();
-    QAccessibleTextCursorEvent moved(this, int(caret));
+    QAccessibleTextCursorEvent moved(this, int(m_store.characterAt(m_caret)));
     QAccessible::updateAccessibility(&moved);
     if (m_anchor != m_caret) {
-        const auto [start, end] = selectionOffsets();
-        QAccessibleTextSelectionEvent selected(this, int(start), int(end));
+        QAccessibleTextSelectionEvent selected(this, int(m_store.characterAt(selectionStart())),
+                                               int(m_store.characterAt(selectionEnd())));
         QAccessible::updateAccessibility(&selected);
     }
 }

@@ -84,6 +84,14 @@ public:
     QRect characterBox(qint64 offset) const override;
     qint64 offsetAtPoint(QPoint point) const override;
     void showOffsets(qint64 start, qint64 end) override;
+    qint64 charactersBefore(qint64 offset) const override
+    {
+        return m_store.characterAt(m_store.byteAt(offset));
+    }
+    qint64 offsetOfCharacter(qint64 character) const override
+    {
+        return m_store.unitAt(m_store.byteAtCharacter(character));
+    }
 
 Q_SIGNALS:
     // After every change of the text, by typing, by command, by undo or redo.

@@ -25,6 +25,16 @@ qint64 CountUnits(const char *text, qint64 length)
     return units;
 }
 
+// Characters in UTF-8 bytes: one for each lead byte.
+qint64 CountCharacters(const char *text, qint64 length)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(text);
+    qint64 characters = 0;
+    for (qint64 i = 0; i < length; ++i)
+        characters += qint64((p[i] & 0xC0) != 0x80);
+    return characters;
+}
+
 qint64 CountBreaks(const char *text, qint64 length)
 {
     return qint64(std::count(text, text + length, '\n'));
@@ -57,7 +67,7 @@ qint64 Utf8LengthOf(QStringView text)
 TextStore::TextStore(qint64 spacing)
     : m_spacing(std::max<qint64>(spacing, 1))
 {
-    m_entries.push_back({0, 0, 0});
+    m_entries.push_back({0, 0, 0, 0});
 }
 
 template <typename Piece> void TextStore::scan(qint64 start, qint64 end, Piece piece) const
@@ -105,7 +115,7 @@ void TextStore::assign(std::string_view utf8)
     std::memcpy(m_buffer.data(), utf8.data(), utf8.size());
     m_gapStart = qint64(utf8.size());
     m_gapLength = kSlack;
-    m_entries.assign(1, {0, 0, 0});
+    m_entries.assign(1, {0, 0, 0, 0});
     index(0);
     m_units = CountUnits(utf8.data(), qint64(utf8.size()));
     m_breaks = CountBreaks(utf8.data(), qint64(utf8.size()));
@@ -134,6 +144,7 @@ void TextStore::index(qint64 from)
         scan(last.byte, entry.byte, [&entry](const char *p, qint64 length) {
             entry.unit += CountUnits(p, length);
             entry.line += CountBreaks(p, length);
+            entry.character += CountCharacters(p, length);
         });
         added.push_back(entry);
         last = entry;
@@ -148,13 +159,16 @@ void TextStore::replace(qint64 start, qint64 end, std::string_view utf8)
     end = std::clamp<qint64>(end, start, size());
     qint64 removedUnits = 0;
     qint64 removedBreaks = 0;
+    qint64 removedCharacters = 0;
     scan(start, end, [&](const char *p, qint64 length) {
         removedUnits += CountUnits(p, length);
         removedBreaks += CountBreaks(p, length);
+        removedCharacters += CountCharacters(p, length);
     });
     const qint64 inserted = qint64(utf8.size());
     const qint64 insertedUnits = CountUnits(utf8.data(), inserted);
     const qint64 insertedBreaks = CountBreaks(utf8.data(), inserted);
+    const qint64 insertedCharacters = CountCharacters(utf8.data(), inserted);
 
     moveGap(start);
     m_gapLength += end - start;
@@ -173,6 +187,7 @@ void TextStore::replace(qint64 start, qint64 end, std::string_view utf8)
         it->byte += inserted - (end - start);
         it->unit += insertedUnits - removedUnits;
         it->line += insertedBreaks - removedBreaks;
+        it->character += insertedCharacters - removedCharacters;
     }
     if (after != m_entries.end() && after->byte == (after - 1)->byte)
         m_entries.erase(after);
@@ -253,6 +268,37 @@ qint64 TextStore::unitAt(qint64 byte) const
     qint64 units = entry.unit;
     scan(entry.byte, byte, [&units](const char *p, qint64 n) { units += CountUnits(p, n); });
     return units;
+}
+
+qint64 TextStore::characterAt(qint64 byte) const
+{
+    byte = std::clamp<qint64>(byte, 0, size());
+    const Entry &entry = entryAtByte(byte);
+    qint64 characters = entry.character;
+    scan(entry.byte, byte,
+         [&characters](const char *p, qint64 n) { characters += CountCharacters(p, n); });
+    return characters;
+}
+
+qint64 TextStore::byteAtCharacter(qint64 character) const
+{
+    if (character <= 0)
+        return 0;
+    auto it = std::upper_bound(m_entries.begin(), m_entries.end(), character,
+                               [](qint64 c, const Entry &e) { return c < e.character; });
+    const Entry &entry = *(it - 1);
+    const qint64 limit = it == m_entries.end() ? size() : it->byte;
+    qint64 counted = entry.character;
+    qint64 found = -1;
+    qint64 byte = entry.byte;
+    scan(entry.byte, limit, [&](const char *text, qint64 n) {
+        const auto *p = reinterpret_cast<const unsigned char *>(text);
+        for (qint64 i = 0; i < n && found < 0; ++i, ++byte) {
+            if (!Continuation(p[i]) && counted++ == character)
+                found = byte;
+        }
+    });
+    return found < 0 ? std::min(byte, size()) : found;
 }
 
 qint64 TextStore::byteAt(qint64 unit) const

@@ -51,6 +51,10 @@ public:
     // end, rounds down to the character that holds it.
     qint64 byteAt(qint64 unit) const;
     qint64 unitAt(qint64 byte) const;
+    // Characters (code points) and byte positions, as screen readers count: a character beyond
+    // 16 bits is one character and two UTF-16 units.
+    qint64 characterAt(qint64 byte) const;
+    qint64 byteAtCharacter(qint64 character) const;
 
     qint64 lineOf(qint64 byte) const;
     qint64 lineStart(qint64 line) const; // a line past the last gives the end
@@ -63,8 +67,9 @@ public:
 private:
     struct Entry {
         qint64 byte;
-        qint64 unit; // UTF-16 units before byte
-        qint64 line; // line breaks before byte
+        qint64 unit;      // UTF-16 units before byte
+        qint64 line;      // line breaks before byte
+        qint64 character; // characters before byte
     };
 
     void moveGap(qint64 to) const;

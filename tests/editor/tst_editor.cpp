@@ -44,7 +44,7 @@ private Q_SLOTS:
     void positionsNearTheEndOfALargeDocument();
     void longLineEditedAtItsEnd();
     void inputMethodQueries();
-    void accessibleTextInUtf16();
+    void accessibleTextInCharacters();
     void htmlStyles_data();
     void htmlStyles();
     void onlyWhatIsShownIsColoured();
@@ -276,7 +276,9 @@ void TestEditor::inputMethodQueries()
     QVERIFY(line.mid(150001).startsWith(seen.mid(cursor)));
 }
 
-void TestEditor::accessibleTextInUtf16()
+// Screen readers count characters: a character beyond 16 bits is one, in what is read, in the
+// caret and the selection, and in what is set from outside.
+void TestEditor::accessibleTextInCharacters()
 {
     m_editor->loadText(QStringLiteral("a\U0001F600b\nsecond line"));
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(m_editor->widget());
@@ -285,26 +287,40 @@ void TestEditor::accessibleTextInUtf16()
     QVERIFY(!face->text(QAccessible::Name).isEmpty());
     QAccessibleTextInterface *text = face->textInterface();
     QVERIFY(text);
-    QCOMPARE(text->characterCount(), 16);
-    QCOMPARE(text->text(1, 4), QStringLiteral("\U0001F600b"));
-    // Set from outside: the caret and the selection in the program's characters.
-    text->setCursorPosition(3);
+    QCOMPARE(text->characterCount(), 15);
+    QCOMPARE(text->text(1, 3), QStringLiteral("\U0001F600b"));
+    QCOMPARE(text->text(0, text->characterCount()), m_editor->text());
+    // Set from outside: the caret and the selection in characters.
+    text->setCursorPosition(2);
     QCOMPARE(m_editor->selectionStart(), 3);
-    QCOMPARE(text->cursorPosition(), 3);
-    text->setSelection(0, 1, 3);
+    QCOMPARE(text->cursorPosition(), 2);
+    text->setSelection(0, 1, 2);
     QCOMPARE(m_editor->selectedText(), QStringLiteral("\U0001F600"));
     int start = 0;
     int end = 0;
     text->selection(0, &start, &end);
     QCOMPARE(start, 1);
-    QCOMPARE(end, 3);
-    QCOMPARE(text->textAtOffset(8, QAccessible::LineBoundary, &start, &end),
+    QCOMPARE(end, 2);
+    QCOMPARE(text->textAtOffset(7, QAccessible::LineBoundary, &start, &end),
              QStringLiteral("second line"));
-    QCOMPARE(start, 5);
+    QCOMPARE(start, 4);
+    QCOMPARE(end, 15);
+    QCOMPARE(text->textAtOffset(1, QAccessible::CharBoundary, &start, &end),
+             QStringLiteral("\U0001F600"));
+    QCOMPARE(end, 2);
     QAccessibleEditableTextInterface *editable = face->editableTextInterface();
     QVERIFY(editable);
-    editable->insertText(4, QStringLiteral("<BR>"));
+    editable->insertText(3, QStringLiteral("<BR>"));
     QCOMPARE(m_editor->text(), QStringLiteral("a\U0001F600b<BR>\nsecond line"));
+
+    m_editor->loadText(QStringLiteral("\U0001F600\U0001F600\U0001F600abc"));
+    QCOMPARE(text->characterCount(), 6);
+    text->setCursorPosition(3);
+    QCOMPARE(m_editor->selectionStart(), 6);
+    QCOMPARE(text->cursorPosition(), 3);
+    QCOMPARE(text->textAfterOffset(2, QAccessible::CharBoundary, &start, &end),
+             QStringLiteral("a"));
+    QCOMPARE(start, 3);
 }
 
 void TestEditor::htmlStyles_data()

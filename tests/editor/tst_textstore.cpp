@@ -43,11 +43,16 @@ void CheckStore(const TextStore &store, const QString &text)
     QCOMPARE(store.units(), text.size());
     QCOMPARE(store.lineCount(), text.count(QLatin1Char('\n')) + 1);
     qint64 byte = 0;
+    qint64 character = 0;
     for (qsizetype unit = 0; unit <= text.size(); ++unit) {
         if (unit > 0 && text.at(unit - 1).isHighSurrogate())
             continue; // inside a pair: checked in positionsInsideCharacters
         QCOMPARE(store.byteAt(unit), byte);
         QCOMPARE(store.unitAt(byte), unit);
+        // Characters, as screen readers count them: a pair is one.
+        QCOMPARE(store.characterAt(byte), character);
+        QCOMPARE(store.byteAtCharacter(character), byte);
+        ++character;
         if (unit < text.size())
             byte += QStringView(text)
                         .mid(unit, text.at(unit).isHighSurrogate() ? 2 : 1)
