@@ -1,5 +1,7 @@
 #include "checks/frmpagecheck.h"
 
+#include "checks/checkmain.h"
+
 #include "app/documentwindows.h"
 #include "document/document.h"
 #include "editor/editor.h"
@@ -128,6 +130,17 @@ void frmPageCheck::checkInHelper(const QString &helper, const QByteArray &text)
                 m_process = nullptr;
                 process->deleteLater();
                 PageCheck result;
+                if (status == QProcess::NormalExit && code == checkhelper::kTooLong) {
+                    ended(tr("The page could not be checked: the check took longer than it "
+                             "may (a tag with a great many attributes can make it so), and was "
+                             "stopped."));
+                    return;
+                }
+                if (status == QProcess::NormalExit && code == checkhelper::kTooDeep) {
+                    ended(tr("The page could not be checked: it nests elements more deeply "
+                             "than the check can follow."));
+                    return;
+                }
                 if (status != QProcess::NormalExit || code != 0) {
                     ended(tr("The page could not be checked: the checker stopped."));
                     return;
@@ -156,7 +169,10 @@ void frmPageCheck::checkInHelper(const QString &helper, const QByteArray &text)
         if (number)
             showProgress(percent);
     });
-    process->start(helper, {}, QIODevice::ReadWrite);
+    process->start(
+        helper,
+        {QStringLiteral("--seconds"), QString::number(checkhelper::SecondsFor(text.size()))},
+        QIODevice::ReadWrite);
     process->write(text);
     process->closeWriteChannel();
 }

@@ -4,6 +4,7 @@
 #include "app/framestatusbar.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
+#include "checks/checkmain.h"
 #include "checks/frmpagecheck.h"
 #include "document/document.h"
 #include "editor/editor.h"
@@ -11,7 +12,9 @@
 
 #include "apptest.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -26,6 +29,10 @@ private Q_SLOTS:
     void richTextIsNotChecked();
     void anEditGivesACheckUp();
     void withoutTheHelperOnAThread();
+    void stoppedCheckSaysWhy_data();
+    void stoppedCheckSaysWhy();
+    void theHelperIsBounded_data();
+    void theHelperIsBounded();
 
 private:
     frmPageCheck *checkActive();
@@ -145,6 +152,69 @@ void TestCheckWindow::withoutTheHelperOnAThread()
     auto *list = window.findChild<QTreeWidget *>(QStringLiteral("lstProblems"));
     QVERIFY(list->topLevelItemCount() >= 1);
     QCOMPARE(list->topLevelItem(0)->text(3), QStringLiteral("<blnk> is not recognized!"));
+}
+
+void TestCheckWindow::stoppedCheckSaysWhy_data()
+{
+    QTest::addColumn<QByteArray>("ending"); // how the helper ends, in the shell
+    QTest::addColumn<QString>("said");
+    QTest::newRow("out of time") << QByteArray("exit ") + QByteArray::number(checkhelper::kTooLong)
+                                 << QStringLiteral("took longer than it may");
+    QTest::newRow("too deep") << QByteArray("exit ") + QByteArray::number(checkhelper::kTooDeep)
+                              << QStringLiteral("nests elements more deeply");
+    QTest::newRow("crashed") << QByteArray("kill -SEGV $$") << QStringLiteral("checker stopped");
+}
+
+// A check its helper could not finish says why, and the document stays as it was.
+void TestCheckWindow::stoppedCheckSaysWhy()
+{
+    QFETCH(QByteArray, ending);
+    QFETCH(QString, said);
+    const QString helper = path(QStringLiteral("stopping-check"));
+    QFile script(helper);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ncat >/dev/null\n" + ending + "\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    Editor &editor = active()->editor();
+    editor.setText(QStringLiteral("<P>a page"));
+    frmPageCheck window(*m_frame, nullptr, helper);
+    QSignalSpy done(&window, &frmPageCheck::checked);
+    window.check(active()->document());
+    QVERIFY(done.wait(20000));
+    const QString status = window.findChild<QLabel *>(QStringLiteral("Label1"))->text();
+    QVERIFY2(status.contains(said), qPrintable(status));
+    QCOMPARE(window.findChild<QTreeWidget *>(QStringLiteral("lstProblems"))->topLevelItemCount(),
+             0);
+    QCOMPARE(editor.text(), QStringLiteral("<P>a page"));
+}
+
+void TestCheckWindow::theHelperIsBounded_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QByteArray attributes = "<HTML><BODY><P";
+    for (int i = 0; i < 300000; ++i)
+        attributes += " A" + QByteArray::number(i) + "=1";
+    QTest::newRow("one tag with 300,000 attributes") << attributes + ">x</P></BODY></HTML>";
+    QTest::newRow("100,000 elements nested")
+        << "<HTML><BODY>" + QByteArray("<DIV>").repeated(100000) + "x"
+               + QByteArray("</DIV>").repeated(100000) + "</BODY></HTML>";
+}
+
+// Pages that take HTML Tidy minutes, or whose nesting overflows its stack, end the helper
+// within the time it is given, saying so by its exit code, not by a crash.
+void TestCheckWindow::theHelperIsBounded()
+{
+    QFETCH(QByteArray, page);
+    QProcess helper;
+    helper.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quelm-check"),
+                 {QStringLiteral("--seconds"), QStringLiteral("1")});
+    QVERIFY(helper.waitForStarted(10000));
+    helper.write(page);
+    helper.closeWriteChannel();
+    QVERIFY(helper.waitForFinished(30000));
+    QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(helper.exitCode(), checkhelper::kTooLong);
 }
 
 QTEST_MAIN(TestCheckWindow)
