@@ -5,6 +5,7 @@
 #include "platform/keyboardfollowsclicks.h"
 #include "platform/termination.h"
 #include "platform/translations.h"
+#include "platform/x11colormap.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -23,6 +24,7 @@ void ConfigureApplication()
         // Light or dark as the desktop asks, and again when it changes its mind.
         FollowDesktopColourScheme(QCoreApplication::instance());
         KeyboardFollowsClicks();
+        UseDefaultColormaps();
     }
 }
 

@@ -36,6 +36,8 @@
 
 #include <memory>
 
+#include <xcb/xcb.h>
+
 class TestDesktop final : public AppTest
 {
     Q_OBJECT
@@ -58,6 +60,7 @@ private Q_SLOTS:
     void returnPressesTheFocusedButton();
     void longLineTakesRealInput();
     void pageCheckTakesRealKeys();
+    void windowsUseTheInstalledColormap();
     void typingHelpTakesRealKeys();
     void findWindowTakesRealKeys();
     void findInFilesTakesRealKeys();
@@ -456,6 +459,33 @@ void TestDesktop::findInFilesTakesRealKeys()
     QTRY_VERIFY(m_app->active()->document().caption().endsWith(QStringLiteral("other.htm"))
                 && m_app->active()->editor().selectedText() == QStringLiteral("needle"));
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(m_frame), 10000);
+    window->close();
+}
+
+// The windows use the screen's default colormap, the one that is always installed: with a
+// colormap of Qt's own, which nothing installs, a window wholly over the frame (the Page Check
+// window at its place) reads as black from the screen (xwd) until it is moved.
+void TestDesktop::windowsUseTheInstalledColormap()
+{
+    active()->editor().setText(QStringLiteral("<P>a page"));
+    RunCommand(Command::CheckPage, {*m_frame, m_frame});
+    QWidget *window = nullptr;
+    QTRY_VERIFY((window = singlewindow::find(QStringLiteral("frmPageCheck"))));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    QVERIFY(x11);
+    xcb_connection_t *connection = x11->connection();
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    for (QWidget *shown : {static_cast<QWidget *>(m_frame), window}) {
+        xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
+            connection,
+            xcb_get_window_attributes(connection, xcb_window_t(shown->windowHandle()->winId())),
+            nullptr);
+        QVERIFY(attributes);
+        const xcb_colormap_t colormap = attributes->colormap;
+        std::free(attributes);
+        QCOMPARE(colormap, screen->default_colormap);
+    }
     window->close();
 }
 
