@@ -287,6 +287,28 @@ bool HoldsEveryCharacter(QWidget *window, Document &document)
     return false;
 }
 
+// A file whose lines end in more than one way is written with one kind of line break: the save
+// asks first, naming the kinds (once written, its lines end alike and later saves ask nothing).
+bool MayMakeLineBreaksAlike(QWidget *window, Document &document)
+{
+    const QString mixed = MixedLineBreaks(document.format());
+    if (mixed.isEmpty())
+        return true;
+    const QString kind = LineBreakName(document.format().lineBreak);
+    const QMessageBox::StandardButton answer = UserConversation().message(
+        window,
+        {QCoreApplication::translate("FileOps",
+                                     "The lines of %1 end in more than one way (%2). Saving "
+                                     "writes every line break as %3, the kind most lines have.")
+             .arg(QDir::toNativeSeparators(document.path()), mixed, kind),
+         QString::fromLatin1(kMessageTitle),
+         QMessageBox::Warning,
+         QMessageBox::Yes | QMessageBox::Cancel,
+         {{QMessageBox::Yes, QCoreApplication::translate("FileOps", "&Save with %1").arg(kind)}},
+         QMessageBox::Yes});
+    return answer == QMessageBox::Yes;
+}
+
 // A page says which encoding it is written in: where its <meta> names another than the one it
 // is saved in now (the user chose another), the name in the text is changed to say so, as one
 // step that Undo takes back, in the letter case the page wrote it in.
@@ -369,7 +391,7 @@ bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QStri
         if (answer != QMessageBox::Yes)
             return false;
     }
-    if (!HoldsEveryCharacter(window, document))
+    if (!HoldsEveryCharacter(window, document) || !MayMakeLineBreaksAlike(window, document))
         return false;
     DeclareEncoding(document);
     WriteResult written;

@@ -60,6 +60,22 @@ TextEditfrm::TextEditfrm(DocumentFrame &frame, int slot)
     };
     connect(m_document, &Document::formatChanged, encoding, showEncoding);
     showEncoding();
+    // Lines that end in more than one way, which a save makes all alike.
+    auto *lineBreaks = new QLabel(m_statusBar);
+    lineBreaks->setObjectName(QStringLiteral("lblLineBreaks"));
+    lineBreaks->setAccessibleDescription(tr("Line breaks"));
+    m_statusBar->addPermanentWidget(lineBreaks);
+    const auto showLineBreaks = [this, lineBreaks] {
+        const QString mixed = MixedLineBreaks(m_document->format());
+        lineBreaks->setText(mixed.isEmpty() ? QString() : tr("Mixed line breaks: %1").arg(mixed));
+        lineBreaks->setToolTip(
+            mixed.isEmpty() ? QString()
+                            : tr("Saving writes every line break as %1, the kind most lines have.")
+                                  .arg(LineBreakName(m_document->format().lineBreak)));
+        lineBreaks->setVisible(!mixed.isEmpty());
+    };
+    connect(m_document, &Document::formatChanged, lineBreaks, showLineBreaks);
+    showLineBreaks();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

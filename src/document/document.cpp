@@ -26,7 +26,8 @@ void Document::setFile(const QString &path, const DocumentFormat &format,
 {
     m_path = path;
     const bool changed = format.encoding != m_format.encoding || format.codec != m_format.codec
-                         || format.lineBreak != m_format.lineBreak;
+                         || format.lineBreak != m_format.lineBreak
+                         || format.lineBreaksFound != m_format.lineBreaksFound;
     m_format = format;
     m_stamp = stamp;
     m_seenChange = {};

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 namespace {
 
@@ -78,9 +79,14 @@ QStringView lineBreakText(LineBreak lineBreak)
     return lineBreak == LineBreak::CrLf ? u"\r\n" : lineBreak == LineBreak::Lf ? u"\n" : u"\r";
 }
 
-// The kind of line break a text (bytes or UTF-16) has most of; CR LF when it has none, or as
-// many of it as of another.
-template <class Char> LineBreak mostFrequentLineBreak(const Char *c, const Char *end)
+// The kind of line break a text (bytes or UTF-16) has most of (CR LF when it has none, or as
+// many of it as of another), and the kinds it has.
+struct LineBreaksFound {
+    LineBreak most = LineBreak::CrLf;
+    unsigned kinds = 0;
+};
+
+template <class Char> LineBreaksFound lineBreaksIn(const Char *c, const Char *end)
 {
     qsizetype crlf = 0, lf = 0, cr = 0;
     for (; c != end; ++c) {
@@ -95,19 +101,28 @@ template <class Char> LineBreak mostFrequentLineBreak(const Char *c, const Char 
             }
         }
     }
+    LineBreaksFound found;
+    found.kinds = (crlf ? LineBreakKind(LineBreak::CrLf) : 0)
+                  | (lf ? LineBreakKind(LineBreak::Lf) : 0)
+                  | (cr ? LineBreakKind(LineBreak::Cr) : 0);
     if (crlf >= lf && crlf >= cr)
-        return LineBreak::CrLf;
-    return lf >= cr ? LineBreak::Lf : LineBreak::Cr;
+        found.most = LineBreak::CrLf;
+    else
+        found.most = lf >= cr ? LineBreak::Lf : LineBreak::Cr;
+    return found;
 }
 
-LineBreak mostFrequentLineBreak(const QByteArray &bytes)
+// Notes in format how the lines of a text end.
+template <class Text> void noteLineBreaks(DocumentFormat &format, const Text &text)
 {
-    return mostFrequentLineBreak(bytes.constData(), bytes.constData() + bytes.size());
-}
-
-LineBreak mostFrequentLineBreak(const QString &text)
-{
-    return mostFrequentLineBreak(text.utf16(), text.utf16() + text.size());
+    const LineBreaksFound found = [&text] {
+        if constexpr (std::is_same_v<Text, QString>)
+            return lineBreaksIn(text.utf16(), text.utf16() + text.size());
+        else
+            return lineBreaksIn(text.constData(), text.constData() + text.size());
+    }();
+    format.lineBreak = found.most;
+    format.lineBreaksFound = found.kinds;
 }
 
 // Characters converted and written at a time, so that a save needs little memory beside the
@@ -162,7 +177,7 @@ bool looksLikeUtf16(const QByteArray &bytes, bool &little)
 // last line taken off.
 void FinishText(ReadResult &result)
 {
-    result.format.lineBreak = mostFrequentLineBreak(result.text);
+    noteLineBreaks(result.format, result.text);
     result.text = NormaliseLineBreaks(std::move(result.text));
     result.format.finalLineBreak = result.text.endsWith(QLatin1Char('\n'));
     if (result.format.finalLineBreak)
@@ -335,6 +350,22 @@ qsizetype FirstUnencodable(const TextSource &text, const DocumentFormat &format)
     return -1;
 }
 
+QString LineBreakName(LineBreak lineBreak)
+{
+    return lineBreak == LineBreak::CrLf ? QStringLiteral("CR LF")
+           : lineBreak == LineBreak::Lf ? QStringLiteral("LF")
+                                        : QStringLiteral("CR");
+}
+
+QString MixedLineBreaks(const DocumentFormat &format)
+{
+    QStringList kinds;
+    for (const LineBreak kind : {LineBreak::CrLf, LineBreak::Lf, LineBreak::Cr})
+        if (format.lineBreaksFound & LineBreakKind(kind))
+            kinds << LineBreakName(kind);
+    return kinds.size() > 1 ? kinds.join(QStringLiteral(", ")) : QString();
+}
+
 QByteArray EncodingName(const DocumentFormat &format)
 {
     switch (format.encoding) {
@@ -441,7 +472,7 @@ ReadResult DecodeDocument(QByteArray bytes, TextForm form)
         result.format.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
         if (bom)
             bytes.remove(0, kUtf8Bom.size());
-        result.format.lineBreak = mostFrequentLineBreak(bytes);
+        noteLineBreaks(result.format, bytes);
         result.utf8 = NormaliseLineBreaks(std::move(bytes));
         result.format.finalLineBreak = result.utf8.endsWith('\n');
         if (result.format.finalLineBreak)
@@ -627,6 +658,8 @@ WriteResult WriteDocumentBytes(const QString &path, const TextSource &text,
         return result;
     }
     result.stamp = written.stamp;
+    // Every line of the file written ends alike.
+    result.format.lineBreaksFound = LineBreakKind(format.lineBreak);
     result.ok = true;
     return result;
 }

@@ -16,8 +16,13 @@ class Editor;
 enum class TextEncoding { Utf8, Utf8WithBom, Windows1252, Utf16LE, Utf16BE, Named };
 
 // How lines end in a document file. A file with more than one kind is written back with the
-// kind it has most of.
+// kind it has most of (the user is asked first: see MixedLineBreaks).
 enum class LineBreak { CrLf, Lf, Cr };
+// A kind of line break as a bit of DocumentFormat::lineBreaksFound.
+constexpr unsigned LineBreakKind(LineBreak lineBreak)
+{
+    return 1u << unsigned(lineBreak);
+}
 
 // What a document file looked like apart from its text, so that saving keeps it.
 struct DocumentFormat {
@@ -30,7 +35,16 @@ struct DocumentFormat {
     bool characterReferences{false};
     // A UTF-16 file that had no byte-order mark is written back without one.
     bool withoutByteOrderMark{false};
+    // The kinds of line break the file had when read (LineBreakKind bits); a save writes them
+    // all as lineBreak.
+    unsigned lineBreaksFound{0};
 };
+
+// Whether a document read from a file in format has lines that end in more than one way, which
+// a save would make all alike; the kinds, named ("CR LF, LF"), or empty when it has not.
+QString MixedLineBreaks(const DocumentFormat &format);
+// The name of a kind of line break: "CR LF", "LF", "CR".
+QString LineBreakName(LineBreak lineBreak);
 
 // The encoding's name as a page declares it ("UTF-8", "windows-1252", the codec's own).
 QByteArray EncodingName(const DocumentFormat &format);

@@ -109,6 +109,8 @@ QByteArray Header(const RecoveryCopy &copy, const QByteArray &base)
     header += "final-line-break " + QByteArray::number(int(copy.format.finalLineBreak)) + '\n';
     if (copy.format.withoutByteOrderMark)
         header += "without-mark 1\n";
+    if (copy.format.lineBreaksFound)
+        header += "line-breaks-found " + QByteArray::number(copy.format.lineBreaksFound) + '\n';
     header += "line-break " + QByteArray::number(int(copy.format.lineBreak)) + '\n';
     header += "rich-text " + QByteArray::number(int(copy.richText)) + '\n';
     header += "stamp " + QByteArray::number(int(copy.stamp.exists)) + ' '
@@ -237,6 +239,7 @@ Parsed Parse(QFile &in, const QString &file)
         }
         copy.format.finalLineBreak = number("final-line-break") != 0;
         copy.format.withoutByteOrderMark = fields["without-mark"].value(0) == "1";
+        copy.format.lineBreaksFound = fields["line-breaks-found"].value(0).toUInt() & 7u;
         // Copies written before line breaks and change times were kept have neither.
         if (fields.count("line-break")) {
             const qint64 lineBreak = number("line-break");

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void encodingShowsInTheStatusBar();
     void unencodableCharacterIsAskedAbout();
     void reopenAndSaveWithEncoding();
+    void mixedLineBreaksAreToldAndAsked_data();
+    void mixedLineBreaksAreToldAndAsked();
     void pageDeclaresWhatItIsWrittenIn_data();
     void pageDeclaresWhatItIsWrittenIn();
     void richTextShowsInTheStatusBar();
@@ -167,9 +169,6 @@ void TestFiles::openedFileSavesToSameBytes_data()
         << QByteArray("a\nb\n") << QStringLiteral("a\nb") << QByteArray("a\nb\n");
     QTest::newRow("CR lines keep their bytes")
         << QByteArray("a\rb\r") << QStringLiteral("a\nb") << QByteArray("a\rb\r");
-    QTest::newRow("mixed lines take the most frequent")
-        << QByteArray("a\nb\nc\r\nd\n") << QStringLiteral("a\nb\nc\nd")
-        << QByteArray("a\nb\nc\nd\n");
     // Saving hands the text over in pieces: a character split between two stays whole.
     constexpr int kPiece = 1 << 21;
     const QByteArray straddling = QByteArray(kPiece - 1, 'a') + "\xF0\x9F\x98\x80" + "b\r\n";
@@ -255,6 +254,53 @@ void TestFiles::unencodableCharacterIsAskedAbout()
     trigger("mnuFSave");
     QCOMPARE(readBytes(file), QByteArray("<meta charset=windows-1251>\n<P>\xc6 &#26085;\n"));
     QVERIFY(!doc->document().isModified());
+}
+
+void TestFiles::mixedLineBreaksAreToldAndAsked_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("a CR LF among LF lines")
+        << QByteArray("a\nb\nc\r\nd\n") << QStringLiteral("CR LF, LF")
+        << QByteArray("a\nb\nc\nd\n");
+    QTest::newRow("lines ending in CR CR LF")
+        << QByteArray("a\r\r\nb\r\r\n") << QStringLiteral("CR LF, CR")
+        << QByteArray("a\r\n\r\nb\r\n\r\n");
+    QTest::newRow("a lone CR inside a line")
+        << QByteArray("a\rb\r\nc\r\n") << QStringLiteral("CR LF, CR")
+        << QByteArray("a\r\nb\r\nc\r\n");
+}
+
+// A file whose lines end in more than one way says so in the status bar, and its lines are made
+// alike only when the user agrees to it at the save: Cancel leaves the file as it is.
+void TestFiles::mixedLineBreaksAreToldAndAsked()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, named);
+    QFETCH(QByteArray, saved);
+    const QString file = writeFile(QStringLiteral("Page.htm"), bytes);
+    TextEditfrm *doc = openScripted(file);
+    auto *label = doc->findChild<QLabel *>(QStringLiteral("lblLineBreaks"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("Mixed line breaks: %1").arg(named));
+    QVERIFY(!label->isHidden());
+    doc->editor().setCaret(0);
+    doc->editor().replaceSelection(QStringLiteral("x"));
+    doc->editor().undo(); // changed and back: Save still writes
+
+    m_talk->answer(QMessageBox::Cancel);
+    trigger("mnuFSave");
+    QCOMPARE(m_talk->messages.size(), 1);
+    QVERIFY(m_talk->messages[0].text.contains(named));
+    QCOMPARE(readBytes(file), bytes);
+    m_talk->answer(QMessageBox::Yes);
+    trigger("mnuFSave");
+    QCOMPARE(readBytes(file), saved);
+    QVERIFY(label->isHidden());
+    // Alike now: the next save asks nothing.
+    trigger("mnuFSave");
+    QCOMPARE(m_talk->messages.size(), 2);
 }
 
 void TestFiles::pageDeclaresWhatItIsWrittenIn_data()

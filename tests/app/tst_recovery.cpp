@@ -170,6 +170,8 @@ void TestRecovery::copyKeepsEverything()
     copy.file = QDir(folder()).filePath(QStringLiteral("gone-1.recovery"));
     copy.path = QStringLiteral("/a folder/odd %20 name\nwith a break.htm");
     copy.format = {TextEncoding::Utf16LE, false};
+    copy.format.withoutByteOrderMark = true;
+    copy.format.lineBreaksFound = LineBreakKind(LineBreak::CrLf) | LineBreakKind(LineBreak::Cr);
     copy.richText = true;
     copy.stamp = {true, 7, 99, 1234, 1700000000123456789};
     copy.caret = 5;
@@ -182,6 +184,8 @@ void TestRecovery::copyKeepsEverything()
     QCOMPARE(read.path, copy.path);
     QCOMPARE(read.format.encoding, TextEncoding::Utf16LE);
     QCOMPARE(read.format.finalLineBreak, false);
+    QVERIFY(read.format.withoutByteOrderMark);
+    QCOMPARE(read.format.lineBreaksFound, copy.format.lineBreaksFound);
     QVERIFY(read.richText);
     QVERIFY(read.stamp == copy.stamp);
     QCOMPARE(read.caret, 5);
