@@ -135,6 +135,14 @@
         <source>Can&apos;t save file: </source>
         <translation>Die Datei kann nicht gespeichert werden: </translation>
     </message>
+    <message>
+        <source>The lines of %1 end in more than one way (%2). Saving writes every line break as %3, the kind most lines have.</source>
+        <translation>Die Zeilen von %1 enden auf mehr als eine Art (%2). Beim Speichern wird jeder Zeilenumbruch als %3 geschrieben, die Art, die die meisten Zeilen haben.</translation>
+    </message>
+    <message>
+        <source>&amp;Save with %1</source>
+        <translation>Mit %1 &amp;speichern</translation>
+    </message>
 </context>
 <context>
     <name>FolderLists</name>
@@ -227,20 +235,26 @@
 <context>
     <name>MDIForm1</name>
     <message>
-        <source>Copies of your changes for recovery after a crash cannot be kept.</source>
-        <translation>Kopien Ihrer Änderungen für die Wiederherstellung nach einem Absturz können nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>quelm works on without them.</source>
-        <translation>quelm arbeitet ohne sie weiter.</translation>
-    </message>
-    <message>
         <source>The folder for copies of your changes was not a folder of yours. What stood in its place was not opened; it was moved aside to %1, and a new folder made.</source>
         <translation>Der Ordner für die Kopien Ihrer Änderungen gehörte nicht Ihnen. Was an seiner Stelle lag, wurde nicht geöffnet, sondern nach %1 verschoben, und ein neuer Ordner wurde angelegt.</translation>
     </message>
     <message>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Copies of your changes for recovery after a crash cannot be kept:
+%1
+
+quelm works on without them, and tries again; you are told when they are kept again.</source>
+        <translation>Kopien Ihrer Änderungen für die Wiederherstellung nach einem Absturz können nicht angelegt werden:
+%1
+
+quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald sie wieder angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Copies of your changes for recovery after a crash are kept again.</source>
+        <translation>Kopien Ihrer Änderungen für die Wiederherstellung nach einem Absturz werden wieder angelegt.</translation>
     </message>
 </context>
 <context>
@@ -469,6 +483,14 @@
         <source>%1 lines could not be read</source>
         <translation>%1 Zeilen waren nicht lesbar</translation>
     </message>
+    <message>
+        <source>The settings file %1 cannot be used (%2). quelm starts with its default settings.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht verwendet werden (%2). quelm startet mit seinen Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used (%2). quelm starts with its default settings; the old file is kept as %3.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht verwendet werden (%2). quelm startet mit seinen Standardeinstellungen; die alte Datei ist als %3 aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>SpanView</name>
@@ -571,6 +593,18 @@
         <source>Untitled</source>
         <translation>Untitled</translation>
     </message>
+    <message>
+        <source>Line breaks</source>
+        <translation>Zeilenumbrüche</translation>
+    </message>
+    <message>
+        <source>Mixed line breaks: %1</source>
+        <translation>Gemischte Zeilenumbrüche: %1</translation>
+    </message>
+    <message>
+        <source>Saving writes every line break as %1, the kind most lines have.</source>
+        <translation>Beim Speichern wird jeder Zeilenumbruch als %1 geschrieben, die Art, die die meisten Zeilen haben.</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar</name>
@@ -612,6 +646,10 @@
     <message>
         <source>Another file has taken its place since; it was left as it is.</source>
         <translation>Inzwischen steht eine andere Datei an ihrer Stelle; sie blieb, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The file has to be rewritten in place, and no copy of its old content could be kept first (%1), so it was left as it was.</source>
+        <translation>Die Datei muss an Ort und Stelle neu geschrieben werden, und vorher konnte keine Kopie ihres alten Inhalts aufbewahrt werden (%1); sie blieb daher, wie sie war.</translation>
     </message>
 </context>
 <context>
@@ -932,6 +970,14 @@
         <source>The text has changed</source>
         <translation>Der Text hat sich geändert</translation>
     </message>
+    <message>
+        <source>The page could not be checked: the check took longer than it may (a tag with a great many attributes can make it so), and was stopped.</source>
+        <translation>Die Seite konnte nicht geprüft werden: Die Prüfung dauerte länger als erlaubt (ein Tag mit sehr vielen Attributen kann das bewirken) und wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The page could not be checked: it nests elements more deeply than the check can follow.</source>
+        <translation>Die Seite konnte nicht geprüft werden: Sie verschachtelt Elemente tiefer, als die Prüfung folgen kann.</translation>
+    </message>
 </context>
 <context>
     <name>frmRecover</name>
@@ -1013,6 +1059,29 @@
         <translation>Diese Kopien ließen sich nicht wiederherstellen; sie liegen in %1:
 
 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: every change is where it was made.</source>
+        <translation>%1: Jede Änderung steht dort, wo sie gemacht wurde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n changes were made where the file has changed since; they were put near where they were made.</source>
+        <translation>
+            <numerusform>%1: %n Änderung wurde dort gemacht, wo sich die Datei inzwischen geändert hat; sie wurde nahe der Stelle eingefügt, an der sie gemacht wurde.</numerusform>
+            <numerusform>%1: %n Änderungen wurden dort gemacht, wo sich die Datei inzwischen geändert hat; sie wurden nahe der Stelle eingefügt, an der sie gemacht wurden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The files of these documents changed since their last changes were made, or went. The changes were put back on the files as they are now; look over the text before you save it:
+
+%1</source>
+        <translation>Die Dateien dieser Dokumente haben sich seit ihren letzten Änderungen geändert oder sind verschwunden. Die Änderungen wurden auf die Dateien in ihrem jetzigen Stand angewandt; sehen Sie den Text durch, bevor Sie ihn speichern:
+
+%1</translation>
     </message>
 </context>
 <context>

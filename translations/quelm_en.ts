@@ -135,6 +135,14 @@
         <source>Can&apos;t save file: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The lines of %1 end in more than one way (%2). Saving writes every line break as %3, the kind most lines have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FolderLists</name>
@@ -227,19 +235,22 @@
 <context>
     <name>MDIForm1</name>
     <message>
-        <source>Copies of your changes for recovery after a crash cannot be kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>quelm works on without them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The folder for copies of your changes was not a folder of yours. What stood in its place was not opened; it was moved aside to %1, and a new folder made.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies of your changes for recovery after a crash cannot be kept:
+%1
+
+quelm works on without them, and tries again; you are told when they are kept again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies of your changes for recovery after a crash are kept again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -469,6 +480,14 @@
         <source>%1 lines could not be read</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The settings file %1 cannot be used (%2). quelm starts with its default settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used (%2). quelm starts with its default settings; the old file is kept as %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SpanView</name>
@@ -571,6 +590,18 @@
         <source>Untitled</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Line breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed line breaks: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving writes every line break as %1, the kind most lines have.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Toolbar</name>
@@ -611,6 +642,10 @@
     </message>
     <message>
         <source>Another file has taken its place since; it was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has to be rewritten in place, and no copy of its old content could be kept first (%1), so it was left as it was.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -932,6 +967,14 @@
         <source>The text has changed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The page could not be checked: the check took longer than it may (a tag with a great many attributes can make it so), and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page could not be checked: it nests elements more deeply than the check can follow.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmRecover</name>
@@ -1008,6 +1051,27 @@
         <source>These copies could not be recovered; they are kept in %1:
 
 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: every change is where it was made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n changes were made where the file has changed since; they were put near where they were made.</source>
+        <translation>
+            <numerusform>%1: %n change was made where the file has changed since; it was put near where it was made.</numerusform>
+            <numerusform>%1: %n changes were made where the file has changed since; they were put near where they were made.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The files of these documents changed since their last changes were made, or went. The changes were put back on the files as they are now; look over the text before you save it:
+
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
