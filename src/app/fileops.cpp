@@ -183,7 +183,7 @@ void CheckDiskChange(DocumentWindows &windows, Document &document)
     if (answer == QMessageBox::Yes)
         ReloadDocument(windows, document);
     else
-        document.setModified(true); // the text is no longer what the file holds
+        document.setDiffersFromFile(); // the text is no longer what the file holds
 }
 
 bool SaveDocumentWithEncoding(DocumentWindows &windows, Document &document,

@@ -45,14 +45,21 @@ void Document::setCaption(const QString &caption)
 
 bool Document::isModified() const
 {
-    return m_recovered || m_editor.isModified();
+    return m_differsFromFile || m_editor.isModified();
 }
 
 void Document::setModified(bool modified)
 {
     if (!modified)
-        m_recovered = false;
+        m_differsFromFile = false;
     m_editor.setModified(modified);
+    tellModified();
+}
+
+void Document::setDiffersFromFile()
+{
+    m_differsFromFile = true;
+    m_editor.setModified(true);
     tellModified();
 }
 
@@ -67,9 +74,7 @@ void Document::restore(const RecoveryCopy &copy, const QByteArray &utf8, const R
         setCaption(copy.path);
         setRichText(copy.richText); // its file is still not to be written over
     }
-    m_recovered = true;
-    m_editor.setModified(true);
-    tellModified();
+    setDiffersFromFile();
     m_editor.setCaret(std::min(copy.caret, m_editor.length()));
 }
 

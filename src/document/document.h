@@ -43,13 +43,15 @@ public:
         Q_EMIT formatChanged();
     }
 
-    // Changed since created, loaded or saved (the editor's own flag), and always while it holds
-    // a recovered text not yet saved, whatever Undo does.
+    // Changed since created, loaded or saved (the editor's own flag), and always while its text
+    // is known not to be its file's, whatever Undo does.
     bool isModified() const;
     void setModified(bool modified);
-    // Holds a text recovered after a crash that its file does not hold: changed until saved
-    // (or loaded again), though Undo may reach the text it was recovered as.
-    bool isRecovered() const { return m_recovered; }
+    // The text is not what its file holds, though Undo may reach the text the editor last took
+    // as saved (a text recovered after a crash; the file changed by another program and the
+    // user kept this text): changed until saved or loaded again.
+    bool differsFromFile() const { return m_differsFromFile; }
+    void setDiffersFromFile();
 
     // Takes a text recovered from copy: a changed document of copy's file (or an untitled one
     // when it had none) with the caret where it was. rebuilt: how the text was had, when its
@@ -93,7 +95,7 @@ private:
 
     QString m_caption;
     bool m_richText = false;
-    bool m_recovered = false;
+    bool m_differsFromFile = false;
     bool m_toldModified = false;
 };
 

@@ -201,7 +201,7 @@ bool RecoveryKeeper::mayStartOnFile(const Watched &w) const
     // The document's text must be what its file reads as: a file of plain text, unchanged on
     // disk since the document read or saved it, in an encoding that reads back what was saved.
     const Document *document = w.document;
-    return !w.mustCopy && w.adopted.file.isEmpty() && !document->isRecovered()
+    return !w.mustCopy && w.adopted.file.isEmpty() && !document->differsFromFile()
            && !document->path().isEmpty() && !document->isRichText()
            && document->format().encoding != TextEncoding::Windows1252
            && document->format().encoding != TextEncoding::Named

@@ -633,6 +633,11 @@ void TestFiles::changedOnDiskOnActivation()
     QTRY_COMPARE(m_talk->messages.size(), 1);
     QCOMPARE(page->editor().text(), QStringLiteral("first"));
     QVERIFY(page->document().isModified());
+    // Whatever Undo does: the file no longer holds this text.
+    QTest::keyClicks(page->editor().widget(), QStringLiteral("x"));
+    page->editor().undo();
+    QCOMPARE(page->editor().text(), QStringLiteral("first"));
+    QVERIFY(page->document().isModified());
     // The same change is not asked about twice.
     m_frame->activateDocument(other->document());
     m_frame->activateDocument(page->document());
