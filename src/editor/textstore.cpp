@@ -282,36 +282,25 @@ qint64 TextStore::characterAt(qint64 byte) const
 
 qint64 TextStore::byteAtCharacter(qint64 character) const
 {
-    if (character <= 0)
-        return 0;
-    auto it = std::upper_bound(m_entries.begin(), m_entries.end(), character,
-                               [](qint64 c, const Entry &e) { return c < e.character; });
-    const Entry &entry = *(it - 1);
-    const qint64 limit = it == m_entries.end() ? size() : it->byte;
-    qint64 counted = entry.character;
-    qint64 found = -1;
-    qint64 byte = entry.byte;
-    scan(entry.byte, limit, [&](const char *text, qint64 n) {
-        const auto *p = reinterpret_cast<const unsigned char *>(text);
-        for (qint64 i = 0; i < n && found < 0; ++i, ++byte) {
-            if (!Continuation(p[i]) && counted++ == character)
-                found = byte;
-        }
-    });
-    return found < 0 ? std::min(byte, size()) : found;
+    return byteOfCount(character, &Entry::character, false);
 }
 
 qint64 TextStore::byteAt(qint64 unit) const
 {
-    if (unit <= 0)
-        return 0;
     if (unit >= m_units)
         return size();
-    auto it = std::upper_bound(m_entries.begin(), m_entries.end(), unit,
-                               [](qint64 u, const Entry &e) { return u < e.unit; });
+    return byteOfCount(unit, &Entry::unit, true);
+}
+
+qint64 TextStore::byteOfCount(qint64 count, qint64 Entry::*counted, bool pairsTwice) const
+{
+    if (count <= 0)
+        return 0;
+    auto it = std::upper_bound(m_entries.begin(), m_entries.end(), count,
+                               [counted](qint64 c, const Entry &e) { return c < e.*counted; });
     const Entry &entry = *(it - 1);
     const qint64 limit = it == m_entries.end() ? size() : it->byte;
-    qint64 counted = entry.unit;
+    qint64 before = entry.*counted;
     qint64 found = -1;
     qint64 byte = entry.byte;
     scan(entry.byte, limit, [&](const char *text, qint64 n) {
@@ -319,10 +308,10 @@ qint64 TextStore::byteAt(qint64 unit) const
         for (qint64 i = 0; i < n && found < 0; ++i, ++byte) {
             if (Continuation(p[i]))
                 continue;
-            const int width = p[i] >= 0xF0 ? 2 : 1;
-            if (counted + width > unit)
+            const int width = pairsTwice && p[i] >= 0xF0 ? 2 : 1;
+            if (before + width > count)
                 found = byte;
-            counted += width;
+            before += width;
         }
     });
     return found < 0 ? std::min(byte, size()) : found;

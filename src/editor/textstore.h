@@ -77,6 +77,9 @@ private:
     // The entry at or before byte, and the last whose line breaks are fewer than line.
     const Entry &entryAtByte(qint64 byte) const;
     const Entry &entryBeforeLine(qint64 line) const;
+    // The byte of the character that holds count, counted as the entries' counted field counts
+    // (UTF-16 units when a character beyond 16 bits counts twice, else characters).
+    qint64 byteOfCount(qint64 count, qint64 Entry::*counted, bool pairsTwice) const;
     // Calls piece(pointer, length) for the bytes from start to end: at most two pieces.
     template <typename Piece> void scan(qint64 start, qint64 end, Piece piece) const;
     // Gives the stretch between two entries that holds from entries every m_spacing bytes,

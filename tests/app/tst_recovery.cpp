@@ -156,6 +156,17 @@ private Q_SLOTS:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString folder() const { return m_dir->filePath(QStringLiteral("recovery")); }
+    // Where a recovery session started by a test keeps its copies and settings: in m_dir.
+    QProcessEnvironment sessionEnvironment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_STATE_HOME"),
+                           m_dir->filePath(QStringLiteral("state")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           m_dir->filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return environment;
+    }
 };
 
 void TestRecovery::init()
@@ -1019,11 +1030,7 @@ void TestRecovery::killedThenFileChanged()
 {
     const QString page = m_dir->filePath(QStringLiteral("page.htm"));
     QVERIFY(WriteFile(page, "<HTML>\r\n<P>On disk</P>\r\n</HTML>\r\n"));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_STATE_HOME"), m_dir->filePath(QStringLiteral("state")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                       m_dir->filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QProcessEnvironment environment = sessionEnvironment();
     const QString session = QCoreApplication::applicationDirPath()
                             + QStringLiteral("/recoverysession");
     QProcess typing;
@@ -1078,11 +1085,7 @@ void TestRecovery::killedWhileStartingAgain()
 {
     const QString page = m_dir->filePath(QStringLiteral("page.htm"));
     QVERIFY(WriteFile(page, "<P>page</P>\r\n"));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_STATE_HOME"), m_dir->filePath(QStringLiteral("state")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                       m_dir->filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QProcessEnvironment environment = sessionEnvironment();
     const QString session = QCoreApplication::applicationDirPath()
                             + QStringLiteral("/recoverysession");
     QRandomGenerator random(26);
@@ -1138,11 +1141,7 @@ void TestRecovery::killedSessionIsRecovered()
     QVERIFY(WriteFile(page, "<HTML>\r\n<P>On disk</P>\r\n</HTML>\r\n"));
     QFile file(page);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_STATE_HOME"), m_dir->filePath(QStringLiteral("state")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                       m_dir->filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QProcessEnvironment environment = sessionEnvironment();
     const QString session = QCoreApplication::applicationDirPath()
                             + QStringLiteral("/recoverysession");
     const QString copies = m_dir->filePath(QStringLiteral("state/quelm/recovery"));
@@ -1200,11 +1199,7 @@ QByteArray TestRecovery::startTyping(QProcess &session, const QString &mode,
     const QString page = m_dir->filePath(QStringLiteral("page.htm"));
     if (!WriteFile(page, "<HTML>\r\n<P>On disk</P>\r\n</HTML>\r\n"))
         return {};
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_STATE_HOME"), m_dir->filePath(QStringLiteral("state")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                       m_dir->filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment environment = sessionEnvironment();
     environment.insert(extra);
     session.setProcessEnvironment(environment);
     session.start(QCoreApplication::applicationDirPath() + QStringLiteral("/recoverysession"),
