@@ -10,7 +10,9 @@
 #include <QUrl>
 #include <QtEndian>
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <unistd.h>
@@ -177,6 +179,67 @@ void PutNumber(QByteArray &out, qint64 value)
     char bytes[8];
     qToLittleEndian<qint64>(value, bytes);
     out.append(bytes, 8);
+}
+
+// The block sums of the text a UTF-8 file reads as (its line breaks made "\n"; a byte-order mark
+// and the break that ends the last line not part of it), in one pass over the file's bytes and
+// without a copy of that text; nothing when that text is not bytes long.
+std::optional<BlockSums> SumBlocksOfUtf8File(QByteArrayView file, qint64 bytes)
+{
+    if (file.startsWith("\xEF\xBB\xBF"))
+        file = file.sliced(3);
+    BlockSums sums;
+    sums.block = BlockSizeFor(bytes);
+    const qint64 block = sums.block;
+    // The blocks from the end begin where what is left of the text is a whole number of them.
+    const qint64 firstEnd = bytes % block == 0 ? block : bytes % block;
+    Summer fromStart;
+    Summer fromEnd;
+    qint64 made = 0;   // bytes of the text summed so far
+    bool over = false; // more than bytes: at most the final line break may follow
+    char past = 0;
+    auto feed = [&](const char *p, qint64 n) {
+        while (n > 0) {
+            if (made == bytes) {
+                // Past the text: only the break that ends the last line may be there.
+                over = over || n > 1 || past != 0 || *p != '\n';
+                past = *p;
+                return;
+            }
+            const qint64 startRoom = block - made % block;
+            const qint64 endRoom = made < firstEnd ? firstEnd - made
+                                                   : block - (made - firstEnd) % block;
+            const qint64 take = std::min({n, startRoom, endRoom, bytes - made});
+            fromStart.add(p, take);
+            fromEnd.add(p, take);
+            made += take;
+            p += take;
+            n -= take;
+            if (made % block == 0 || made == bytes) {
+                sums.fromStart.push_back(fromStart.result());
+                fromStart = Summer();
+            }
+            if (made == firstEnd || (made > firstEnd && (made - firstEnd) % block == 0)) {
+                sums.fromEnd.push_back(fromEnd.result());
+                fromEnd = Summer();
+            }
+        }
+    };
+    const char *at = file.data();
+    const char *end = at + file.size();
+    while (at < end && !over) {
+        const char *cr = static_cast<const char *>(std::memchr(at, '\r', std::size_t(end - at)));
+        const char *runEnd = cr ? cr : end;
+        feed(at, runEnd - at);
+        if (!cr)
+            break;
+        feed("\n", 1); // CR LF and a lone CR alike
+        at = cr + 1 < end && cr[1] == '\n' ? cr + 2 : cr + 1;
+    }
+    if (over || made != bytes)
+        return std::nullopt;
+    std::reverse(sums.fromEnd.begin(), sums.fromEnd.end());
+    return sums;
 }
 
 // A recovery file as far as its header tells.
@@ -618,17 +681,25 @@ bool WriteRecoveryCopy(const RecoveryCopy &copy, const std::vector<QByteArray> &
             return false;
         }
         // The text the changes go on, as the document read it: the same length, or the file
-        // is not what the document holds and the changes must start from a copy.
-        const ReadResult read = DecodeDocument(file.bytes, TextForm::Utf8WhenPossible);
-        const QByteArray decoded = read.utf8.isEmpty() ? read.text.toUtf8() : read.utf8;
-        if (!read.ok || decoded.size() != baseBytes) {
+        // is not what the document holds and the changes must start from a copy. A UTF-8 file
+        // is summed as it is read, a large one never copied.
+        std::optional<BlockSums> sums;
+        if (copy.format.encoding == TextEncoding::Utf8
+            || copy.format.encoding == TextEncoding::Utf8WithBom) {
+            sums = SumBlocksOfUtf8File(file.bytes, baseBytes);
+        } else if (const ReadResult read = DecodeDocument(file.bytes, TextForm::Utf8WhenPossible);
+                   read.ok) {
+            const QByteArray decoded = read.utf8.isEmpty() ? read.text.toUtf8() : read.utf8;
+            if (decoded.size() == baseBytes)
+                sums = SumBlocks(decoded, BlockSizeFor(baseBytes));
+        }
+        if (!sums) {
             *error = Text("The document's file reads otherwise than the document.");
             return false;
         }
-        blocks = BlockSumBytes(SumBlocks(decoded, BlockSizeFor(decoded.size())));
+        blocks = BlockSumBytes(*sums);
         base = "file " + QByteArray::number(baseBytes) + ' ' + QByteArray::number(file.bytes.size())
-               + ' ' + Hex(Sum(0, file.bytes)) + ' '
-               + QByteArray::number(BlockSizeFor(decoded.size())) + ' '
+               + ' ' + Hex(Sum(0, file.bytes)) + ' ' + QByteArray::number(sums->block) + ' '
                + QByteArray::number(blocks.size() / 16) + ' ' + Hex(Sum(0, blocks));
     } else {
         qint64 bytes = 0;

@@ -124,6 +124,8 @@ private Q_SLOTS:
     void partlyReadFileIsRecoveredAndTold();
     void changesGoBackOnAChangedFile_data();
     void changesGoBackOnAChangedFile();
+    void fileSummedAsItReads_data();
+    void fileSummedAsItReads();
     void fileChangedWhileTyping_data();
     void fileChangedWhileTyping();
     void filesArePrivate();
@@ -446,6 +448,53 @@ void TestRecovery::changesGoBackOnAChangedFile()
     // A file whose stamp is no longer the document's is no start for changes.
     copy.file = QDir(folder()).filePath(QStringLiteral("gone-2.recovery"));
     QVERIFY(!WriteRecoveryCopy(copy, {}, &error, &chain, read.utf8.size()));
+}
+
+void TestRecovery::fileSummedAsItReads_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray lines = QByteArray("<P>caf\xc3\xa9 line of text</P>\r\n").repeated(40);
+    QTest::newRow("CR LF lines") << lines;
+    QTest::newRow("LF lines, no final break") << QByteArray(lines).replace("\r\n", "\n").chopped(1);
+    QTest::newRow("a byte-order mark and a lone CR")
+        << "\xEF\xBB\xBF" + lines.left(300) + "\r" + lines.mid(300);
+    QTest::newRow("two breaks at the end") << lines + "\r\n";
+    QTest::newRow("a whole number of blocks") << QByteArray(256 * 3, 'a');
+}
+
+// The sums of a file's blocks are those of the text it reads as: changes at its end go back
+// exactly on the file with a line put before it, changes at its start on the file with a line
+// put after it.
+void TestRecovery::fileSummedAsItReads()
+{
+    QFETCH(QByteArray, bytes);
+    const QString page = m_dir->filePath(QStringLiteral("page.htm"));
+    for (const bool atEnd : {true, false}) {
+        QVERIFY(WriteFile(page, bytes));
+        const ReadResult read = ReadDocumentFile(page, kMaxDocumentBytes,
+                                                 TextForm::Utf8WhenPossible);
+        QVERIFY(read.ok);
+        RecoveryCopy copy;
+        copy.file = QDir(folder()).filePath(QStringLiteral("gone-1.recovery"));
+        copy.path = page;
+        copy.format = read.format;
+        copy.stamp = read.stamp;
+        copy.onFile = true;
+        quint64 chain = 0;
+        QString error;
+        QVERIFY2(WriteRecoveryCopy(copy, {}, &error, &chain, read.utf8.size()), qPrintable(error));
+        QVERIFY(AddChanges(copy, chain, {{atEnd ? read.utf8.size() : 0, 0, "TYPED"}}));
+        QVERIFY(WriteFile(page, atEnd ? "<!-- before -->\n" + bytes : bytes + "<!-- after -->\n"));
+        const ReadResult now = ReadDocumentFile(page, kMaxDocumentBytes,
+                                                TextForm::Utf8WhenPossible);
+        QByteArray replayed;
+        RebuiltText rebuilt;
+        QVERIFY(ReadRecoveredText(ReadRecoveryCopy(copy.file), &replayed, &error, &rebuilt));
+        QVERIFY(rebuilt.onChangedFile);
+        QCOMPARE(rebuilt.placedNear, 0);
+        const QByteArray expected = atEnd ? now.utf8 + "TYPED" : "TYPED" + now.utf8;
+        QCOMPARE(replayed, expected);
+    }
 }
 
 void TestRecovery::fileChangedWhileTyping_data()
