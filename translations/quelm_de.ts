@@ -36,26 +36,6 @@
 <context>
     <name>FileOps</name>
     <message>
-        <source>The file [</source>
-        <translation>Die Datei [</translation>
-    </message>
-    <message>
-        <source>] has been changed by another program.</source>
-        <translation>] wurde von einem anderen Programm geändert.</translation>
-    </message>
-    <message>
-        <source>quelm was stopped while it was saving [</source>
-        <translation>quelm wurde beim Speichern von [</translation>
-    </message>
-    <message>
-        <source>]: the file may hold only part of the new text.</source>
-        <translation>] beendet: Die Datei enthält vielleicht nur einen Teil des neuen Textes.</translation>
-    </message>
-    <message>
-        <source>Put back the content it had before that save?</source>
-        <translation>Den Inhalt von vor diesem Speichern wiederherstellen?</translation>
-    </message>
-    <message>
         <source>&amp;Put Back</source>
         <translation>&amp;Zurücksetzen</translation>
     </message>
@@ -104,14 +84,6 @@
         <translation>&amp;Zeichenreferenzen verwenden</translation>
     </message>
     <message>
-        <source>] is no longer there: another program deleted it or moved it away.</source>
-        <translation>] ist nicht mehr da: Ein anderes Programm hat sie gelöscht oder verschoben.</translation>
-    </message>
-    <message>
-        <source>Save this text there again, or under another name?</source>
-        <translation>Diesen Text wieder dort speichern oder unter einem anderen Namen?</translation>
-    </message>
-    <message>
         <source>Overwrite it with this text, or reload it? After reloading, Edit &gt; Undo brings this text back.</source>
         <translation>Sie mit diesem Text überschreiben oder neu laden? Nach dem Laden bringt Bearbeiten &gt; Rückgängig diesen Text zurück.</translation>
     </message>
@@ -120,20 +92,8 @@
         <translation>Ü&amp;berschreiben</translation>
     </message>
     <message>
-        <source>] is read-only.</source>
-        <translation>] ist schreibgeschützt.</translation>
-    </message>
-    <message>
-        <source>Save this text over it all the same? It stays read-only.</source>
-        <translation>Diesen Text trotzdem darüber speichern? Sie bleibt schreibgeschützt.</translation>
-    </message>
-    <message>
         <source>&amp;Save Over It</source>
         <translation>Trotzdem &amp;speichern</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file: </source>
-        <translation>Die Datei kann nicht gespeichert werden: </translation>
     </message>
     <message>
         <source>The lines of %1 end in more than one way (%2). Saving writes every line break as %3, the kind most lines have.</source>
@@ -142,6 +102,40 @@
     <message>
         <source>&amp;Save with %1</source>
         <translation>Mit %1 &amp;speichern</translation>
+    </message>
+    <message>
+        <source>The file [%1] has been changed by another program.</source>
+        <translation>Die Datei [%1] wurde von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file: %1
+%2</source>
+        <translation>Die Datei kann nicht geöffnet werden: %1
+%2</translation>
+    </message>
+    <message>
+        <source>quelm was stopped while it was saving [%1]: the file may hold only part of the new text.<byte value="xd"/>
+Put back the content it had before that save?</source>
+        <translation>quelm wurde beim Speichern von [%1] beendet: Die Datei enthält vielleicht nur einen Teil des neuen Textes.<byte value="xd"/>
+Den Inhalt von vor diesem Speichern wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The file [%1] is no longer there: another program deleted it or moved it away.<byte value="xd"/>
+Save this text there again, or under another name?</source>
+        <translation>Die Datei [%1] ist nicht mehr da: Ein anderes Programm hat sie gelöscht oder verschoben.<byte value="xd"/>
+Diesen Text wieder dort speichern oder unter einem anderen Namen?</translation>
+    </message>
+    <message>
+        <source>The file [%1] is read-only.<byte value="xd"/>
+Save this text over it all the same? It stays read-only.</source>
+        <translation>Die Datei [%1] ist schreibgeschützt.<byte value="xd"/>
+Diesen Text trotzdem darüber speichern? Sie bleibt schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file: %1
+%2</source>
+        <translation>Die Datei kann nicht gespeichert werden: %1
+%2</translation>
     </message>
 </context>
 <context>
@@ -538,22 +532,6 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
         <translation>Rich Text</translation>
     </message>
     <message>
-        <source>Viewer - </source>
-        <translation>Viewer - </translation>
-    </message>
-    <message>
-        <source>The text in [</source>
-        <translation>The text in [</translation>
-    </message>
-    <message>
-        <source>] has changed.</source>
-        <translation>] has changed.</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes?</source>
-        <translation>Do you want to save the changes?</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Edit</translation>
     </message>
@@ -604,6 +582,16 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
     <message>
         <source>Saving writes every line break as %1, the kind most lines have.</source>
         <translation>Beim Speichern wird jeder Zeilenumbruch als %1 geschrieben, die Art, die die meisten Zeilen haben.</translation>
+    </message>
+    <message>
+        <source>Viewer - %1</source>
+        <translation>Viewer - %1</translation>
+    </message>
+    <message>
+        <source>The text in [%1] has changed.<byte value="xd"/>
+Do you want to save the changes?</source>
+        <translation>The text in [%1] has changed.<byte value="xd"/>
+Do you want to save the changes?</translation>
     </message>
 </context>
 <context>

@@ -36,26 +36,6 @@
 <context>
     <name>FileOps</name>
     <message>
-        <source>The file [</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>] has been changed by another program.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>quelm was stopped while it was saving [</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>]: the file may hold only part of the new text.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Put back the content it had before that save?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Put Back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -104,14 +84,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>] is no longer there: another program deleted it or moved it away.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save this text there again, or under another name?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Overwrite it with this text, or reload it? After reloading, Edit &gt; Undo brings this text back.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -120,19 +92,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>] is read-only.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save this text over it all the same? It stays read-only.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Save Over It</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can&apos;t save file: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -141,6 +101,35 @@
     </message>
     <message>
         <source>&amp;Save with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file [%1] has been changed by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file: %1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quelm was stopped while it was saving [%1]: the file may hold only part of the new text.<byte value="xd"/>
+Put back the content it had before that save?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file [%1] is no longer there: another program deleted it or moved it away.<byte value="xd"/>
+Save this text there again, or under another name?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file [%1] is read-only.<byte value="xd"/>
+Save this text over it all the same? It stays read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t save file: %1
+%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -535,22 +524,6 @@ quelm works on without them, and tries again; you are told when they are kept ag
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Viewer - </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The text in [</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>] has changed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -600,6 +573,15 @@ quelm works on without them, and tries again; you are told when they are kept ag
     </message>
     <message>
         <source>Saving writes every line break as %1, the kind most lines have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viewer - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text in [%1] has changed.<byte value="xd"/>
+Do you want to save the changes?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -23,8 +23,9 @@ namespace {
 
 QString changedBy(const Document &document)
 {
-    return QCoreApplication::translate("FileOps", "The file [") + document.path()
-           + QCoreApplication::translate("FileOps", "] has been changed by another program.");
+    return QCoreApplication::translate("FileOps", "The file [%1] has been changed by another "
+                                                  "program.")
+        .arg(document.path());
 }
 
 } // namespace
@@ -43,7 +44,7 @@ QString FolderOfActiveFile(const DocumentWindows &windows)
 
 QString CantOpenMessage(const QString &path, const QString &cause)
 {
-    return FileOpsText("Can't open file: ") + path + QLatin1Char('\n') + cause;
+    return QCoreApplication::translate("FileOps", "Can't open file: %1\n%2").arg(path, cause);
 }
 
 Document &OpenRead(DocumentWindows &windows, const QString &path, const ReadResult &read)
@@ -84,20 +85,17 @@ void RepairInterruptedSaves(DocumentWindows &windows)
     const QList<diskfile::InterruptedSave> saves = diskfile::InterruptedSaves();
     for (const diskfile::InterruptedSave &save : saves) {
         const QMessageBox::StandardButton answer = UserConversation().message(
-            parent,
-            {QCoreApplication::translate("FileOps", "quelm was stopped while it was saving [")
-                 + save.target
-                 + QCoreApplication::translate("FileOps",
-                                               "]: the file may hold only part of the new text.")
-                 + QStringLiteral("\r\n")
-                 + QCoreApplication::translate("FileOps",
-                                               "Put back the content it had before that save?"),
-             QString::fromLatin1(kMessageTitle),
-             QMessageBox::Warning,
-             QMessageBox::Yes | QMessageBox::No,
-             {{QMessageBox::Yes, QCoreApplication::translate("FileOps", "&Put Back")},
-              {QMessageBox::No, QCoreApplication::translate("FileOps", "&Leave It")}},
-             QMessageBox::Yes});
+            parent, {QCoreApplication::translate(
+                         "FileOps", "quelm was stopped while it was saving [%1]: the file may "
+                                    "hold only part of the new text.\r\nPut back the content "
+                                    "it had before that save?")
+                         .arg(save.target),
+                     QString::fromLatin1(kMessageTitle),
+                     QMessageBox::Warning,
+                     QMessageBox::Yes | QMessageBox::No,
+                     {{QMessageBox::Yes, QCoreApplication::translate("FileOps", "&Put Back")},
+                      {QMessageBox::No, QCoreApplication::translate("FileOps", "&Leave It")}},
+                     QMessageBox::Yes});
         QString error;
         if (answer == QMessageBox::Yes && diskfile::PutBack(save, &error))
             continue;
@@ -337,13 +335,11 @@ bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QStri
     if (document.stamp().exists && diskfile::SameFile(path, document.path())
         && !diskfile::StampOf(document.path()).exists) {
         const QMessageBox::StandardButton answer = UserConversation().message(
-            window, {QCoreApplication::translate("FileOps", "The file [") + document.path()
-                         + QCoreApplication::translate(
-                             "FileOps",
-                             "] is no longer there: another program deleted it or moved it away.")
-                         + QStringLiteral("\r\n")
-                         + QCoreApplication::translate(
-                             "FileOps", "Save this text there again, or under another name?"),
+            window, {QCoreApplication::translate(
+                         "FileOps", "The file [%1] is no longer there: another program deleted "
+                                    "it or moved it away.\r\nSave this text there again, or under "
+                                    "another name?")
+                         .arg(document.path()),
                      QString::fromLatin1(kMessageTitle),
                      QMessageBox::Warning,
                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
@@ -378,16 +374,15 @@ bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QStri
     // read-only.
     if (diskfile::IsReadOnly(path)) {
         const QMessageBox::StandardButton answer = UserConversation().message(
-            window, {QCoreApplication::translate("FileOps", "The file [") + path
-                         + QCoreApplication::translate("FileOps", "] is read-only.")
-                         + QStringLiteral("\r\n")
-                         + QCoreApplication::translate(
-                             "FileOps", "Save this text over it all the same? It stays read-only."),
-                     QString::fromLatin1(kMessageTitle),
-                     QMessageBox::Warning,
-                     QMessageBox::Yes | QMessageBox::Cancel,
-                     {{QMessageBox::Yes, QCoreApplication::translate("FileOps", "&Save Over It")}},
-                     QMessageBox::Cancel});
+            window,
+            {QCoreApplication::translate("FileOps", "The file [%1] is read-only.\r\nSave this text "
+                                                    "over it all the same? It stays read-only.")
+                 .arg(path),
+             QString::fromLatin1(kMessageTitle),
+             QMessageBox::Warning,
+             QMessageBox::Yes | QMessageBox::Cancel,
+             {{QMessageBox::Yes, QCoreApplication::translate("FileOps", "&Save Over It")}},
+             QMessageBox::Cancel});
         if (answer != QMessageBox::Yes)
             return false;
     }
@@ -401,8 +396,8 @@ bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QStri
     }
     if (!written.ok) {
         Tell(window,
-             QCoreApplication::translate("FileOps", "Can't save file: ") + path + QLatin1Char('\n')
-                 + written.error,
+             QCoreApplication::translate("FileOps", "Can't save file: %1\n%2")
+                 .arg(path, written.error),
              QMessageBox::Warning);
     }
     return written.ok;

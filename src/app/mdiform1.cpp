@@ -98,7 +98,7 @@ MDIForm1::MDIForm1(const WindowProviders &providers, QWidget *parent)
         [this] {
             if (const QString problem = TakeSettingsProblem(); !problem.isEmpty())
                 UserConversation().message(
-                    this, {problem, QStringLiteral("quelm"), QMessageBox::Warning});
+                    this, {problem, QString::fromLatin1(kMessageTitle), QMessageBox::Warning});
         },
         Qt::QueuedConnection);
 }
@@ -244,7 +244,8 @@ void MDIForm1::setRecovery(RecoveryKeeper *keeper)
                                 "kept:\n%1\n\nquelm works on without them, and tries again; "
                                 "you are told when they are kept again.")
                                  .arg(why);
-        UserConversation().message(this, {text, QStringLiteral("quelm"), QMessageBox::Warning});
+        UserConversation().message(
+            this, {text, QString::fromLatin1(kMessageTitle), QMessageBox::Warning});
     };
     connect(keeper, &RecoveryKeeper::unavailable, this, tellStopped);
     connect(keeper, &RecoveryKeeper::resumed, this, [this] {
@@ -253,7 +254,7 @@ void MDIForm1::setRecovery(RecoveryKeeper *keeper)
         m_toldCopiesStopped = false;
         UserConversation().message(
             this, {tr("Copies of your changes for recovery after a crash are kept again."),
-                   QStringLiteral("quelm"), QMessageBox::Information});
+                   QString::fromLatin1(kMessageTitle), QMessageBox::Information});
     });
     // Copies that stopped before the frame was there (while the splash window showed).
     if (const QString why = keeper->unavailableWhy(); !why.isEmpty())
@@ -264,7 +265,8 @@ void MDIForm1::setRecovery(RecoveryKeeper *keeper)
             = tr("The folder for copies of your changes was not a folder of yours. What stood in "
                  "its place was not opened; it was moved aside to %1, and a new folder made.")
                   .arg(QDir::toNativeSeparators(what));
-        UserConversation().message(this, {text, QStringLiteral("quelm"), QMessageBox::Warning});
+        UserConversation().message(
+            this, {text, QString::fromLatin1(kMessageTitle), QMessageBox::Warning});
     });
 }
 

@@ -61,7 +61,7 @@ void RunViewer(DocumentWindows &windows, Document &document)
     // The file as the document knows it, whole, as the viewer's one argument.
     const launcher::Started started = launcher::startDetached(viewer, {document.path()});
     if (!started.ok) {
-        Tell(window, tr("Can't start the viewer ") + viewer + QLatin1Char('\n') + started.error,
+        Tell(window, tr("Can't start the viewer %1\n%2").arg(viewer, started.error),
              QMessageBox::Warning);
     }
     QCoreApplication::processEvents();

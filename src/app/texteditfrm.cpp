@@ -158,7 +158,7 @@ void TextEditfrm::applyViewerCaption()
     if (viewer.isEmpty() || !item)
         return;
     const QString name = QFileInfo(viewer).fileName().toUpper();
-    item->setText(tr("Viewer - ") + QString(name).replace(u'&', QLatin1String("&&")));
+    item->setText(tr("Viewer - %1").arg(QString(name).replace(u'&', QLatin1String("&&"))));
 }
 
 void TextEditfrm::settingsWritten(const QStringList &sections)
@@ -225,8 +225,8 @@ bool TextEditfrm::queryClose()
 {
     if (!m_document->isModified())
         return true;
-    const QString question = tr("The text in [") + m_document->caption() + tr("] has changed.")
-                             + QStringLiteral("\r\n") + tr("Do you want to save the changes?");
+    const QString question = tr("The text in [%1] has changed.\r\nDo you want to save the changes?")
+                                 .arg(m_document->caption());
     const QMessageBox::StandardButton answer = UserConversation().message(
         this, {question, QString::fromLatin1(kClosingQuestionTitle), QMessageBox::Warning,
                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel});
