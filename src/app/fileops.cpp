@@ -191,7 +191,7 @@ bool SaveDocumentWithEncoding(DocumentWindows &windows, Document &document,
     document.setEncoding(encoding);
     if (SaveDocument(windows, document))
         return true;
-    document.setFile(document.path(), was, document.stamp()); // not saved: as it was
+    document.setFormat(was); // not saved: as it was
     return false;
 }
 
@@ -279,7 +279,7 @@ bool HoldsEveryCharacter(QWidget *window, Document &document)
     }
     if (answer == QMessageBox::No) {
         format.characterReferences = true;
-        document.setFile(document.path(), format, document.stamp());
+        document.setFormat(format);
         return true;
     }
     return false;

@@ -89,7 +89,7 @@ MDIForm1::MDIForm1(const WindowProviders &providers, QWidget *parent)
     // The start-up document: slot 1, caption "Untitled", the page skeleton.
     m_slots.reset();
     m_recentFiles.refresh();
-    InsertPageSkeleton(createDocumentWindow(1)->document());
+    InsertPageSkeleton(createDocumentWindow(1, Document::Untitled::Named)->document());
     updateMenus();
     fitMenuBar();
     // A settings file that could not be used is told once, over the frame.
@@ -168,10 +168,10 @@ Editor *MDIForm1::ActiveEditor() const
     return doc ? &doc->editor() : nullptr;
 }
 
-TextEditfrm *MDIForm1::createDocumentWindow(int slot)
+TextEditfrm *MDIForm1::createDocumentWindow(int slot, Document::Untitled untitled)
 {
     SettingsBatch load;
-    auto *window = new TextEditfrm(*this, slot);
+    auto *window = new TextEditfrm(*this, slot, untitled);
     m_slots.setWindow(slot, window);
     QMdiSubWindow *sub = m_mdi->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -215,9 +215,7 @@ void MDIForm1::scheduleDiskCheck()
 Document &MDIForm1::NewDocument()
 {
     const int slot = m_slots.FindFreeDocSlot();
-    Document &document = createDocumentWindow(slot)->document();
-    document.setCaption(QString());
-    return document;
+    return createDocumentWindow(slot, Document::Untitled::Unnamed)->document();
 }
 
 void MDIForm1::writeRecoveryCopiesNow()

@@ -3,6 +3,7 @@
 #include "app/docslots.h"
 #include "app/documentframe.h"
 #include "app/recentfiles.h"
+#include "document/document.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -86,7 +87,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    TextEditfrm *createDocumentWindow(int slot);
+    TextEditfrm *createDocumentWindow(int slot, Document::Untitled untitled);
     void buildOwnMenus();
     void fitMenuBar();
     void updateMenus();

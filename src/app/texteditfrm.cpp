@@ -29,17 +29,17 @@ constexpr int kStatusBarTwips = 220;
 
 } // namespace
 
-TextEditfrm::TextEditfrm(DocumentFrame &frame, int slot)
+TextEditfrm::TextEditfrm(DocumentFrame &frame, int slot, Document::Untitled untitled)
     : m_frame(frame)
     , m_slot(slot)
     , m_statusBar(new QStatusBar(this))
     , m_statusText(new QLabel(m_statusBar))
     , m_editor(CreateDocumentEditor(this))
-    , m_document(new Document(*m_editor, this))
+    , m_document(new Document(*m_editor, untitled, this))
 {
     setObjectName(QStringLiteral("TextEditfrm"));
+    setWindowTitle(m_document->caption());
     connect(m_document, &Document::captionChanged, this, &QWidget::setWindowTitle);
-    m_document->setCaption(QStringLiteral("Untitled"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/quelm.svg")));
     setProperty("tag", QString::number(slot));
 

@@ -28,7 +28,8 @@ class TextEditfrm : public QWidget
 {
     Q_OBJECT
 public:
-    TextEditfrm(DocumentFrame &frame, int slot);
+    // untitled: how its document is named while it has no file.
+    TextEditfrm(DocumentFrame &frame, int slot, Document::Untitled untitled);
 
     // Runs once the window sits in its frame: layout, placement and menus.
     void load();

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-Document::Document(Editor &editor, QObject *parent)
+Document::Document(Editor &editor, Untitled untitled, QObject *parent)
     : QObject(parent)
     , m_editor(editor)
+    , m_caption(untitled == Untitled::Named ? QStringLiteral("Untitled") : QString())
 {
     connect(&editor, &Editor::modifiedChanged, this, &Document::tellModified);
     m_toldModified = editor.isModified();
@@ -33,6 +34,19 @@ void Document::setFile(const QString &path, const DocumentFormat &format,
     m_seenChange = {};
     if (changed)
         Q_EMIT formatChanged();
+}
+
+void Document::setFormat(const DocumentFormat &format)
+{
+    setFile(m_path, format, m_stamp);
+}
+
+void Document::setRichText(bool richText)
+{
+    if (richText == m_richText)
+        return;
+    m_richText = richText;
+    Q_EMIT formatChanged();
 }
 
 void Document::setCaption(const QString &caption)
@@ -104,7 +118,7 @@ ReadResult Document::reload(const QByteArray &encoding)
 
 void Document::setEncoding(const QByteArray &encoding)
 {
-    setFile(m_path, WithEncoding(m_format, encoding), m_stamp);
+    setFormat(WithEncoding(m_format, encoding));
 }
 
 WriteResult Document::save(const QString &path)

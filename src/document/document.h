@@ -16,32 +16,29 @@ class Document : public QObject
 {
     Q_OBJECT
 public:
-    explicit Document(Editor &editor, QObject *parent = nullptr);
+    // A document without a file is named "Untitled" (the start-up document's caption) or not
+    // at all (a new document's).
+    enum class Untitled { Named, Unnamed };
+    explicit Document(Editor &editor, Untitled untitled = Untitled::Unnamed,
+                      QObject *parent = nullptr);
 
     Editor &editor() const { return m_editor; }
 
     QString path() const { return m_path; }
     DocumentFormat format() const { return m_format; }
     diskfile::Stamp stamp() const { return m_stamp; }
-    // Belongs to path from now on, as read or written in format.
-    void setFile(const QString &path, const DocumentFormat &format, const diskfile::Stamp &stamp);
+    // Is written in format from now on (another encoding, character references, or back to
+    // what it was); its file stays the same.
+    void setFormat(const DocumentFormat &format);
 
     // The name the window shows: the path (as it is on disk: a file system that minds case
     // would have no file at the path in capitals), "Untitled" or empty for a document without
     // a file.
     QString caption() const { return m_caption; }
-    void setCaption(const QString &caption);
 
     // Read from rich-text source: shown formatted, and never written over that file (a save
     // goes to a new name); cleared by a save.
     bool isRichText() const { return m_richText; }
-    void setRichText(bool richText)
-    {
-        if (richText == m_richText)
-            return;
-        m_richText = richText;
-        Q_EMIT formatChanged();
-    }
 
     // Changed since created, loaded or saved (the editor's own flag), and always while its text
     // is known not to be its file's, whatever Undo does.
@@ -86,13 +83,18 @@ Q_SIGNALS:
     void formatChanged();
 
 private:
+    // The document is the one writer of its file, caption and rich-text flag: they change as it
+    // loads, saves and restores.
+    void setFile(const QString &path, const DocumentFormat &format, const diskfile::Stamp &stamp);
+    void setCaption(const QString &caption);
+    void setRichText(bool richText);
+    void tellModified();
+
     Editor &m_editor;
     QString m_path;
     DocumentFormat m_format;
     diskfile::Stamp m_stamp;
     diskfile::Stamp m_seenChange;
-    void tellModified();
-
     QString m_caption;
     bool m_richText = false;
     bool m_differsFromFile = false;

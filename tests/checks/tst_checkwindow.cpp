@@ -1,6 +1,7 @@
 // The Page Check window as a user meets it: F7 on a page lists its problems, Return puts the
 // caret at one, a clean page says so, a rich-text document is not checked, and an edit gives
 // a running check up; the document's text stays as it was.
+#include "app/fileops.h"
 #include "app/framestatusbar.h"
 #include "app/mdiform1.h"
 #include "app/texteditfrm.h"
@@ -104,7 +105,12 @@ void TestCheckWindow::cleanPageSaysSo()
 
 void TestCheckWindow::richTextIsNotChecked()
 {
-    active()->document().setRichText(true);
+    QFile letter(path(QStringLiteral("letter.rtf")));
+    QVERIFY(letter.open(QIODevice::WriteOnly));
+    letter.write("{\\rtf1\\ansi A {\\b letter}.\\par}");
+    letter.close();
+    QVERIFY(OpenDocumentFile(*m_frame, letter.fileName()));
+    QVERIFY(active()->document().isRichText());
     frmPageCheck *window = checkActive();
     QVERIFY(window);
     QVERIFY(!window->isChecking());

@@ -166,7 +166,6 @@ int main(int argc, char *argv[])
             return 3;
         Type(opened->editor().widget(), QStringLiteral("Typed <B>\u00e9t\u00e9</B> "));
         Document &untitled = frame.NewDocument();
-        untitled.setCaption(QStringLiteral("Untitled"));
         QTest::keyClicks(untitled.editor().widget(), QStringLiteral("Never saved"));
         QTest::keyClick(untitled.editor().widget(), Qt::Key_Return);
         QTest::keyClicks(untitled.editor().widget(), QStringLiteral("second line"));
