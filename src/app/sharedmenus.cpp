@@ -1,6 +1,7 @@
 #include "app/sharedmenus.h"
 
 #include "app/commands.h"
+#include "app/documentframe.h"
 #include "app/fileops.h"
 #include "app/menuparts.h"
 #include "document/document.h"

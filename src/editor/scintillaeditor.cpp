@@ -4,6 +4,8 @@
 #include "editor/plainprint.h"
 #include "editor/textstore.h"
 
+#include <QKeyEvent>
+
 #include <utility>
 
 namespace {

@@ -3,6 +3,8 @@
 #include "editor/plainprint.h"
 #include "editor/spanview.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
 #include <string_view>
 

@@ -10,6 +10,7 @@
 #include "settings/settings.h"
 #include "settings/typed.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>

@@ -3,6 +3,7 @@
 #include "search/findtext.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
+#include "settings/typed.h"
 
 #include <QCheckBox>
 #include <QComboBox>
