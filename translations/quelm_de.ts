@@ -485,6 +485,22 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
         <source>The settings file %1 cannot be used (%2). quelm starts with its default settings; the old file is kept as %3.</source>
         <translation>Die Einstellungsdatei %1 kann nicht verwendet werden (%2). quelm startet mit seinen Standardeinstellungen; die alte Datei ist als %3 aufbewahrt.</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved in %1: %2. They stay as you set them while quelm runs, and are saved with a later change when they can be.</source>
+        <translation>Ihre Einstellungen konnten nicht in %1 gespeichert werden: %2. Sie bleiben, wie Sie sie gesetzt haben, solange quelm läuft, und werden mit einer späteren Änderung gespeichert, sobald das möglich ist.</translation>
+    </message>
+    <message>
+        <source>another quelm is writing it</source>
+        <translation>ein anderes quelm schreibt sie</translation>
+    </message>
+    <message>
+        <source>its lock cannot be made</source>
+        <translation>ihre Sperre kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>it cannot be read or kept aside</source>
+        <translation>sie kann weder gelesen noch beiseitegelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>SpanView</name>

@@ -477,6 +477,22 @@ quelm works on without them, and tries again; you are told when they are kept ag
         <source>The settings file %1 cannot be used (%2). quelm starts with its default settings; the old file is kept as %3.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Your settings could not be saved in %1: %2. They stay as you set them while quelm runs, and are saved with a later change when they can be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another quelm is writing it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its lock cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be read or kept aside</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SpanView</name>

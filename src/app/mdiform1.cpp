@@ -92,15 +92,15 @@ MDIForm1::MDIForm1(const WindowProviders &providers, QWidget *parent)
     InsertPageSkeleton(createDocumentWindow(1, Document::Untitled::Named)->document());
     updateMenus();
     fitMenuBar();
-    // A settings file that could not be used is told once, over the frame.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (const QString problem = TakeSettingsProblem(); !problem.isEmpty())
-                UserConversation().message(
-                    this, {problem, QString::fromLatin1(kMessageTitle), QMessageBox::Warning});
-        },
-        Qt::QueuedConnection);
+    // A settings file that could not be used, or written, is told once, over the frame.
+    auto tellSettingsProblem = [this] {
+        if (const QString problem = TakeSettingsProblem(); !problem.isEmpty())
+            UserConversation().message(
+                this, {problem, QString::fromLatin1(kMessageTitle), QMessageBox::Warning});
+    };
+    QMetaObject::invokeMethod(this, tellSettingsProblem, Qt::QueuedConnection);
+    connect(&SettingsChanges::instance(), &SettingsChanges::written, this, tellSettingsProblem,
+            Qt::QueuedConnection);
 }
 
 void MDIForm1::fitMenuBar()

@@ -60,8 +60,9 @@ public:
     SettingsBatch &operator=(const SettingsBatch &) = delete;
 };
 
-// That the settings file could not be used and where the old one is kept, as a sentence for
-// the user; once, empty afterwards and when it could be used.
+// That the settings file could not be used and where the old one is kept, or that the
+// settings could not be saved in it, as a sentence for the user; once, empty afterwards and
+// when there is nothing to tell.
 QString TakeSettingsProblem();
 
 // How often the settings file has been written since it was chosen (the benchmark and tests

@@ -142,6 +142,19 @@ void SettingsStore::endBatch()
         commit();
 }
 
+void SettingsStore::notSaved(const QString &why)
+{
+    // Once until a write succeeds again.
+    if (m_toldNotSaved)
+        return;
+    m_toldNotSaved = true;
+    m_problem = QCoreApplication::translate(
+                    "Settings", "Your settings could not be saved in %1: %2. They stay as you set "
+                                "them while quelm runs, and are saved with a later change when "
+                                "they can be.")
+                    .arg(native(m_path), why);
+}
+
 void SettingsStore::commit()
 {
     if (m_steps.isEmpty())
@@ -155,6 +168,9 @@ void SettingsStore::commit()
                  qPrintable(native(m_path)),
                  lock.error() == QLockFile::LockFailedError ? "another quelm is writing it"
                                                             : "the lock cannot be made");
+        notSaved(lock.error() == QLockFile::LockFailedError
+                     ? QCoreApplication::translate("Settings", "another quelm is writing it")
+                     : QCoreApplication::translate("Settings", "its lock cannot be made"));
         return;
     }
 
@@ -209,6 +225,7 @@ QString SettingsStore::keepCopy()
     if (!kept) {
         qWarning("quelm: settings are not saved: %s cannot be read or kept aside",
                  qPrintable(native(m_path)));
+        notSaved(QCoreApplication::translate("Settings", "it cannot be read or kept aside"));
         return {};
     }
     qWarning("quelm: the settings file was not wholly usable; it is kept as %s",
@@ -227,8 +244,10 @@ bool SettingsStore::writeFile(const IniData &data)
     if (!written.ok) {
         qWarning("quelm: cannot write the settings file %s (%s)", qPrintable(native(m_path)),
                  qPrintable(written.error));
+        notSaved(written.error);
         return false;
     }
     ++m_writes;
+    m_toldNotSaved = false;
     return true;
 }

@@ -59,8 +59,9 @@ public:
     // How often this store has written its file.
     int writeCount() const { return m_writes; }
 
-    // That the file could not be used at all, and where it was kept: a sentence for the user,
-    // given once (empty when there is nothing to tell).
+    // That the file could not be used at all, and where it was kept, or that changes could not
+    // be written to it: a sentence for the user, given once (empty when there is nothing to
+    // tell).
     QString takeProblem() { return std::exchange(m_problem, QString()); }
 
 private:
@@ -70,6 +71,8 @@ private:
     void commit();
     // Keeps the file as it is aside; the name it is kept under, or empty when it cannot be.
     QString keepCopy();
+    // The file could not be written: the user is to be told, once until it can be again.
+    void notSaved(const QString &why);
     bool writeFile(const IniData &data);
 
     QString m_path;
@@ -82,4 +85,5 @@ private:
     QString m_problem;
     diskfile::Stamp m_kept; // the unusable file last kept aside, as it was then
     QString m_keptAs;
+    bool m_toldNotSaved = false;
 };

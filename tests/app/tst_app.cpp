@@ -60,6 +60,7 @@ private Q_SLOTS:
 
     void slotsGrowAndAreReused();
     void unusableSettingsFileIsTold();
+    void unsavedSettingsAreTold();
     void commandWithoutItsWindowWarns();
     void startUpDocumentHoldsSkeleton();
     void newDocumentHoldsSkeleton();
@@ -622,6 +623,28 @@ void TestApp::unusableSettingsFileIsTold()
         QCOMPARE(m_talk->messages[0].icon, QMessageBox::Warning);
     }
     MDIForm1 again(m_app->windows);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_talk->messages.size(), 1);
+    m_talk->messages.clear();
+    m_talk->unanswered = 0;
+}
+
+// Settings that cannot be written are told once, over the frame, and the program goes on with
+// them as set.
+void TestApp::unsavedSettingsAreTold()
+{
+    // A file where the settings' folder should be: nothing can be written there.
+    QFile blocker(path(QStringLiteral("blocked")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    UseSettingsFile(path(QStringLiteral("blocked/quelm.ini")));
+    InitSettings();
+    WriteSetting(settings::FontBold, QStringLiteral("True"));
+    QTRY_COMPARE(m_talk->messages.size(), 1);
+    QVERIFY2(m_talk->messages[0].text.contains(QStringLiteral("could not be saved")),
+             qPrintable(m_talk->messages[0].text));
+    QCOMPARE(ReadSetting(settings::FontBold), QStringLiteral("True"));
+    WriteSetting(settings::FontBold, QStringLiteral("False"));
     QCoreApplication::processEvents();
     QCOMPARE(m_talk->messages.size(), 1);
     m_talk->messages.clear();
