@@ -17,9 +17,8 @@ constexpr qint64 kSearchWindow = qint64(1) << 20;
 // characters are of another kind than the characters beside them.
 bool IsWholeWord(const TextStore &store, qint64 start, qint64 end)
 {
-    const bool startsWord = start == 0 || ClassOf(store.at(start - 1)) != ClassOf(store.at(start));
-    const bool endsWord = end >= store.size()
-                          || ClassOf(store.at(end)) != ClassOf(store.at(end - 1));
+    const bool startsWord = start == 0 || store.classAt(start - 1) != store.classAt(start);
+    const bool endsWord = end >= store.size() || store.classAt(end) != store.classAt(end - 1);
     return startsWord && endsWord;
 }
 

@@ -861,7 +861,7 @@ qint64 SpanView::target(Move move) const
         const qint64 start = m_store.lineStart(line);
         const qint64 end = m_store.lineEnd(line);
         qint64 text = start;
-        while (text < end && ClassOf(m_store.at(text)) == CharClass::Space)
+        while (text < end && m_store.classAt(text) == CharClass::Space)
             ++text;
         return m_caret == text ? start : text;
     }
@@ -881,23 +881,23 @@ qint64 SpanView::wordEdge(qint64 byte, bool forward) const
     if (forward) {
         if (byte >= size)
             return size;
-        const CharClass start = ClassOf(m_store.at(byte));
+        const CharClass start = m_store.classAt(byte);
         if (start == CharClass::LineBreak)
             ++byte;
         else
-            while (byte < size && ClassOf(m_store.at(byte)) == start)
+            while (byte < size && m_store.classAt(byte) == start)
                 ++byte;
-        while (byte < size && ClassOf(m_store.at(byte)) == CharClass::Space)
+        while (byte < size && m_store.classAt(byte) == CharClass::Space)
             ++byte;
         return byte;
     }
-    while (byte > 0 && ClassOf(m_store.at(byte - 1)) == CharClass::Space)
+    while (byte > 0 && m_store.classAt(byte - 1) == CharClass::Space)
         --byte;
     if (byte > 0) {
-        const CharClass start = ClassOf(m_store.at(byte - 1));
+        const CharClass start = m_store.classAt(byte - 1);
         if (start == CharClass::LineBreak)
             return byte - 1;
-        while (byte > 0 && ClassOf(m_store.at(byte - 1)) == start)
+        while (byte > 0 && m_store.classAt(byte - 1) == start)
             --byte;
     }
     return byte;
@@ -1058,11 +1058,11 @@ void SpanView::mouseDoubleClickEvent(QMouseEvent *event)
     qint64 start = at;
     qint64 end = at;
     const qint64 size = m_store.size();
-    if (at < size && ClassOf(m_store.at(at)) != CharClass::LineBreak) {
-        const CharClass kind = ClassOf(m_store.at(at));
-        while (start > 0 && ClassOf(m_store.at(start - 1)) == kind)
+    if (at < size && m_store.classAt(at) != CharClass::LineBreak) {
+        const CharClass kind = m_store.classAt(at);
+        while (start > 0 && m_store.classAt(start - 1) == kind)
             --start;
-        while (end < size && ClassOf(m_store.at(end)) == kind)
+        while (end < size && m_store.classAt(end) == kind)
             ++end;
     }
     setSelection(start, end);

@@ -49,9 +49,44 @@ CharClass ClassOf(char byte)
         return CharClass::LineBreak;
     if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v')
         return CharClass::Space;
-    if (c >= 0x80 || std::isalnum(c) || c == '_')
+    if (std::isalnum(c) || c == '_')
         return CharClass::Word;
     return CharClass::Punctuation;
+}
+
+CharClass TextStore::classAt(qint64 byte) const
+{
+    const auto lead = static_cast<unsigned char>(at(byte));
+    if (lead < 0x80)
+        return ClassOf(char(lead));
+    // The character's code point, from its lead byte on.
+    const qint64 start = characterStart(byte);
+    const auto first = static_cast<unsigned char>(at(start));
+    const int length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : 2;
+    char32_t code = first & (0x7F >> length);
+    for (int i = 1; i < length && start + i < size(); ++i)
+        code = (code << 6) | (static_cast<unsigned char>(at(start + i)) & 0x3F);
+    switch (QChar::category(code)) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Number_DecimalDigit:
+    case QChar::Number_Letter:
+    case QChar::Number_Other:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return CharClass::Word;
+    case QChar::Separator_Space:
+        return CharClass::Space;
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return CharClass::LineBreak;
+    default:
+        return CharClass::Punctuation;
+    }
 }
 
 qint64 Utf8LengthOf(QStringView text)

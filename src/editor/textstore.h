@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
-// The kinds of byte for moving, selecting and finding by words: any byte of a character past
-// ASCII is part of a word.
+// The kinds of character for moving, selecting and finding by words, as Scintilla's view tells
+// them: letters, digits, marks and "_" make words; blanks are spaces; the rest (punctuation,
+// symbols, emoji) stand apart from words.
 enum class CharClass { Space, LineBreak, Word, Punctuation };
+// The kind of an ASCII byte.
 CharClass ClassOf(char byte);
 
 // The bytes of UTF-8 text takes.
@@ -42,6 +44,8 @@ public:
     quint64 version() const { return m_version; }
 
     char at(qint64 byte) const;
+    // The kind of the character that holds byte (every byte of a character is of its kind).
+    CharClass classAt(qint64 byte) const;
     // length bytes from start, clipped to the text, in one piece: the gap moves out of the way.
     const char *range(qint64 start, qint64 length) const;
     QByteArray bytes(qint64 start, qint64 length) const;

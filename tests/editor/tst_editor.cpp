@@ -52,6 +52,7 @@ private Q_SLOTS:
     void shortRuns();
     void longLineKeepsItsColoursThroughEdits();
     void tabIndentsSelectedLines();
+    void wordsPastAscii();
     void toldChangesMakeTheText();
     void problemMarksGoWithAnEditOfTheirLine();
     void farIntoALongLine_data();
@@ -493,6 +494,27 @@ void TestEditor::longLineKeepsItsColoursThroughEdits()
     QCoreApplication::processEvents();
     QCOMPARE(styleAt(4), long(htmlstyle::Text));
     QCOMPARE(styleAt(end + 3 - 1), long(htmlstyle::Text));
+}
+
+// Words past ASCII as Scintilla's view has them, in both views: letters and marks make words,
+// a dash and an emoji stand apart; Ctrl+Right stops at each, and a whole word beside an emoji
+// is found.
+void TestEditor::wordsPastAscii()
+{
+    const QString text = QStringLiteral("na\u00efve\u2014dash \U0001F600x b");
+    m_editor->loadText(text);
+    m_editor->setCaret(0);
+    QList<int> stops;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(m_editor->widget(), Qt::Key_Right, Qt::ControlModifier);
+        stops << m_editor->selectionStart();
+    }
+    QCOMPARE(stops, (QList<int>{5, 6, 11, 13, 15}));
+    Editor::FindOptions whole;
+    whole.wholeWords = true;
+    QCOMPARE(m_editor->find(QStringLiteral("x"), 0, whole), 13);
+    QCOMPARE(m_editor->find(QStringLiteral("na\u00efve"), 0, whole), 0);
+    QCOMPARE(m_editor->find(QStringLiteral("dash"), 0, whole), 6);
 }
 
 // Tab with lines selected puts a tab before each (not the one the selection ends at the start
