@@ -905,6 +905,9 @@ qint64 SpanView::wordEdge(qint64 byte, bool forward) const
 
 void SpanView::typeText(const QString &text)
 {
+    // Undo takes back what Scintilla's view takes back: a run of typing at once; a selection
+    // typed over with the first character typed, the rest of the run after it; each character
+    // typed over in overwrite mode by itself.
     qint64 start = selectionStart();
     qint64 end = selectionEnd();
     if (m_overwrite && start == end && !text.contains(QLatin1Char('\n'))) {
@@ -915,7 +918,8 @@ void SpanView::typeText(const QString &text)
                 end = m_store.characterAfter(end);
         }
     }
-    const qint64 after = replaceRange(start, end, text, UndoHistory::Kind::Typing);
+    const qint64 after = replaceRange(
+        start, end, text, end > start ? UndoHistory::Kind::Command : UndoHistory::Kind::Typing);
     setSelection(after, after);
 }
 
@@ -963,16 +967,18 @@ void SpanView::indent(Indent way)
 
 void SpanView::deleteBack(bool word)
 {
+    // A selection or a word deleted is a step by itself; a run of characters deleted, one.
     if (m_anchor != m_caret) {
         const qint64 start = selectionStart();
-        replaceRange(start, selectionEnd(), QString(), UndoHistory::Kind::Deleting);
+        replaceRange(start, selectionEnd(), QString());
         setSelection(start, start);
         return;
     }
     if (m_caret == 0)
         return;
     const qint64 from = word ? wordEdge(m_caret, false) : m_store.characterStart(m_caret - 1);
-    replaceRange(from, m_caret, QString(), UndoHistory::Kind::Deleting);
+    replaceRange(from, m_caret, QString(),
+                 word ? UndoHistory::Kind::Command : UndoHistory::Kind::Deleting);
     setSelection(from, from);
 }
 
@@ -980,7 +986,7 @@ void SpanView::deleteForward(bool word)
 {
     if (m_anchor != m_caret) {
         const qint64 start = selectionStart();
-        replaceRange(start, selectionEnd(), QString(), UndoHistory::Kind::Deleting);
+        replaceRange(start, selectionEnd(), QString());
         setSelection(start, start);
         return;
     }
@@ -988,7 +994,8 @@ void SpanView::deleteForward(bool word)
         return;
     const qint64 to = word ? wordEdge(m_caret, true) : m_store.characterAfter(m_caret);
     const qint64 at = m_caret;
-    replaceRange(at, to, QString(), UndoHistory::Kind::Deleting);
+    replaceRange(at, to, QString(),
+                 word ? UndoHistory::Kind::Command : UndoHistory::Kind::Deleting);
     setSelection(at, at);
 }
 

@@ -53,6 +53,8 @@ private Q_SLOTS:
     void longLineKeepsItsColoursThroughEdits();
     void tabIndentsSelectedLines();
     void wordsPastAscii();
+    void undoStepsAlike_data();
+    void undoStepsAlike();
     void toldChangesMakeTheText();
     void problemMarksGoWithAnEditOfTheirLine();
     void farIntoALongLine_data();
@@ -515,6 +517,66 @@ void TestEditor::wordsPastAscii()
     QCOMPARE(m_editor->find(QStringLiteral("x"), 0, whole), 13);
     QCOMPARE(m_editor->find(QStringLiteral("na\u00efve"), 0, whole), 0);
     QCOMPARE(m_editor->find(QStringLiteral("dash"), 0, whole), 6);
+}
+
+void TestEditor::undoStepsAlike_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("a selection deleted, then Backspace") << "delete selection, backspace" << 2;
+    QTest::newRow("two Ctrl+Backspace") << "ctrl backspace twice" << 2;
+    QTest::newRow("three characters typed over") << "overwrite" << 3;
+    QTest::newRow("typing over a selection") << "type over selection" << 2;
+    QTest::newRow("one character typed over a selection") << "type one over selection" << 1;
+    QTest::newRow("a run of typing") << "type" << 1;
+    QTest::newRow("a run of Backspace") << "backspace run" << 1;
+}
+
+// What one Ctrl+Z takes back is the same in both views, as Scintilla's view has it: a run of
+// typing or of Backspace at once; a selection deleted, a word deleted, a character typed over
+// in overwrite mode each by itself; a selection typed over with its first character.
+void TestEditor::undoStepsAlike()
+{
+    QFETCH(QString, what);
+    QFETCH(int, steps);
+    const QString text = QStringLiteral("one two three four");
+    m_editor->loadText(text);
+    QWidget *view = m_editor->widget();
+    if (what == QLatin1String("delete selection, backspace")) {
+        QVERIFY(m_editor->select(4, 4));
+        QTest::keyClick(view, Qt::Key_Delete);
+        QTest::keyClick(view, Qt::Key_Backspace);
+    } else if (what == QLatin1String("ctrl backspace twice")) {
+        m_editor->setCaret(text.size());
+        QTest::keyClick(view, Qt::Key_Backspace, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Backspace, Qt::ControlModifier);
+    } else if (what == QLatin1String("overwrite")) {
+        m_editor->setCaret(0);
+        QTest::keyClick(view, Qt::Key_Insert);
+        QTest::keyClicks(view, QStringLiteral("ONE"));
+        QTest::keyClick(view, Qt::Key_Insert);
+    } else if (what == QLatin1String("type over selection")) {
+        QVERIFY(m_editor->select(4, 3));
+        QTest::keyClicks(view, QStringLiteral("TWO"));
+    } else if (what == QLatin1String("type one over selection")) {
+        QVERIFY(m_editor->select(4, 3));
+        QTest::keyClicks(view, QStringLiteral("2"));
+    } else if (what == QLatin1String("type")) {
+        m_editor->setCaret(3);
+        QTest::keyClicks(view, QStringLiteral(" and"));
+    } else {
+        m_editor->setCaret(text.size());
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(view, Qt::Key_Backspace);
+    }
+    QVERIFY(m_editor->text() != text);
+    int undone = 0;
+    while (m_editor->canUndo() && undone < 10) {
+        m_editor->undo();
+        ++undone;
+    }
+    QCOMPARE(m_editor->text(), text);
+    QCOMPARE(undone, steps);
 }
 
 // Tab with lines selected puts a tab before each (not the one the selection ends at the start
