@@ -903,6 +903,18 @@ qint64 SpanView::wordEdge(qint64 byte, bool forward) const
     return byte;
 }
 
+qint64 SpanView::wordEnd(qint64 byte) const
+{
+    // The end of the word (or run of punctuation) that holds byte, not the blanks after it.
+    const qint64 size = m_store.size();
+    if (byte >= size || m_store.classAt(byte) == CharClass::LineBreak)
+        return std::min(byte, size);
+    const CharClass kind = m_store.classAt(byte);
+    while (byte < size && m_store.classAt(byte) == kind)
+        ++byte;
+    return byte;
+}
+
 void SpanView::typeText(const QString &text)
 {
     // Undo takes back what Scintilla's view takes back: a run of typing at once; a selection
@@ -1108,7 +1120,7 @@ void SpanView::mouseMoveEvent(QMouseEvent *event)
     qint64 anchor = m_anchor;
     if (m_byWords) {
         const qint64 wordStart = std::min(m_anchor, m_wordAnchorEnd);
-        at = at < wordStart ? wordEdge(at + 1, false) : wordEdge(at, true);
+        at = at < wordStart ? wordEdge(at + 1, false) : wordEnd(at);
         anchor = at < wordStart ? m_wordAnchorEnd : wordStart;
     }
     setSelection(anchor, at);

@@ -169,6 +169,9 @@ private:
     void moveCaret(Move move, bool extend);
     qint64 target(Move move) const;
     qint64 wordEdge(qint64 byte, bool forward) const;
+    // The end of the word, or run of one kind of character, that holds byte (the blanks after
+    // it not taken).
+    qint64 wordEnd(qint64 byte) const;
     void typeText(const QString &text);
     enum class Indent { In, Out };
     void indent(Indent way); // the lines of the selection by a tab, or back by one

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void wordsPastAscii();
     void undoStepsAlike_data();
     void undoStepsAlike();
+    void dragByWordsStopsAtTheWord();
     void toldChangesMakeTheText();
     void problemMarksGoWithAnEditOfTheirLine();
     void farIntoALongLine_data();
@@ -577,6 +578,32 @@ void TestEditor::undoStepsAlike()
     }
     QCOMPARE(m_editor->text(), text);
     QCOMPARE(undone, steps);
+}
+
+// A double click then a drag takes whole words up to the word under the pointer, not the blank
+// after it. (Scintilla's view tells a double click by its own clock: the long-line view here.)
+void TestEditor::dragByWordsStopsAtTheWord()
+{
+    QFETCH_GLOBAL(bool, spans);
+    if (!spans)
+        QSKIP("the view for long lines");
+    m_editor->loadText(QStringLiteral("one two three"));
+    auto *view = qobject_cast<QAbstractScrollArea *>(m_editor->widget());
+    view->resize(400, 100);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(view)->textInterface();
+    auto at = [&](int offset) {
+        return view->viewport()->mapFromGlobal(text->characterRect(offset).center());
+    };
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at(1));
+    QCOMPARE(m_editor->selectedText(), QStringLiteral("one"));
+    QMouseEvent move(QEvent::MouseMove, QPointF(at(5)),
+                     view->viewport()->mapToGlobal(QPointF(at(5))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &move);
+    QCOMPARE(m_editor->selectedText(), QStringLiteral("one two"));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(5));
 }
 
 // Tab with lines selected puts a tab before each (not the one the selection ends at the start
