@@ -88,6 +88,13 @@ DocumentView::DocumentView(QWidget *parent)
     call(SCI_SETLEXER, SCLEX_CONTAINER);
     // Ctrl+A is the window's Save As; the menus have it.
     call(SCI_CLEARCMDKEY, 'A' + (SCMOD_CTRL << 16));
+    // Scintilla's own keys that no menu names (a line deleted, cut, copied or moved, the
+    // selection duplicated, letter case changed) do nothing, as in the long-line view: a key
+    // does what the help says in every document, or nothing.
+    for (const int key : {int('L'), int('D'), int('T'), int('U')})
+        call(SCI_CLEARCMDKEY, key + (SCMOD_CTRL << 16));
+    for (const int key : {int('L'), int('T'), int('U'), int(SCK_BACK), int(SCK_DELETE)})
+        call(SCI_CLEARCMDKEY, key + ((SCMOD_CTRL | SCMOD_SHIFT) << 16));
     call(SCI_SETSCROLLWIDTHTRACKING, 1);
     call(SCI_SETSCROLLWIDTH, 1);
     call(SCI_SETMARGINWIDTHN, 0, 0);

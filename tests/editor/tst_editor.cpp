@@ -56,6 +56,7 @@ private Q_SLOTS:
     void undoStepsAlike_data();
     void undoStepsAlike();
     void dragByWordsStopsAtTheWord();
+    void keysNoMenuNamesDoNothing();
     void toldChangesMakeTheText();
     void problemMarksGoWithAnEditOfTheirLine();
     void farIntoALongLine_data();
@@ -604,6 +605,20 @@ void TestEditor::dragByWordsStopsAtTheWord()
     QCoreApplication::sendEvent(view->viewport(), &move);
     QCOMPARE(m_editor->selectedText(), QStringLiteral("one two"));
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(5));
+}
+
+// Keys of text views that no menu of quelm names change nothing, in both views.
+void TestEditor::keysNoMenuNamesDoNothing()
+{
+    const QString text = QStringLiteral("one two\nthree four");
+    m_editor->loadText(text);
+    QVERIFY(m_editor->select(4, 3));
+    QWidget *view = m_editor->widget();
+    for (const Qt::Key key : {Qt::Key_L, Qt::Key_D, Qt::Key_T, Qt::Key_U})
+        QTest::keyClick(view, key, Qt::ControlModifier);
+    for (const Qt::Key key : {Qt::Key_L, Qt::Key_T, Qt::Key_U, Qt::Key_Backspace, Qt::Key_Delete})
+        QTest::keyClick(view, key, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_editor->text(), text);
 }
 
 // Tab with lines selected puts a tab before each (not the one the selection ends at the start
