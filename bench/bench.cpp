@@ -9,12 +9,12 @@
 #include "htmlgen.h"
 
 #include "app/commands.h"
+#include "app/documentwindow.h"
 #include "app/fileops.h"
-#include "app/mdiform1.h"
+#include "app/mainframe.h"
 #include "app/pageskeleton.h"
-#include "app/texteditfrm.h"
-#include "checks/frmpagecheck.h"
 #include "checks/pagecheck.h"
+#include "checks/pagecheckwindow.h"
 #include "document/document.h"
 #include "document/documentfile.h"
 #include "document/recovery.h"
@@ -470,11 +470,11 @@ const WindowProviders &noWindows()
     return none;
 }
 
-void closeAll(MDIForm1 &frame)
+void closeAll(MainFrame &frame)
 {
     const QList<QMdiSubWindow *> windows = frame.mdiArea()->subWindowList();
     for (QMdiSubWindow *sub : windows) {
-        if (auto *document = qobject_cast<TextEditfrm *>(sub->widget()))
+        if (auto *document = qobject_cast<DocumentWindow *>(sub->widget()))
             document->document().setModified(false);
         sub->close();
     }
@@ -500,7 +500,7 @@ QString writeDocument(const QTemporaryDir &dir, const Size &size, QByteArray *by
 }
 
 // The frame on the screen with path open as its only document.
-Document &openAlone(MDIForm1 &frame, const QString &path)
+Document &openAlone(MainFrame &frame, const QString &path)
 {
     frame.resize(1000, 700);
     frame.show();
@@ -525,7 +525,7 @@ int measureMemory(const Size &size)
 {
     QTemporaryDir dir;
     const QString path = settingsAndDocument(dir, size);
-    MDIForm1 frame(noWindows());
+    MainFrame frame(noWindows());
     Document *document = &openAlone(frame, path);
     QCoreApplication::processEvents();
     if (!WriteDocumentFile(frame, *document, dir.filePath(QStringLiteral("saved.htm"))))
@@ -547,7 +547,7 @@ int runReplaceAll(const Size &size)
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     QTemporaryDir dir;
     const QString path = settingsAndDocument(dir, size);
-    MDIForm1 frame(noWindows());
+    MainFrame frame(noWindows());
     Document &document = openAlone(frame, path);
     QCoreApplication::processEvents();
     for (const auto &[name, with] : kReplacements) {
@@ -572,7 +572,7 @@ int runSize(const Size &size)
     const int runs = size.bytes > (10 << 20) ? 3 : 5;
     std::vector<Row> rows;
 
-    MDIForm1 frame(noWindows());
+    MainFrame frame(noWindows());
     frame.resize(1000, 700);
     frame.show();
     closeAll(frame);
@@ -649,7 +649,7 @@ int runNewDocuments()
     constexpr int kWindows = 100;
     QTemporaryDir dir;
     UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
-    MDIForm1 frame(noWindows());
+    MainFrame frame(noWindows());
     frame.resize(1000, 700);
     frame.show();
     QCoreApplication::processEvents();
@@ -701,7 +701,7 @@ int runRecovery()
         bytes.clear();
         const QString folder = dir.filePath(QStringLiteral("recovery"));
         RecoveryKeeper keeper(folder);
-        MDIForm1 frame(noWindows());
+        MainFrame frame(noWindows());
 
         // A key every 30 ms into the middle of the page just opened, for 30 s: how late each
         // key was handled and shown (after the 30 ms mark it fell in), the bytes written and
@@ -775,11 +775,11 @@ int runKeysWhileChecking()
     QByteArray bytes;
     const QString path = writeDocument(dir, Size{"50MB", 50 << 20}, &bytes);
     bytes.clear();
-    MDIForm1 frame(noWindows());
+    MainFrame frame(noWindows());
     Document &document = openAlone(frame, path);
     Editor &editor = document.editor();
     QWidget *view = editor.widget();
-    frmPageCheck window(frame, &frame);
+    PageCheckWindow window(frame, &frame);
     window.show();
 
     // Waits of caret keys sent while going() holds (at most 60 s).
@@ -947,7 +947,7 @@ int runRichText()
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             qFatal("cannot write %s", qPrintable(path));
     }
-    MDIForm1 frame(noWindows());
+    MainFrame frame(noWindows());
     const double open = timeRuns(3, [&frame, &path] {
         openAlone(frame, path);
         QCoreApplication::processEvents();

@@ -3,8 +3,8 @@
 // the text alone.
 #include "document/documentfile.h"
 #include "editor/documenteditor.h"
-#include "editor/documentview.h"
 #include "editor/editor.h"
+#include "editor/scintillaview.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QCoreApplication::processEvents();
     if (editor->text() != read.text)
         std::abort();
-    auto *view = qobject_cast<DocumentView *>(editor->widget());
-    if (!view || view->call(DocumentView::SCI_GETENDSTYLED) != view->byteLength())
+    auto *view = qobject_cast<ScintillaView *>(editor->widget());
+    if (!view || view->call(ScintillaView::SCI_GETENDSTYLED) != view->byteLength())
         std::abort();
     return 0;
 }

@@ -1,9 +1,9 @@
 #include "app/application.h"
 #include "app/commands.h"
 #include "app/fileops.h"
-#include "app/frmrecover.h"
-#include "app/frmsplash.h"
-#include "app/mdiform1.h"
+#include "app/mainframe.h"
+#include "app/recoverdialog.h"
+#include "app/splashwindow.h"
 #include "checks/checks.h"
 #include "document/recovery.h"
 #include "options/options.h"
@@ -107,13 +107,13 @@ int main(int argc, char *argv[])
     ProvideChecks(windows);
 
     RecoveryKeeper recovery(QDir(StateFolder()).filePath(QStringLiteral("recovery")));
-    std::unique_ptr<MDIForm1> frame;
+    std::unique_ptr<MainFrame> frame;
     // The start-up document comes first, then the files named on the command line; what a
     // program that ended without closing its documents left is offered over them.
     auto showFrame = [&frame, &options, &recovery, &windows] {
-        frame = std::make_unique<MDIForm1>(windows);
+        frame = std::make_unique<MainFrame>(windows);
         frame->setRecovery(&recovery);
-        QObject::connect(frame.get(), &MDIForm1::unloaded, qApp, &QCoreApplication::quit,
+        QObject::connect(frame.get(), &MainFrame::unloaded, qApp, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         frame->show();
         CloseOnTermination(*frame);
@@ -128,8 +128,8 @@ int main(int argc, char *argv[])
     if (!options.splash) {
         showFrame();
     } else {
-        auto *splash = new frmsplash;
-        QObject::connect(splash, &frmsplash::finished, splash, [splash, &showFrame] {
+        auto *splash = new SplashWindow;
+        QObject::connect(splash, &SplashWindow::finished, splash, [splash, &showFrame] {
             showFrame();
             splash->deleteLater();
         });

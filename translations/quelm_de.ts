@@ -9,6 +9,100 @@
     </message>
 </context>
 <context>
+    <name>CharacterWizard</name>
+    <message>
+        <source>Special Charactor Wizard</source>
+        <translation>Special Charactor Wizard</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>You Must Open or Create a New Document First!</source>
+        <translation>You Must Open or Create a New Document First!</translation>
+    </message>
+</context>
+<context>
+    <name>ColourWizard</name>
+    <message>
+        <source>Color Wizard</source>
+        <translation>Color Wizard</translation>
+    </message>
+    <message>
+        <source>Not all viewer support all colors.  Custom colors will be viewed according to your video setup.</source>
+        <translation>Not all viewer support all colors.  Custom colors will be viewed according to your video setup.</translation>
+    </message>
+    <message>
+        <source>Basic Colors</source>
+        <translation>Basic Colors</translation>
+    </message>
+    <message>
+        <source>Custom Colors</source>
+        <translation>Custom Colors</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Colour text</source>
+        <translation>Farbtext</translation>
+    </message>
+    <message>
+        <source>Colour value</source>
+        <translation>Farbwert</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Finish</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>RGB Color</source>
+        <translation>RGB Color</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>This is some text</source>
+        <translation>This is some text</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>Ca&amp;ncel</translation>
+    </message>
+</context>
+<context>
     <name>CompletionList</name>
     <message>
         <source>Completions</source>
@@ -27,10 +121,76 @@
     </message>
 </context>
 <context>
-    <name>DocumentView</name>
+    <name>DocumentWindow</name>
     <message>
-        <source>Document text</source>
-        <translation>Text des Dokuments</translation>
+        <source>Encoding</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>Rich text</source>
+        <translation>Rich Text</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Tool Palettes...</source>
+        <translation>Werkzeugpaletten...</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Set Url Bookmark</source>
+        <translation>Set Url Bookmark</translation>
+    </message>
+    <message>
+        <source>View Url Bookmarks</source>
+        <translation>View Url Bookmarks</translation>
+    </message>
+    <message>
+        <source>Set File Bookmark</source>
+        <translation>Set File Bookmark</translation>
+    </message>
+    <message>
+        <source>View File Bookmarks</source>
+        <translation>View File Bookmarks</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Line breaks</source>
+        <translation>Zeilenumbrüche</translation>
+    </message>
+    <message>
+        <source>Mixed line breaks: %1</source>
+        <translation>Gemischte Zeilenumbrüche: %1</translation>
+    </message>
+    <message>
+        <source>Saving writes every line break as %1, the kind most lines have.</source>
+        <translation>Beim Speichern wird jeder Zeilenumbruch als %1 geschrieben, die Art, die die meisten Zeilen haben.</translation>
+    </message>
+    <message>
+        <source>Viewer - %1</source>
+        <translation>Viewer - %1</translation>
+    </message>
+    <message>
+        <source>The text in [%1] has changed.<byte value="xd"/>
+Do you want to save the changes?</source>
+        <translation>The text in [%1] has changed.<byte value="xd"/>
+Do you want to save the changes?</translation>
     </message>
 </context>
 <context>
@@ -139,548 +299,7 @@ Diesen Text trotzdem darüber speichern? Sie bleibt schreibgeschützt.</translat
     </message>
 </context>
 <context>
-    <name>FolderLists</name>
-    <message>
-        <source>Drive</source>
-        <translation>Laufwerk</translation>
-    </message>
-    <message>
-        <source>Folders</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Dateien</translation>
-    </message>
-</context>
-<context>
-    <name>FrameStatusBar</name>
-    <message>
-        <source>Time</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Caps Lock</source>
-        <translation>Feststelltaste</translation>
-    </message>
-    <message>
-        <source>Num Lock</source>
-        <translation>Num-Taste</translation>
-    </message>
-    <message>
-        <source>Insert mode</source>
-        <translation>Einfügemodus</translation>
-    </message>
-</context>
-<context>
-    <name>HelpWindow</name>
-    <message>
-        <source>quelm Help</source>
-        <translation>quelm-Hilfe</translation>
-    </message>
-    <message>
-        <source>Help page</source>
-        <translation>Hilfeseite</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Contents</translation>
-    </message>
-    <message>
-        <source>&amp;Type the first letters of the word you&apos;re looking for:</source>
-        <translation>&amp;Geben Sie die ersten Buchstaben des gesuchten Wortes ein:</translation>
-    </message>
-    <message>
-        <source>Search the index</source>
-        <translation>Im Index suchen</translation>
-    </message>
-    <message>
-        <source>Index</source>
-        <translation>Index</translation>
-    </message>
-    <message>
-        <source>&amp;Display</source>
-        <translation>&amp;Anzeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Contents</source>
-        <translation>&amp;Contents</translation>
-    </message>
-    <message>
-        <source>&amp;Index</source>
-        <translation>&amp;Index</translation>
-    </message>
-</context>
-<context>
-    <name>Launcher</name>
-    <message>
-        <source>The program does not exist.</source>
-        <translation>Das Programm gibt es nicht.</translation>
-    </message>
-    <message>
-        <source>The file is not a program that can be run.</source>
-        <translation>Die Datei ist kein Programm, das sich starten lässt.</translation>
-    </message>
-</context>
-<context>
-    <name>MDIForm1</name>
-    <message>
-        <source>The folder for copies of your changes was not a folder of yours. What stood in its place was not opened; it was moved aside to %1, and a new folder made.</source>
-        <translation>Der Ordner für die Kopien Ihrer Änderungen gehörte nicht Ihnen. Was an seiner Stelle lag, wurde nicht geöffnet, sondern nach %1 verschoben, und ein neuer Ordner wurde angelegt.</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Options</translation>
-    </message>
-    <message>
-        <source>Copies of your changes for recovery after a crash cannot be kept:
-%1
-
-quelm works on without them, and tries again; you are told when they are kept again.</source>
-        <translation>Kopien Ihrer Änderungen für die Wiederherstellung nach einem Absturz können nicht angelegt werden:
-%1
-
-quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald sie wieder angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Copies of your changes for recovery after a crash are kept again.</source>
-        <translation>Kopien Ihrer Änderungen für die Wiederherstellung nach einem Absturz werden wieder angelegt.</translation>
-    </message>
-</context>
-<context>
-    <name>Main</name>
-    <message>
-        <source>quelm: an editor for hand-written HTML pages.</source>
-        <translation>quelm: ein Editor für handgeschriebene HTML-Seiten.</translation>
-    </message>
-    <message>
-        <source>Start without the splash window.</source>
-        <translation>Ohne Startbild starten.</translation>
-    </message>
-    <message>
-        <source>Documents to open.</source>
-        <translation>Zu öffnende Dokumente.</translation>
-    </message>
-</context>
-<context>
-    <name>Menus</name>
-    <message>
-        <source>Print Pre&amp;view</source>
-        <translation>Seiten&amp;ansicht</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Wiederholen</translation>
-    </message>
-    <message>
-        <source>Find in Files</source>
-        <translation>In Dateien suchen</translation>
-    </message>
-    <message>
-        <source>Check Page</source>
-        <translation>Seite prüfen</translation>
-    </message>
-    <message>
-        <source>Complete Name</source>
-        <translation>Namen vervollständigen</translation>
-    </message>
-    <message>
-        <source>Go to Matching Tag</source>
-        <translation>Zum passenden Tag springen</translation>
-    </message>
-    <message>
-        <source>Highlight HTML</source>
-        <translation>HTML hervorheben</translation>
-    </message>
-    <message>
-        <source>Line Numbers</source>
-        <translation>Zeilennummern</translation>
-    </message>
-    <message>
-        <source>Close Tags</source>
-        <translation>Tags schließen</translation>
-    </message>
-    <message>
-        <source>Complete Names</source>
-        <translation>Namen ergänzen</translation>
-    </message>
-    <message>
-        <source>Match Tags</source>
-        <translation>Tag-Paare zeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Reopen with Encoding</source>
-        <translation>Mit &amp;Kodierung neu öffnen</translation>
-    </message>
-    <message>
-        <source>Save with &amp;Encoding</source>
-        <translation>Mit Ko&amp;dierung speichern</translation>
-    </message>
-</context>
-<context>
-    <name>OptionsFrm</name>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Time/Date</source>
-        <translation>Time/Date</translation>
-    </message>
-    <message>
-        <source>Fonts</source>
-        <translation>Fonts</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Browser</translation>
-    </message>
-    <message>
-        <source>Authorship</source>
-        <translation>Authorship</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>Date sample</source>
-        <translation>Datumsbeispiel</translation>
-    </message>
-    <message>
-        <source>Time sample</source>
-        <translation>Zeitbeispiel</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>Font Control</source>
-        <translation>Font Control</translation>
-    </message>
-    <message>
-        <source>&amp;Fonts</source>
-        <translation>&amp;Fonts</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>Viewer</translation>
-    </message>
-    <message>
-        <source>Programs</source>
-        <translation>Programme</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Company Name</source>
-        <translation>Company Name</translation>
-    </message>
-</context>
-<context>
-    <name>PageCheck</name>
-    <message>
-        <source>&lt;%1&gt; has an attribute no HTML knows: &quot;%2&quot;</source>
-        <translation>&lt;%1&gt; hat ein Attribut, das kein HTML kennt: „%2“</translation>
-    </message>
-    <message>
-        <source>&lt;A&gt; link has no text to read</source>
-        <translation>Der Verweis &lt;A&gt; hat keinen lesbaren Text</translation>
-    </message>
-</context>
-<context>
-    <name>QDialog</name>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>&amp;Done</source>
-        <translation>&amp;Done</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>%1 does not close the element opened last: tags crossed, or one left open</source>
-        <translation>%1 schließt nicht das zuletzt geöffnete Element: Tags überkreuzt oder eines offen gelassen</translation>
-    </message>
-    <message>
-        <source>%1 closes nothing open here</source>
-        <translation>%1 schließt hier nichts Offenes</translation>
-    </message>
-    <message>
-        <source>%1 is not allowed here</source>
-        <translation>%1 ist hier nicht erlaubt</translation>
-    </message>
-    <message>
-        <source>%1 has an address with a character that must be escaped (a space is written %20)</source>
-        <translation>%1 hat eine Adresse mit einem Zeichen, das maskiert werden muss (ein Leerzeichen wird %20 geschrieben)</translation>
-    </message>
-    <message>
-        <source>The pattern cannot be used: %1 (at %2)</source>
-        <translation>Das Muster ist nicht verwendbar: %1 (an Stelle %2)</translation>
-    </message>
-</context>
-<context>
-    <name>RecoveryKeeper</name>
-    <message>
-        <source>The folder %1 cannot be written.</source>
-        <translation>In den Ordner %1 kann nicht geschrieben werden.</translation>
-    </message>
-</context>
-<context>
-    <name>SearchChoices</name>
-    <message>
-        <source>Match &amp;case</source>
-        <translation>&amp;Groß/klein beachten</translation>
-    </message>
-    <message>
-        <source>&amp;Whole words</source>
-        <translation>Nur ganze &amp;Wörter</translation>
-    </message>
-    <message>
-        <source>Regular e&amp;xpression</source>
-        <translation>Regulärer Ausdruc&amp;k</translation>
-    </message>
-</context>
-<context>
-    <name>Settings</name>
-    <message>
-        <source>it is not a settings file</source>
-        <translation>sie ist keine Einstellungsdatei</translation>
-    </message>
-    <message>
-        <source>1 line could not be read</source>
-        <translation>1 Zeile war nicht lesbar</translation>
-    </message>
-    <message>
-        <source>%1 lines could not be read</source>
-        <translation>%1 Zeilen waren nicht lesbar</translation>
-    </message>
-    <message>
-        <source>The settings file %1 cannot be used (%2). quelm starts with its default settings.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht verwendet werden (%2). quelm startet mit seinen Standardeinstellungen.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 cannot be used (%2). quelm starts with its default settings; the old file is kept as %3.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht verwendet werden (%2). quelm startet mit seinen Standardeinstellungen; die alte Datei ist als %3 aufbewahrt.</translation>
-    </message>
-    <message>
-        <source>Your settings could not be saved in %1: %2. They stay as you set them while quelm runs, and are saved with a later change when they can be.</source>
-        <translation>Ihre Einstellungen konnten nicht in %1 gespeichert werden: %2. Sie bleiben, wie Sie sie gesetzt haben, solange quelm läuft, und werden mit einer späteren Änderung gespeichert, sobald das möglich ist.</translation>
-    </message>
-    <message>
-        <source>another quelm is writing it</source>
-        <translation>ein anderes quelm schreibt sie</translation>
-    </message>
-    <message>
-        <source>its lock cannot be made</source>
-        <translation>ihre Sperre kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>it cannot be read or kept aside</source>
-        <translation>sie kann weder gelesen noch beiseitegelegt werden</translation>
-    </message>
-</context>
-<context>
-    <name>SpanView</name>
-    <message>
-        <source>Document text</source>
-        <translation>Text des Dokuments</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Wiederholen</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Select All</translation>
-    </message>
-</context>
-<context>
-    <name>TextEditfrm</name>
-    <message>
-        <source>Encoding</source>
-        <translation>Kodierung</translation>
-    </message>
-    <message>
-        <source>Rich text</source>
-        <translation>Rich Text</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Tool Palettes...</source>
-        <translation>Werkzeugpaletten...</translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation>Window</translation>
-    </message>
-    <message>
-        <source>Set Url Bookmark</source>
-        <translation>Set Url Bookmark</translation>
-    </message>
-    <message>
-        <source>View Url Bookmarks</source>
-        <translation>View Url Bookmarks</translation>
-    </message>
-    <message>
-        <source>Set File Bookmark</source>
-        <translation>Set File Bookmark</translation>
-    </message>
-    <message>
-        <source>View File Bookmarks</source>
-        <translation>View File Bookmarks</translation>
-    </message>
-    <message>
-        <source>Templates</source>
-        <translation>Templates</translation>
-    </message>
-    <message>
-        <source>Untitled</source>
-        <translation>Untitled</translation>
-    </message>
-    <message>
-        <source>Line breaks</source>
-        <translation>Zeilenumbrüche</translation>
-    </message>
-    <message>
-        <source>Mixed line breaks: %1</source>
-        <translation>Gemischte Zeilenumbrüche: %1</translation>
-    </message>
-    <message>
-        <source>Saving writes every line break as %1, the kind most lines have.</source>
-        <translation>Beim Speichern wird jeder Zeilenumbruch als %1 geschrieben, die Art, die die meisten Zeilen haben.</translation>
-    </message>
-    <message>
-        <source>Viewer - %1</source>
-        <translation>Viewer - %1</translation>
-    </message>
-    <message>
-        <source>The text in [%1] has changed.<byte value="xd"/>
-Do you want to save the changes?</source>
-        <translation>The text in [%1] has changed.<byte value="xd"/>
-Do you want to save the changes?</translation>
-    </message>
-</context>
-<context>
-    <name>Toolbar</name>
-    <message>
-        <source>You Must Open or Create a New Document First!</source>
-        <translation>You Must Open or Create a New Document First!</translation>
-    </message>
-</context>
-<context>
-    <name>diskfile</name>
-    <message>
-        <source>This is a folder, not a file.</source>
-        <translation>Dies ist ein Ordner, keine Datei.</translation>
-    </message>
-    <message>
-        <source>This is not a file but a pipe, a device or a socket.</source>
-        <translation>Dies ist keine Datei, sondern eine Pipe, ein Gerät oder ein Socket.</translation>
-    </message>
-    <message>
-        <source>The file has to be rewritten in place, and no copy of its old content could be kept in %1 first (%2), so it was left as it was.</source>
-        <translation>Die Datei muss an Ort und Stelle neu geschrieben werden, und zuvor ließ sich keine Kopie ihres alten Inhalts in %1 anlegen (%2); sie blieb daher, wie sie war.</translation>
-    </message>
-    <message>
-        <source>The old content is kept in %1.</source>
-        <translation>Der alte Inhalt liegt in %1.</translation>
-    </message>
-    <message>
-        <source>The file does not exist.</source>
-        <translation>Die Datei gibt es nicht.</translation>
-    </message>
-    <message>
-        <source>The file is too large (%1 MB); the editor takes files up to %2 MB.</source>
-        <translation>Die Datei ist zu groß (%1 MB); der Editor nimmt Dateien bis %2 MB.</translation>
-    </message>
-    <message>
-        <source>over %1</source>
-        <translation>über %1</translation>
-    </message>
-    <message>
-        <source>Another file has taken its place since; it was left as it is.</source>
-        <translation>Inzwischen steht eine andere Datei an ihrer Stelle; sie blieb, wie sie ist.</translation>
-    </message>
-    <message>
-        <source>The file has to be rewritten in place, and no copy of its old content could be kept first (%1), so it was left as it was.</source>
-        <translation>Die Datei muss an Ort und Stelle neu geschrieben werden, und vorher konnte keine Kopie ihres alten Inhalts aufbewahrt werden (%1); sie blieb daher, wie sie war.</translation>
-    </message>
-</context>
-<context>
-    <name>frmAction</name>
-    <message>
-        <source>Enter other Type:</source>
-        <translation>Enter other Type:</translation>
-    </message>
-    <message>
-        <source>Action Type</source>
-        <translation>Action Type</translation>
-    </message>
-    <message>
-        <source>Enter in URL (ex. webmaster@example.com)</source>
-        <translation>Enter in URL (ex. webmaster@example.com)</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Enter in URL Information</source>
-        <translation>Enter in URL Information</translation>
-    </message>
-</context>
-<context>
-    <name>frmFind</name>
+    <name>FindDialog</name>
     <message>
         <source>&amp;Find</source>
         <translation>&amp;Find</translation>
@@ -763,7 +382,7 @@ Do you want to save the changes?</translation>
     </message>
 </context>
 <context>
-    <name>frmFindInFiles</name>
+    <name>FindInFilesDialog</name>
     <message>
         <source>Folder:</source>
         <translation>Ordner:</translation>
@@ -882,7 +501,284 @@ Do you want to save the changes?</translation>
     </message>
 </context>
 <context>
-    <name>frmMenu</name>
+    <name>FolderLists</name>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionDialog</name>
+    <message>
+        <source>Enter other Type:</source>
+        <translation>Enter other Type:</translation>
+    </message>
+    <message>
+        <source>Action Type</source>
+        <translation>Action Type</translation>
+    </message>
+    <message>
+        <source>Enter in URL (ex. webmaster@example.com)</source>
+        <translation>Enter in URL (ex. webmaster@example.com)</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Enter in URL Information</source>
+        <translation>Enter in URL Information</translation>
+    </message>
+</context>
+<context>
+    <name>FormWizard</name>
+    <message>
+        <source>Form Wizard</source>
+        <translation>Form Wizard</translation>
+    </message>
+    <message>
+        <source>&amp;Style</source>
+        <translation>&amp;Style</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Finish</translation>
+    </message>
+    <message>
+        <source>Form text</source>
+        <translation>Formulartext</translation>
+    </message>
+    <message>
+        <source>Select ACTION</source>
+        <translation>Select ACTION</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>Post</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Get</translation>
+    </message>
+    <message>
+        <source>Action is form submision, the way the document will be handled.  </source>
+        <translation>Action is form submision, the way the document will be handled.  </translation>
+    </message>
+    <message>
+        <source>Get - When the submit button is pressed, the contents of the form will be assembled into a query URL that looks like this:  action?name=value&amp;name=value&amp;name=value</source>
+        <translation>Get - When the submit button is pressed, the contents of the form will be assembled into a query URL that looks like this:  action?name=value&amp;name=value&amp;name=value</translation>
+    </message>
+    <message>
+        <source>Post - The contents of the form are encoded exactly as the GET method, but rather than appending them to the URL specified by the form&apos;s Action, the contents are sent in a data block as part of the POST operation</source>
+        <translation>Post - The contents of the form are encoded exactly as the GET method, but rather than appending them to the URL specified by the form&apos;s Action, the contents are sent in a data block as part of the POST operation</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Choose Information Types.  Radio is Radio buttons, Checkbox is Checkboxes and Text Area is Areas such as comments, etc.</source>
+        <translation>Choose Information Types.  Radio is Radio buttons, Checkbox is Checkboxes and Text Area is Areas such as comments, etc.</translation>
+    </message>
+    <message>
+        <source>Choose a type and fill out the information prompted.  Choose as many times as needed.  </source>
+        <translation>Choose a type and fill out the information prompted.  Choose as many times as needed.  </translation>
+    </message>
+    <message>
+        <source>Discard the form you assembled?</source>
+        <translation>Das zusammengestellte Formular verwerfen?</translation>
+    </message>
+    <message>
+        <source>You Must Open or Create a New Document First!</source>
+        <translation>You Must Open or Create a New Document First!</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStatusBar</name>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Feststelltaste</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Num-Taste</translation>
+    </message>
+    <message>
+        <source>Insert mode</source>
+        <translation>Einfügemodus</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>quelm Help</source>
+        <translation>quelm-Hilfe</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Type the first letters of the word you&apos;re looking for:</source>
+        <translation>&amp;Geben Sie die ersten Buchstaben des gesuchten Wortes ein:</translation>
+    </message>
+    <message>
+        <source>Search the index</source>
+        <translation>Im Index suchen</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWizard</name>
+    <message>
+        <source>Image Wizard</source>
+        <translation>Image Wizard</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Previous</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Finish</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Choose a Picture.  It must be a Gif or a JPEG </source>
+        <translation>Choose a Picture.  It must be a Gif or a JPEG </translation>
+    </message>
+    <message>
+        <source>Alternate Text</source>
+        <translation>Alternate Text</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Choose Alignment</source>
+        <translation>Choose Alignment</translation>
+    </message>
+    <message>
+        <source>Choose Alternate Text for your Image.  If you leave this blank then the default [IMAGE] will show up in place of your image, when viewed with a viewer that does not support images.</source>
+        <translation>Choose Alternate Text for your Image.  If you leave this blank then the default [IMAGE] will show up in place of your image, when viewed with a viewer that does not support images.</translation>
+    </message>
+    <message>
+        <source>The alignment is for the text that is shown with the image.  Top is align the text at top.  Bottom is align the text at the bottom.  Center is align the text in the center</source>
+        <translation>The alignment is for the text that is shown with the image.  Top is align the text at top.  Bottom is align the text at the bottom.  Center is align the text in the center</translation>
+    </message>
+    <message>
+        <source>Enter in a Image</source>
+        <translation>Enter in a Image</translation>
+    </message>
+    <message>
+        <source>You Must Open or Create a New Document First!</source>
+        <translation>You Must Open or Create a New Document First!</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>The program does not exist.</source>
+        <translation>Das Programm gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The file is not a program that can be run.</source>
+        <translation>Die Datei ist kein Programm, das sich starten lässt.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>quelm: an editor for hand-written HTML pages.</source>
+        <translation>quelm: ein Editor für handgeschriebene HTML-Seiten.</translation>
+    </message>
+    <message>
+        <source>Start without the splash window.</source>
+        <translation>Ohne Startbild starten.</translation>
+    </message>
+    <message>
+        <source>Documents to open.</source>
+        <translation>Zu öffnende Dokumente.</translation>
+    </message>
+</context>
+<context>
+    <name>MainFrame</name>
+    <message>
+        <source>The folder for copies of your changes was not a folder of yours. What stood in its place was not opened; it was moved aside to %1, and a new folder made.</source>
+        <translation>Der Ordner für die Kopien Ihrer Änderungen gehörte nicht Ihnen. Was an seiner Stelle lag, wurde nicht geöffnet, sondern nach %1 verschoben, und ein neuer Ordner wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Copies of your changes for recovery after a crash cannot be kept:
+%1
+
+quelm works on without them, and tries again; you are told when they are kept again.</source>
+        <translation>Kopien Ihrer Änderungen für die Wiederherstellung nach einem Absturz können nicht angelegt werden:
+%1
+
+quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald sie wieder angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Copies of your changes for recovery after a crash are kept again.</source>
+        <translation>Kopien Ihrer Änderungen für die Wiederherstellung nach einem Absturz werden wieder angelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuItemsDialog</name>
     <message>
         <source>Menu Items</source>
         <translation>Menu Items</translation>
@@ -893,7 +789,148 @@ Do you want to save the changes?</translation>
     </message>
 </context>
 <context>
-    <name>frmPageCheck</name>
+    <name>Menus</name>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Seiten&amp;ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Find in Files</source>
+        <translation>In Dateien suchen</translation>
+    </message>
+    <message>
+        <source>Check Page</source>
+        <translation>Seite prüfen</translation>
+    </message>
+    <message>
+        <source>Complete Name</source>
+        <translation>Namen vervollständigen</translation>
+    </message>
+    <message>
+        <source>Go to Matching Tag</source>
+        <translation>Zum passenden Tag springen</translation>
+    </message>
+    <message>
+        <source>Highlight HTML</source>
+        <translation>HTML hervorheben</translation>
+    </message>
+    <message>
+        <source>Line Numbers</source>
+        <translation>Zeilennummern</translation>
+    </message>
+    <message>
+        <source>Close Tags</source>
+        <translation>Tags schließen</translation>
+    </message>
+    <message>
+        <source>Complete Names</source>
+        <translation>Namen ergänzen</translation>
+    </message>
+    <message>
+        <source>Match Tags</source>
+        <translation>Tag-Paare zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen with Encoding</source>
+        <translation>Mit &amp;Kodierung neu öffnen</translation>
+    </message>
+    <message>
+        <source>Save with &amp;Encoding</source>
+        <translation>Mit Ko&amp;dierung speichern</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Time/Date</source>
+        <translation>Time/Date</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Authorship</source>
+        <translation>Authorship</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Date sample</source>
+        <translation>Datumsbeispiel</translation>
+    </message>
+    <message>
+        <source>Time sample</source>
+        <translation>Zeitbeispiel</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Font Control</source>
+        <translation>Font Control</translation>
+    </message>
+    <message>
+        <source>&amp;Fonts</source>
+        <translation>&amp;Fonts</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Viewer</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Company Name</translation>
+    </message>
+</context>
+<context>
+    <name>PageCheck</name>
+    <message>
+        <source>&lt;%1&gt; has an attribute no HTML knows: &quot;%2&quot;</source>
+        <translation>&lt;%1&gt; hat ein Attribut, das kein HTML kennt: „%2“</translation>
+    </message>
+    <message>
+        <source>&lt;A&gt; link has no text to read</source>
+        <translation>Der Verweis &lt;A&gt; hat keinen lesbaren Text</translation>
+    </message>
+</context>
+<context>
+    <name>PageCheckWindow</name>
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
@@ -984,7 +1021,41 @@ Do you want to save the changes?</translation>
     </message>
 </context>
 <context>
-    <name>frmRecover</name>
+    <name>QDialog</name>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Done</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1 does not close the element opened last: tags crossed, or one left open</source>
+        <translation>%1 schließt nicht das zuletzt geöffnete Element: Tags überkreuzt oder eines offen gelassen</translation>
+    </message>
+    <message>
+        <source>%1 closes nothing open here</source>
+        <translation>%1 schließt hier nichts Offenes</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed here</source>
+        <translation>%1 ist hier nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 has an address with a character that must be escaped (a space is written %20)</source>
+        <translation>%1 hat eine Adresse mit einem Zeichen, das maskiert werden muss (ein Leerzeichen wird %20 geschrieben)</translation>
+    </message>
+    <message>
+        <source>The pattern cannot be used: %1 (at %2)</source>
+        <translation>Das Muster ist nicht verwendbar: %1 (an Stelle %2)</translation>
+    </message>
+</context>
+<context>
+    <name>RecoverDialog</name>
     <message>
         <source>Untitled</source>
         <translation>Untitled</translation>
@@ -1089,227 +1160,110 @@ Do you want to save the changes?</translation>
     </message>
 </context>
 <context>
-    <name>frmchar</name>
+    <name>RecoveryKeeper</name>
     <message>
-        <source>Special Charactor Wizard</source>
-        <translation>Special Charactor Wizard</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
-        <source>You Must Open or Create a New Document First!</source>
-        <translation>You Must Open or Create a New Document First!</translation>
+        <source>The folder %1 cannot be written.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
-    <name>frmcolor</name>
+    <name>ScintillaView</name>
     <message>
-        <source>Color Wizard</source>
-        <translation>Color Wizard</translation>
-    </message>
-    <message>
-        <source>Not all viewer support all colors.  Custom colors will be viewed according to your video setup.</source>
-        <translation>Not all viewer support all colors.  Custom colors will be viewed according to your video setup.</translation>
-    </message>
-    <message>
-        <source>Basic Colors</source>
-        <translation>Basic Colors</translation>
-    </message>
-    <message>
-        <source>Custom Colors</source>
-        <translation>Custom Colors</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Colour text</source>
-        <translation>Farbtext</translation>
-    </message>
-    <message>
-        <source>Colour value</source>
-        <translation>Farbwert</translation>
-    </message>
-    <message>
-        <source>&amp;Back</source>
-        <translation>&amp;Back</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>&amp;Finish</source>
-        <translation>&amp;Finish</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Red</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Green</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blue</translation>
-    </message>
-    <message>
-        <source>RGB Color</source>
-        <translation>RGB Color</translation>
-    </message>
-    <message>
-        <source>Sample</source>
-        <translation>Sample</translation>
-    </message>
-    <message>
-        <source>This is some text</source>
-        <translation>This is some text</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Ca&amp;ncel</source>
-        <translation>Ca&amp;ncel</translation>
+        <source>Document text</source>
+        <translation>Text des Dokuments</translation>
     </message>
 </context>
 <context>
-    <name>frmform</name>
+    <name>SearchChoices</name>
     <message>
-        <source>Form Wizard</source>
-        <translation>Form Wizard</translation>
+        <source>Match &amp;case</source>
+        <translation>&amp;Groß/klein beachten</translation>
     </message>
     <message>
-        <source>&amp;Style</source>
-        <translation>&amp;Style</translation>
+        <source>&amp;Whole words</source>
+        <translation>Nur ganze &amp;Wörter</translation>
     </message>
     <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>&amp;Finish</source>
-        <translation>&amp;Finish</translation>
-    </message>
-    <message>
-        <source>Form text</source>
-        <translation>Formulartext</translation>
-    </message>
-    <message>
-        <source>Select ACTION</source>
-        <translation>Select ACTION</translation>
-    </message>
-    <message>
-        <source>Post</source>
-        <translation>Post</translation>
-    </message>
-    <message>
-        <source>Get</source>
-        <translation>Get</translation>
-    </message>
-    <message>
-        <source>Action is form submision, the way the document will be handled.  </source>
-        <translation>Action is form submision, the way the document will be handled.  </translation>
-    </message>
-    <message>
-        <source>Get - When the submit button is pressed, the contents of the form will be assembled into a query URL that looks like this:  action?name=value&amp;name=value&amp;name=value</source>
-        <translation>Get - When the submit button is pressed, the contents of the form will be assembled into a query URL that looks like this:  action?name=value&amp;name=value&amp;name=value</translation>
-    </message>
-    <message>
-        <source>Post - The contents of the form are encoded exactly as the GET method, but rather than appending them to the URL specified by the form&apos;s Action, the contents are sent in a data block as part of the POST operation</source>
-        <translation>Post - The contents of the form are encoded exactly as the GET method, but rather than appending them to the URL specified by the form&apos;s Action, the contents are sent in a data block as part of the POST operation</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Choose Information Types.  Radio is Radio buttons, Checkbox is Checkboxes and Text Area is Areas such as comments, etc.</source>
-        <translation>Choose Information Types.  Radio is Radio buttons, Checkbox is Checkboxes and Text Area is Areas such as comments, etc.</translation>
-    </message>
-    <message>
-        <source>Choose a type and fill out the information prompted.  Choose as many times as needed.  </source>
-        <translation>Choose a type and fill out the information prompted.  Choose as many times as needed.  </translation>
-    </message>
-    <message>
-        <source>Discard the form you assembled?</source>
-        <translation>Das zusammengestellte Formular verwerfen?</translation>
-    </message>
-    <message>
-        <source>You Must Open or Create a New Document First!</source>
-        <translation>You Must Open or Create a New Document First!</translation>
+        <source>Regular e&amp;xpression</source>
+        <translation>Regulärer Ausdruc&amp;k</translation>
     </message>
 </context>
 <context>
-    <name>frmimage</name>
+    <name>Settings</name>
     <message>
-        <source>Image Wizard</source>
-        <translation>Image Wizard</translation>
+        <source>it is not a settings file</source>
+        <translation>sie ist keine Einstellungsdatei</translation>
     </message>
     <message>
-        <source>&amp;Previous</source>
-        <translation>&amp;Previous</translation>
+        <source>1 line could not be read</source>
+        <translation>1 Zeile war nicht lesbar</translation>
     </message>
     <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Next</translation>
+        <source>%1 lines could not be read</source>
+        <translation>%1 Zeilen waren nicht lesbar</translation>
     </message>
     <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancel</translation>
+        <source>The settings file %1 cannot be used (%2). quelm starts with its default settings.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht verwendet werden (%2). quelm startet mit seinen Standardeinstellungen.</translation>
     </message>
     <message>
-        <source>&amp;Finish</source>
-        <translation>&amp;Finish</translation>
+        <source>The settings file %1 cannot be used (%2). quelm starts with its default settings; the old file is kept as %3.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht verwendet werden (%2). quelm startet mit seinen Standardeinstellungen; die alte Datei ist als %3 aufbewahrt.</translation>
     </message>
     <message>
-        <source>Pictures</source>
-        <translation>Bilder</translation>
+        <source>Your settings could not be saved in %1: %2. They stay as you set them while quelm runs, and are saved with a later change when they can be.</source>
+        <translation>Ihre Einstellungen konnten nicht in %1 gespeichert werden: %2. Sie bleiben, wie Sie sie gesetzt haben, solange quelm läuft, und werden mit einer späteren Änderung gespeichert, sobald das möglich ist.</translation>
     </message>
     <message>
-        <source>Choose a Picture.  It must be a Gif or a JPEG </source>
-        <translation>Choose a Picture.  It must be a Gif or a JPEG </translation>
+        <source>another quelm is writing it</source>
+        <translation>ein anderes quelm schreibt sie</translation>
     </message>
     <message>
-        <source>Alternate Text</source>
-        <translation>Alternate Text</translation>
+        <source>its lock cannot be made</source>
+        <translation>ihre Sperre kann nicht angelegt werden</translation>
     </message>
     <message>
-        <source>Alignment</source>
-        <translation>Ausrichtung</translation>
-    </message>
-    <message>
-        <source>Choose Alignment</source>
-        <translation>Choose Alignment</translation>
-    </message>
-    <message>
-        <source>Choose Alternate Text for your Image.  If you leave this blank then the default [IMAGE] will show up in place of your image, when viewed with a viewer that does not support images.</source>
-        <translation>Choose Alternate Text for your Image.  If you leave this blank then the default [IMAGE] will show up in place of your image, when viewed with a viewer that does not support images.</translation>
-    </message>
-    <message>
-        <source>The alignment is for the text that is shown with the image.  Top is align the text at top.  Bottom is align the text at the bottom.  Center is align the text in the center</source>
-        <translation>The alignment is for the text that is shown with the image.  Top is align the text at top.  Bottom is align the text at the bottom.  Center is align the text in the center</translation>
-    </message>
-    <message>
-        <source>Enter in a Image</source>
-        <translation>Enter in a Image</translation>
-    </message>
-    <message>
-        <source>You Must Open or Create a New Document First!</source>
-        <translation>You Must Open or Create a New Document First!</translation>
+        <source>it cannot be read or kept aside</source>
+        <translation>sie kann weder gelesen noch beiseitegelegt werden</translation>
     </message>
 </context>
 <context>
-    <name>frmsplash</name>
+    <name>SpanView</name>
+    <message>
+        <source>Document text</source>
+        <translation>Text des Dokuments</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
     <message>
         <source>by the quelm authors</source>
         <translation>von den Autoren von quelm</translation>
@@ -1320,7 +1274,14 @@ Do you want to save the changes?</translation>
     </message>
 </context>
 <context>
-    <name>frmtoolbar</name>
+    <name>Toolbar</name>
+    <message>
+        <source>You Must Open or Create a New Document First!</source>
+        <translation>You Must Open or Create a New Document First!</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarsDialog</name>
     <message>
         <source>Toolbars</source>
         <translation>Toolbars</translation>
@@ -1328,6 +1289,45 @@ Do you want to save the changes?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>diskfile</name>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>Dies ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>This is not a file but a pipe, a device or a socket.</source>
+        <translation>Dies ist keine Datei, sondern eine Pipe, ein Gerät oder ein Socket.</translation>
+    </message>
+    <message>
+        <source>The file has to be rewritten in place, and no copy of its old content could be kept in %1 first (%2), so it was left as it was.</source>
+        <translation>Die Datei muss an Ort und Stelle neu geschrieben werden, und zuvor ließ sich keine Kopie ihres alten Inhalts in %1 anlegen (%2); sie blieb daher, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The old content is kept in %1.</source>
+        <translation>Der alte Inhalt liegt in %1.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The file is too large (%1 MB); the editor takes files up to %2 MB.</source>
+        <translation>Die Datei ist zu groß (%1 MB); der Editor nimmt Dateien bis %2 MB.</translation>
+    </message>
+    <message>
+        <source>over %1</source>
+        <translation>über %1</translation>
+    </message>
+    <message>
+        <source>Another file has taken its place since; it was left as it is.</source>
+        <translation>Inzwischen steht eine andere Datei an ihrer Stelle; sie blieb, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The file has to be rewritten in place, and no copy of its old content could be kept first (%1), so it was left as it was.</source>
+        <translation>Die Datei muss an Ort und Stelle neu geschrieben werden, und vorher konnte keine Kopie ihres alten Inhalts aufbewahrt werden (%1); sie blieb daher, wie sie war.</translation>
     </message>
 </context>
 </TS>

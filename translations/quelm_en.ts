@@ -9,6 +9,100 @@
     </message>
 </context>
 <context>
+    <name>CharacterWizard</name>
+    <message>
+        <source>Special Charactor Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You Must Open or Create a New Document First!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColourWizard</name>
+    <message>
+        <source>Color Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not all viewer support all colors.  Custom colors will be viewed according to your video setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is some text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CompletionList</name>
     <message>
         <source>Completions</source>
@@ -27,9 +121,74 @@
     </message>
 </context>
 <context>
-    <name>DocumentView</name>
+    <name>DocumentWindow</name>
     <message>
-        <source>Document text</source>
+        <source>Encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rich text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool Palettes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Url Bookmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Url Bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set File Bookmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View File Bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed line breaks: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving writes every line break as %1, the kind most lines have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viewer - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text in [%1] has changed.<byte value="xd"/>
+Do you want to save the changes?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -134,544 +293,7 @@ Save this text over it all the same? It stays read-only.</source>
     </message>
 </context>
 <context>
-    <name>FolderLists</name>
-    <message>
-        <source>Drive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FrameStatusBar</name>
-    <message>
-        <source>Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Num Lock</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HelpWindow</name>
-    <message>
-        <source>quelm Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Type the first letters of the word you&apos;re looking for:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search the index</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Index</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Launcher</name>
-    <message>
-        <source>The program does not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file is not a program that can be run.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MDIForm1</name>
-    <message>
-        <source>The folder for copies of your changes was not a folder of yours. What stood in its place was not opened; it was moved aside to %1, and a new folder made.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copies of your changes for recovery after a crash cannot be kept:
-%1
-
-quelm works on without them, and tries again; you are told when they are kept again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copies of your changes for recovery after a crash are kept again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Main</name>
-    <message>
-        <source>quelm: an editor for hand-written HTML pages.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start without the splash window.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Documents to open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Menus</name>
-    <message>
-        <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Find in Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check Page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Complete Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go to Matching Tag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Highlight HTML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line Numbers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close Tags</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Complete Names</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Match Tags</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Reopen with Encoding</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save with &amp;Encoding</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OptionsFrm</name>
-    <message>
-        <source>Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time/Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fonts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Authorship</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date sample</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time sample</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Fonts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Programs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Company Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PageCheck</name>
-    <message>
-        <source>&lt;%1&gt; has an attribute no HTML knows: &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;A&gt; link has no text to read</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QDialog</name>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>%1 does not close the element opened last: tags crossed, or one left open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 closes nothing open here</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is not allowed here</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 has an address with a character that must be escaped (a space is written %20)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The pattern cannot be used: %1 (at %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RecoveryKeeper</name>
-    <message>
-        <source>The folder %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SearchChoices</name>
-    <message>
-        <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Whole words</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Regular e&amp;xpression</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Settings</name>
-    <message>
-        <source>it is not a settings file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 line could not be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 lines could not be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The settings file %1 cannot be used (%2). quelm starts with its default settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The settings file %1 cannot be used (%2). quelm starts with its default settings; the old file is kept as %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your settings could not be saved in %1: %2. They stay as you set them while quelm runs, and are saved with a later change when they can be.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>another quelm is writing it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>its lock cannot be made</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it cannot be read or kept aside</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SpanView</name>
-    <message>
-        <source>Document text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TextEditfrm</name>
-    <message>
-        <source>Encoding</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rich text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tool Palettes...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set Url Bookmark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View Url Bookmarks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set File Bookmark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View File Bookmarks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Templates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Untitled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line breaks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mixed line breaks: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saving writes every line break as %1, the kind most lines have.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Viewer - %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The text in [%1] has changed.<byte value="xd"/>
-Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Toolbar</name>
-    <message>
-        <source>You Must Open or Create a New Document First!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>diskfile</name>
-    <message>
-        <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This is not a file but a pipe, a device or a socket.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file has to be rewritten in place, and no copy of its old content could be kept in %1 first (%2), so it was left as it was.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The old content is kept in %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file is too large (%1 MB); the editor takes files up to %2 MB.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>over %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another file has taken its place since; it was left as it is.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file has to be rewritten in place, and no copy of its old content could be kept first (%1), so it was left as it was.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frmAction</name>
-    <message>
-        <source>Enter other Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Action Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter in URL (ex. webmaster@example.com)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter in URL Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frmFind</name>
+    <name>FindDialog</name>
     <message>
         <source>&amp;Find</source>
         <translation type="unfinished"></translation>
@@ -754,7 +376,7 @@ Do you want to save the changes?</source>
     </message>
 </context>
 <context>
-    <name>frmFindInFiles</name>
+    <name>FindInFilesDialog</name>
     <message>
         <source>Folder:</source>
         <translation type="unfinished"></translation>
@@ -873,7 +495,281 @@ Do you want to save the changes?</source>
     </message>
 </context>
 <context>
-    <name>frmMenu</name>
+    <name>FolderLists</name>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormActionDialog</name>
+    <message>
+        <source>Enter other Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter in URL (ex. webmaster@example.com)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter in URL Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormWizard</name>
+    <message>
+        <source>Form Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select ACTION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action is form submision, the way the document will be handled.  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get - When the submit button is pressed, the contents of the form will be assembled into a query URL that looks like this:  action?name=value&amp;name=value&amp;name=value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post - The contents of the form are encoded exactly as the GET method, but rather than appending them to the URL specified by the form&apos;s Action, the contents are sent in a data block as part of the POST operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Information Types.  Radio is Radio buttons, Checkbox is Checkboxes and Text Area is Areas such as comments, etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a type and fill out the information prompted.  Choose as many times as needed.  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the form you assembled?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You Must Open or Create a New Document First!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrameStatusBar</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>quelm Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Type the first letters of the word you&apos;re looking for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageWizard</name>
+    <message>
+        <source>Image Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a Picture.  It must be a Gif or a JPEG </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternate Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Alternate Text for your Image.  If you leave this blank then the default [IMAGE] will show up in place of your image, when viewed with a viewer that does not support images.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alignment is for the text that is shown with the image.  Top is align the text at top.  Bottom is align the text at the bottom.  Center is align the text in the center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter in a Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You Must Open or Create a New Document First!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>The program does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a program that can be run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>quelm: an editor for hand-written HTML pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start without the splash window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documents to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainFrame</name>
+    <message>
+        <source>The folder for copies of your changes was not a folder of yours. What stood in its place was not opened; it was moved aside to %1, and a new folder made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies of your changes for recovery after a crash cannot be kept:
+%1
+
+quelm works on without them, and tries again; you are told when they are kept again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies of your changes for recovery after a crash are kept again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuItemsDialog</name>
     <message>
         <source>Menu Items</source>
         <translation type="unfinished"></translation>
@@ -884,7 +780,148 @@ Do you want to save the changes?</source>
     </message>
 </context>
 <context>
-    <name>frmPageCheck</name>
+    <name>Menus</name>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find in Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Matching Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reopen with Encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save with &amp;Encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time/Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authorship</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageCheck</name>
+    <message>
+        <source>&lt;%1&gt; has an attribute no HTML knows: &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;A&gt; link has no text to read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageCheckWindow</name>
     <message>
         <source>Error</source>
         <translation type="unfinished"></translation>
@@ -975,7 +1012,41 @@ Do you want to save the changes?</source>
     </message>
 </context>
 <context>
-    <name>frmRecover</name>
+    <name>QDialog</name>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1 does not close the element opened last: tags crossed, or one left open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 closes nothing open here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not allowed here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has an address with a character that must be escaped (a space is written %20)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pattern cannot be used: %1 (at %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecoverDialog</name>
     <message numerus="yes">
         <source>%n older copies are kept for a later start.</source>
         <translation>
@@ -1074,227 +1145,110 @@ Do you want to save the changes?</source>
     </message>
 </context>
 <context>
-    <name>frmchar</name>
+    <name>RecoveryKeeper</name>
     <message>
-        <source>Special Charactor Wizard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You Must Open or Create a New Document First!</source>
+        <source>The folder %1 cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>frmcolor</name>
+    <name>ScintillaView</name>
     <message>
-        <source>Color Wizard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not all viewer support all colors.  Custom colors will be viewed according to your video setup.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Basic Colors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom Colors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RGB Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sample</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This is some text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ca&amp;ncel</source>
+        <source>Document text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>frmform</name>
+    <name>SearchChoices</name>
     <message>
-        <source>Form Wizard</source>
+        <source>Match &amp;case</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Style</source>
+        <source>&amp;Whole words</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Form text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select ACTION</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Post</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Action is form submision, the way the document will be handled.  </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get - When the submit button is pressed, the contents of the form will be assembled into a query URL that looks like this:  action?name=value&amp;name=value&amp;name=value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Post - The contents of the form are encoded exactly as the GET method, but rather than appending them to the URL specified by the form&apos;s Action, the contents are sent in a data block as part of the POST operation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose Information Types.  Radio is Radio buttons, Checkbox is Checkboxes and Text Area is Areas such as comments, etc.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose a type and fill out the information prompted.  Choose as many times as needed.  </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Discard the form you assembled?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You Must Open or Create a New Document First!</source>
+        <source>Regular e&amp;xpression</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>frmimage</name>
+    <name>Settings</name>
     <message>
-        <source>Image Wizard</source>
+        <source>it is not a settings file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Previous</source>
+        <source>1 line could not be read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Next</source>
+        <source>%1 lines could not be read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Cancel</source>
+        <source>The settings file %1 cannot be used (%2). quelm starts with its default settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Finish</source>
+        <source>The settings file %1 cannot be used (%2). quelm starts with its default settings; the old file is kept as %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pictures</source>
+        <source>Your settings could not be saved in %1: %2. They stay as you set them while quelm runs, and are saved with a later change when they can be.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Choose a Picture.  It must be a Gif or a JPEG </source>
+        <source>another quelm is writing it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alternate Text</source>
+        <source>its lock cannot be made</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alignment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose Alignment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose Alternate Text for your Image.  If you leave this blank then the default [IMAGE] will show up in place of your image, when viewed with a viewer that does not support images.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The alignment is for the text that is shown with the image.  Top is align the text at top.  Bottom is align the text at the bottom.  Center is align the text in the center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter in a Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You Must Open or Create a New Document First!</source>
+        <source>it cannot be read or kept aside</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>frmsplash</name>
+    <name>SpanView</name>
+    <message>
+        <source>Document text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
     <message>
         <source>by the quelm authors</source>
         <translation type="unfinished"></translation>
@@ -1305,13 +1259,59 @@ Do you want to save the changes?</source>
     </message>
 </context>
 <context>
-    <name>frmtoolbar</name>
+    <name>Toolbar</name>
+    <message>
+        <source>You Must Open or Create a New Document First!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarsDialog</name>
     <message>
         <source>Toolbars</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>diskfile</name>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a file but a pipe, a device or a socket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has to be rewritten in place, and no copy of its old content could be kept in %1 first (%2), so it was left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The old content is kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too large (%1 MB); the editor takes files up to %2 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>over %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another file has taken its place since; it was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has to be rewritten in place, and no copy of its old content could be kept first (%1), so it was left as it was.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,6 +1,6 @@
 #include "app/application.h"
 
-#include "app/mdiform1.h"
+#include "app/mainframe.h"
 #include "platform/colourscheme.h"
 #include "platform/keyboardfollowsclicks.h"
 #include "platform/termination.h"
@@ -28,7 +28,7 @@ void ConfigureApplication()
     }
 }
 
-void CloseOnTermination(MDIForm1 &frame)
+void CloseOnTermination(MainFrame &frame)
 {
     // The session may not wait for an answer: the copies first, then the questions.
     termination::watch(&frame, [&frame] {

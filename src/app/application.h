@@ -4,8 +4,8 @@
 // program sets them: no application name is appended to them.
 void ConfigureApplication();
 
-class MDIForm1;
+class MainFrame;
 
 // Closes the frame, asking about changed documents as its close box does, when the session
 // asks the program to end (shutdown, logout, a closed terminal).
-void CloseOnTermination(MDIForm1 &frame);
+void CloseOnTermination(MainFrame &frame);

@@ -85,5 +85,5 @@ private:
     QList<bool> m_deleted;
 };
 
-class TextEditfrm;
-using DocSlots = DocSlotTable<TextEditfrm>;
+class DocumentWindow;
+using DocSlots = DocSlotTable<DocumentWindow>;

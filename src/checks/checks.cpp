@@ -2,19 +2,19 @@
 
 #include "app/commands.h"
 #include "app/documentframe.h"
-#include "checks/frmpagecheck.h"
+#include "checks/pagecheckwindow.h"
 
 void ProvideChecks(WindowProviders &providers)
 {
     providers.provide(
         Command::CheckPage, QStringLiteral("frmPageCheck"),
         [](const CommandContext &context) -> QWidget * {
-            return new frmPageCheck(context.frame, context.frame.windowOf(nullptr));
+            return new PageCheckWindow(context.frame, context.frame.windowOf(nullptr));
         },
         [](QWidget *window, const CommandContext &context) {
             Document *document = context.document ? context.document
                                                   : context.frame.activeDocument();
             if (document)
-                static_cast<frmPageCheck *>(window)->check(*document);
+                static_cast<PageCheckWindow *>(window)->check(*document);
         });
 }

@@ -1,10 +1,10 @@
 #include "editor/documenteditor.h"
 
-#include "editor/documentaccessible.h"
-#include "editor/documentview.h"
 #include "editor/scintillaeditor.h"
+#include "editor/scintillaview.h"
 #include "editor/spaneditor.h"
 #include "editor/spanview.h"
+#include "editor/textviewaccessible.h"
 
 #include <QLayout>
 #include <QWidget>
@@ -61,7 +61,7 @@ class DocumentEditor final : public Editor
 {
 public:
     explicit DocumentEditor(QWidget *parent)
-        : m_editor(std::make_unique<ScintillaEditor>(new DocumentView(parent)))
+        : m_editor(std::make_unique<ScintillaEditor>(new ScintillaView(parent)))
     {
         follow();
     }
@@ -153,7 +153,7 @@ private:
         if (spans)
             next = std::make_unique<SpanEditor>(new SpanView(parent));
         else
-            next = std::make_unique<ScintillaEditor>(new DocumentView(parent));
+            next = std::make_unique<ScintillaEditor>(new ScintillaView(parent));
         next->setFont(m_editor->font());
         next->setHighlighting(m_highlighting);
         next->setLineNumbers(m_lineNumbers);
@@ -222,6 +222,6 @@ private:
 std::unique_ptr<Editor> CreateDocumentEditor(QWidget *parent)
 {
     // Screen readers get the view's text through an interface of ours, in UTF-16 offsets.
-    InstallDocumentAccessible();
+    InstallTextViewAccessible();
     return std::make_unique<DocumentEditor>(parent);
 }

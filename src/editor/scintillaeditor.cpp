@@ -1,7 +1,7 @@
 #include "editor/scintillaeditor.h"
 
-#include "editor/documentview.h"
 #include "editor/plainprint.h"
+#include "editor/scintillaview.h"
 #include "editor/textstore.h"
 
 #include <QKeyEvent>
@@ -17,7 +17,7 @@ constexpr qsizetype kPiece = qsizetype(1) << 20;
 
 } // namespace
 
-ScintillaEditor::ScintillaEditor(DocumentView *view)
+ScintillaEditor::ScintillaEditor(ScintillaView *view)
     : m_view(view)
     , m_font(view->font())
 {
@@ -28,7 +28,7 @@ ScintillaEditor::ScintillaEditor(DocumentView *view)
             tellCaret();
     });
     watchKeys(view);
-    connect(view, &DocumentView::keyHandled, this, &ScintillaEditor::keyHandled);
+    connect(view, &ScintillaView::keyHandled, this, &ScintillaEditor::keyHandled);
     // Scintilla says as each change begins (the only notifications the view asks for); the
     // signal goes out once it is done.
     connect(view, &Sci::SCN_MODIFIED, this,
@@ -59,7 +59,7 @@ ScintillaEditor::ScintillaEditor(DocumentView *view)
                     Q_EMIT textReplaced(position, length, QByteArray());
                 }
             });
-    connect(view, &DocumentView::eventHandled, this, [this] {
+    connect(view, &ScintillaView::eventHandled, this, [this] {
         tellInserted();
         tellCaret();
     });

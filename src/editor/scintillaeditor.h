@@ -7,9 +7,9 @@
 
 #include <functional>
 
-class DocumentView;
+class ScintillaView;
 
-// The editor contract over a DocumentView (Scintilla). It owns the view (deleting it when it
+// The editor contract over a ScintillaView (Scintilla). It owns the view (deleting it when it
 // goes, unless the view's parent deleted it first); once the view is gone every read gives
 // nothing and every change is skipped. Positions are UTF-16 units, found through the view's
 // line index; a command costs in proportion to its text, not to the document.
@@ -17,7 +17,7 @@ class ScintillaEditor final : public ViewedEditor
 {
     Q_OBJECT
 public:
-    explicit ScintillaEditor(DocumentView *view);
+    explicit ScintillaEditor(ScintillaView *view);
     ~ScintillaEditor() override;
 
     QWidget *widget() const override;
@@ -72,7 +72,7 @@ private:
     // Tells caretMoved when the selection is not where it was last told.
     void tellCaret();
 
-    QPointer<DocumentView> m_view;
+    QPointer<ScintillaView> m_view;
     QFont m_font;
     bool m_markedModified = false; // set by hand, until saved or undone to the saved text
     const std::vector<FormattedRun> *m_loadingFormats = nullptr; // a load for loadFormatted

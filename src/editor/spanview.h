@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/accessibledocument.h"
+#include "editor/accessibletext.h"
 #include "editor/htmlstyler.h"
 #include "editor/textformat.h"
 #include "editor/textstore.h"
@@ -22,7 +22,7 @@ class QTextLayout;
 // the window. Scrolling sideways goes by characters: every line shows from the same UTF-16
 // column, so a line of 50 MB costs what its shown part costs. Keys, the mouse, the clipboard,
 // input methods, colours and line numbers behave as in the other text view.
-class SpanView : public QAbstractScrollArea, public AccessibleDocument
+class SpanView : public QAbstractScrollArea, public AccessibleText
 {
     Q_OBJECT
 public:
@@ -73,7 +73,7 @@ public:
     void markPair(const std::vector<std::pair<qint64, qint64>> &ranges);
     const std::vector<std::pair<qint64, qint64>> &pairMarks() const { return m_pair; }
 
-    // AccessibleDocument
+    // AccessibleText
     qint64 textLength() const override { return m_store.units(); }
     QString textIn(qint64 start, qint64 end) const override;
     qint64 caretOffset() const override { return m_store.unitAt(m_caret); }

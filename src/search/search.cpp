@@ -3,8 +3,8 @@
 #include "app/commands.h"
 #include "app/documentframe.h"
 #include "document/document.h"
-#include "search/frmfind.h"
-#include "search/frmfindinfiles.h"
+#include "search/finddialog.h"
+#include "search/findinfilesdialog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +14,7 @@ void ProvideSearch(WindowProviders &providers)
     providers.provide(Command::FindReplace, QStringLiteral("frmFind"),
                       [](const CommandContext &context) -> QWidget * {
                           DocumentWindows &windows = context.frame;
-                          return new frmFind(
+                          return new FindDialog(
                               [&windows]() -> Editor * {
                                   Document *document = windows.activeDocument();
                                   return document ? &document->editor() : nullptr;
@@ -29,6 +29,6 @@ void ProvideSearch(WindowProviders &providers)
                           const QString folder = document && !document->path().isEmpty()
                                                      ? QFileInfo(document->path()).absolutePath()
                                                      : QDir::homePath();
-                          return new frmFindInFiles(windows, folder, windows.windowOf(nullptr));
+                          return new FindInFilesDialog(windows, folder, windows.windowOf(nullptr));
                       });
 }

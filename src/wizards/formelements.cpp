@@ -244,7 +244,7 @@ void FormElementDialog::confirm()
     InsertViaClipboard(m_element.text(texts), m_target, this);
 }
 
-frmAction::frmAction(TextTarget target, WizardPages wizard, QWidget *parent)
+FormActionDialog::FormActionDialog(TextTarget target, WizardPages wizard, QWidget *parent)
     : QDialog(parent, kWizardWindowFlags)
     , m_target(std::move(target))
     , m_wizard(std::move(wizard))
@@ -298,13 +298,13 @@ frmAction::frmAction(TextTarget target, WizardPages wizard, QWidget *parent)
     about->setMinimumWidth(300);
     layout->addLayout(upper);
     layout->addLayout(cancelAndDone(&cancel, &done));
-    connect(cancel, &QPushButton::clicked, this, &frmAction::reject);
-    connect(done, &QPushButton::clicked, this, &frmAction::confirm);
+    connect(cancel, &QPushButton::clicked, this, &FormActionDialog::reject);
+    connect(done, &QPushButton::clicked, this, &FormActionDialog::confirm);
     adjustSize();
     CenterForm(this);
 }
 
-void frmAction::typeClicked(int index)
+void FormActionDialog::typeClicked(int index)
 {
     m_url->setEnabled(true);
     Tell(this, tr("Enter in URL Information"));
@@ -315,7 +315,7 @@ void frmAction::typeClicked(int index)
     m_url->setFocus(Qt::OtherFocusReason);
 }
 
-bool frmAction::eventFilter(QObject *watched, QEvent *event)
+bool FormActionDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_url && isEnter(event)) {
         confirm();
@@ -324,7 +324,7 @@ bool frmAction::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmAction::confirm()
+void FormActionDialog::confirm()
 {
     if (m_wizard.showTypes)
         m_wizard.showTypes();
@@ -343,7 +343,7 @@ void frmAction::confirm()
                        this);
 }
 
-void frmAction::reject()
+void FormActionDialog::reject()
 {
     if (!m_finished && m_wizard.backToStart)
         m_wizard.backToStart();

@@ -65,7 +65,7 @@ private:
 
 // The action dialog: the URL of the form's action and its type (independent check boxes, the
 // first ticked of "Mailto", "Http", "Other" counts). It also turns the wizard's pages.
-class frmAction : public QDialog
+class FormActionDialog : public QDialog
 {
     Q_OBJECT
 public:
@@ -73,7 +73,7 @@ public:
         std::function<void()> showTypes;   // hide the action page, show the type page
         std::function<void()> backToStart; // show the action page, empty the output box
     };
-    frmAction(TextTarget target, WizardPages wizard, QWidget *parent = nullptr);
+    FormActionDialog(TextTarget target, WizardPages wizard, QWidget *parent = nullptr);
 
     // The close box and Escape act as "&Cancel".
     void reject() override;

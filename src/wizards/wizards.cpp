@@ -4,10 +4,10 @@
 #include "app/documentframe.h"
 #include "document/document.h"
 #include "tags/insertion.h"
-#include "wizards/frmchar.h"
-#include "wizards/frmcolor.h"
-#include "wizards/frmform.h"
-#include "wizards/frmimage.h"
+#include "wizards/characterwizard.h"
+#include "wizards/colourwizard.h"
+#include "wizards/formwizard.h"
+#include "wizards/imagewizard.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ template <class Wizard> void provide(WindowProviders &providers, Command command
 
 void ProvideWizards(WindowProviders &providers)
 {
-    provide<frmcolor>(providers, Command::ColorWizard, "frmcolor");
-    provide<frmimage>(providers, Command::ImageWizard, "frmimage");
-    provide<frmform>(providers, Command::FormWizard, "frmform");
-    provide<frmchar>(providers, Command::SpecialCharacters, "frmchar");
+    provide<ColourWizard>(providers, Command::ColorWizard, "frmcolor");
+    provide<ImageWizard>(providers, Command::ImageWizard, "frmimage");
+    provide<FormWizard>(providers, Command::FormWizard, "frmform");
+    provide<CharacterWizard>(providers, Command::SpecialCharacters, "frmchar");
 }

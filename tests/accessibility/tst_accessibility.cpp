@@ -1,9 +1,9 @@
 // What a screen reader reads of every window of the program: each control a user can act on
 // has a name (its caption, or what it stands for), and a label is read as it shows.
 #include "app/commands.h"
-#include "app/frmsplash.h"
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/documentwindow.h"
+#include "app/mainframe.h"
+#include "app/splashwindow.h"
 #include "platform/helpviewer.h"
 #include "platform/singlewindow.h"
 #include "wizards/formelements.h"
@@ -170,7 +170,8 @@ void TestAccessibility::formElementDialogs()
     QFETCH(int, kind);
     std::unique_ptr<QDialog> dialog;
     if (kind < 0)
-        dialog = std::make_unique<frmAction>([](const QString &) {}, frmAction::WizardPages{});
+        dialog = std::make_unique<FormActionDialog>([](const QString &) {},
+                                                    FormActionDialog::WizardPages{});
     else
         dialog = std::make_unique<FormElementDialog>(FormElementOf(FormElementKind(kind)),
                                                      [](const QString &) {});
@@ -191,7 +192,7 @@ void TestAccessibility::helpAndSplash()
     HelpWindow *help = HelpWindow::showIndex(m_frame);
     QStringList found = faults(help);
     help->close();
-    frmsplash splash;
+    SplashWindow splash;
     splash.show();
     found << faults(&splash);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));

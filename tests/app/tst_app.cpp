@@ -1,12 +1,12 @@
 #include "app/application.h"
 #include "app/commands.h"
 #include "app/docslots.h"
+#include "app/documentwindow.h"
 #include "app/fileops.h"
 #include "app/framestatusbar.h"
-#include "app/frmsplash.h"
-#include "app/mdiform1.h"
+#include "app/mainframe.h"
 #include "app/pageskeleton.h"
-#include "app/texteditfrm.h"
+#include "app/splashwindow.h"
 #include "document/documentfile.h"
 #include "editor/editor.h"
 #include "platform/centerform.h"
@@ -90,7 +90,7 @@ private Q_SLOTS:
     void terminationSignalsCloseLikeTheCloseBox();
 };
 
-static QWidget *subWindowOf(TextEditfrm *doc)
+static QWidget *subWindowOf(DocumentWindow *doc)
 {
     return doc->parentWidget();
 }
@@ -122,7 +122,7 @@ void TestApp::commandWithoutItsWindowWarns()
     // A program whose floors provided no windows: their commands say so and open nothing.
     const WindowProviders none;
     QVERIFY(none.missing().contains(Command::ColorWizard));
-    MDIForm1 frame(none);
+    MainFrame frame(none);
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral(
                              "no window is provided for the command \"Color Wizard\"")));
@@ -133,7 +133,7 @@ void TestApp::commandWithoutItsWindowWarns()
 
 void TestApp::startUpDocumentHoldsSkeleton()
 {
-    TextEditfrm *doc = active();
+    DocumentWindow *doc = active();
     QVERIFY(doc);
     QCOMPARE(doc->slot(), 1);
     QCOMPARE(doc->document().caption(), QStringLiteral("Untitled"));
@@ -150,7 +150,7 @@ void TestApp::newDocumentHoldsSkeleton()
 {
     active()->setStatusText(QStringLiteral("Text Has Changed"));
     m_frame->findChild<QAction *>(QStringLiteral("mnuFNew"))->trigger();
-    TextEditfrm *doc = active();
+    DocumentWindow *doc = active();
     QCOMPARE(doc->slot(), 2);
     QCOMPARE(doc->document().caption(), QString());
     QVERIFY(IsUntitled(doc->document().caption()));
@@ -163,8 +163,8 @@ void TestApp::newDocumentHoldsSkeleton()
 
 void TestApp::closedSlotIsTakenFirst()
 {
-    TextEditfrm *second = newWindow();
-    TextEditfrm *third = newWindow();
+    DocumentWindow *second = newWindow();
+    DocumentWindow *third = newWindow();
     QCOMPARE(second->slot(), 2);
     QCOMPARE(third->slot(), 3);
 
@@ -172,7 +172,7 @@ void TestApp::closedSlotIsTakenFirst()
     QVERIFY(m_frame->docSlots().state(2).Deleted);
     QTRY_COMPARE(m_frame->mdiArea()->subWindowList().size(), 2);
 
-    TextEditfrm *next = newWindow();
+    DocumentWindow *next = newWindow();
     QCOMPARE(next->slot(), 2);
     QCOMPARE(third->slot(), 3);
     QCOMPARE(m_frame->docSlots().upperBound(), 3);
@@ -191,7 +191,7 @@ void TestApp::menuBarFollowsActiveDocument()
     QCOMPARE(menuTitles(m_frame->menuBar()), documentMenus);
     QCOMPARE(m_frame->menuBar()->actions(), active()->menuBarActions());
 
-    TextEditfrm *second = newWindow();
+    DocumentWindow *second = newWindow();
     QCOMPARE(m_frame->menuBar()->actions(), second->menuBarActions());
 
     m_frame->mdiArea()->closeAllSubWindows();
@@ -208,8 +208,8 @@ void TestApp::menuBarFollowsActiveDocument()
 
 void TestApp::tagMenusActOnActiveDocument()
 {
-    TextEditfrm *first = active();
-    TextEditfrm *second = newWindow();
+    DocumentWindow *first = active();
+    DocumentWindow *second = newWindow();
     QVERIFY(second->editor().select(0, 0));
     BuildAllMenus(second);
     second->findChild<QAction *>(QStringLiteral("mnuHeadHeadings_2"))->trigger();
@@ -222,8 +222,8 @@ void TestApp::tagMenusActOnActiveDocument()
 // show it), and windows opened later start without it.
 void TestApp::typingSwitchReachesEveryWindow()
 {
-    TextEditfrm *first = active();
-    TextEditfrm *second = newWindow();
+    DocumentWindow *first = active();
+    DocumentWindow *second = newWindow();
     BuildAllMenus(first);
     BuildAllMenus(second);
     QAction *item = second->findChild<QAction *>(QStringLiteral("mnuCloseTags"));
@@ -231,7 +231,7 @@ void TestApp::typingSwitchReachesEveryWindow()
     item->trigger();
     QCOMPARE(ReadSetting(settings::CloseTags), QStringLiteral("OFF"));
     QVERIFY(!first->findChild<QAction *>(QStringLiteral("mnuCloseTags"))->isChecked());
-    for (TextEditfrm *window : {first, second, newWindow()}) {
+    for (DocumentWindow *window : {first, second, newWindow()}) {
         Editor &editor = window->editor();
         editor.setText(QStringLiteral("<B>x"));
         editor.setCaret(4);
@@ -243,7 +243,7 @@ void TestApp::typingSwitchReachesEveryWindow()
 void TestApp::closingFrameClosesDocuments()
 {
     m_frame->NewDocument();
-    QSignalSpy unloaded(m_frame, &MDIForm1::unloaded);
+    QSignalSpy unloaded(m_frame, &MainFrame::unloaded);
     QVERIFY(m_frame->close());
     QCOMPARE(unloaded.count(), 1);
     QVERIFY(!m_frame->AnyDocumentOpen());
@@ -274,13 +274,13 @@ void TestApp::centerFormLeavesMaximisedWindow()
 
 void TestApp::splashEndsAfterThreeSeconds()
 {
-    frmsplash splash;
+    SplashWindow splash;
     splash.show();
     QCOMPARE(splash.timer()->interval(), 3000);
     QVERIFY(splash.timer()->isActive());
     QCOMPARE(splash.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
              QStringLiteral("Tagrelle for Windows 95"));
-    QSignalSpy finished(&splash, &frmsplash::finished);
+    QSignalSpy finished(&splash, &SplashWindow::finished);
     splash.timerFired();
     QCOMPARE(finished.count(), 1);
     QVERIFY(!splash.timer()->isActive());
@@ -323,7 +323,7 @@ void TestApp::statusBarShowsInsertMode()
 
 void TestApp::placementIsStoredWithSignPlace()
 {
-    TextEditfrm *doc = active();
+    DocumentWindow *doc = active();
     subWindowOf(doc)->setGeometry(twips::toPixels(1200, 300, 7200, 4800));
     doc->requestClose();
     QCOMPARE(ReadSetting(settings::FormsTop), QStringLiteral(" 300"));
@@ -331,7 +331,7 @@ void TestApp::placementIsStoredWithSignPlace()
     QCOMPARE(ReadSetting(settings::FormsWidth), QStringLiteral(" 7200"));
     QCOMPARE(ReadSetting(settings::FormsHeight), QStringLiteral(" 4800"));
 
-    TextEditfrm *next = newWindow();
+    DocumentWindow *next = newWindow();
     QCOMPARE(subWindowOf(next)->geometry(), twips::toPixels(1200, 300, 7200, 4800));
 
     subWindowOf(next)->move(twips::toPixelsX(-300), 0);
@@ -345,7 +345,7 @@ void TestApp::badPlacementAndFontSettingsGiveDefaults()
     WriteSetting(settings::FormsHeight, QStringLiteral("99999999999"));
     WriteSetting(settings::FormsLeft, QStringLiteral(" 100000"));
     WriteSetting(settings::FontSize, QStringLiteral("big"));
-    TextEditfrm *doc = newWindow();
+    DocumentWindow *doc = newWindow();
     QCOMPARE(subWindowOf(doc)->geometry(), twips::toPixels(100000, 0, 6800, 4550));
     QCOMPARE(doc->editor().font().pointSizeF(), 8.5);
 }
@@ -355,7 +355,7 @@ void TestApp::fontComesFromSettings()
     WriteSetting(settings::FontName, QStringLiteral("Courier New"));
     WriteSetting(settings::FontSize, QStringLiteral("12.5"));
     WriteSetting(settings::FontBold, QStringLiteral("True"));
-    TextEditfrm *doc = newWindow();
+    DocumentWindow *doc = newWindow();
     const QFont font = doc->editor().font();
     QCOMPARE(font.family(), QStringLiteral("Courier New"));
     QCOMPARE(font.pointSizeF(), 12.5);
@@ -384,7 +384,7 @@ void TestApp::fileMenuSettingsHideMenus()
     QFETCH(QString, menu);
     WriteSetting(QStringLiteral("File Menu"), key, QStringLiteral("OFF"));
     WriteSetting(settings::MenuHeading, QStringLiteral("on")); // only exactly "ON" shows a menu
-    TextEditfrm *doc = newWindow();
+    DocumentWindow *doc = newWindow();
     QStringList hidden;
     for (const QAction *a : doc->menuBarActions()) {
         if (!a->isVisible())
@@ -400,7 +400,7 @@ void TestApp::fileMenuSettingsHideMenus()
 
 void TestApp::everyChangeMarksDocumentChanged()
 {
-    TextEditfrm *doc = active();
+    DocumentWindow *doc = active();
     QVERIFY(!doc->document().isModified());
     QCOMPARE(doc->statusText(), QString());
 
@@ -456,7 +456,7 @@ void TestApp::tileStacksFullWidthWindows()
 
 void TestApp::altWithUnusedLetterTypesNothing()
 {
-    TextEditfrm *doc = active();
+    DocumentWindow *doc = active();
     doc->editor().setText(QStringLiteral("abc"));
     QTest::keyClick(doc->text1(), Qt::Key_Q, Qt::AltModifier);
     QTest::keyClick(doc->text1(), Qt::Key_J, Qt::AltModifier | Qt::ShiftModifier);
@@ -558,7 +558,7 @@ void TestApp::menuLayout()
 void TestApp::tagMenusAreMadeWhenFirstShown()
 {
     // A new window holds its tag menus empty until each first opens, then with every item.
-    TextEditfrm *doc = newWindow();
+    DocumentWindow *doc = newWindow();
     auto *heading = doc->findChild<QMenu *>(QStringLiteral("mnuHeading"));
     QVERIFY(heading);
     QVERIFY(heading->actions().isEmpty());
@@ -585,9 +585,9 @@ void TestApp::terminationSignalsCloseLikeTheCloseBox()
 {
     QFETCH(int, signal);
     CloseOnTermination(*m_frame);
-    TextEditfrm *doc = active();
+    DocumentWindow *doc = active();
     QTest::keyClicks(doc->text1(), QStringLiteral("unsaved"));
-    QSignalSpy unloaded(m_frame, &MDIForm1::unloaded);
+    QSignalSpy unloaded(m_frame, &MainFrame::unloaded);
 
     // The question about the changed document comes; Cancel keeps everything.
     m_app->talk.answer(QMessageBox::Cancel);
@@ -616,13 +616,13 @@ void TestApp::unusableSettingsFileIsTold()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kept as")));
     InitSettings();
     {
-        MDIForm1 frame(m_app->windows);
+        MainFrame frame(m_app->windows);
         QTRY_COMPARE(m_talk->messages.size(), 1);
         QVERIFY2(m_talk->messages[0].text.contains(path(QStringLiteral("quelm.ini.broken"))),
                  qPrintable(m_talk->messages[0].text));
         QCOMPARE(m_talk->messages[0].icon, QMessageBox::Warning);
     }
-    MDIForm1 again(m_app->windows);
+    MainFrame again(m_app->windows);
     QCoreApplication::processEvents();
     QCOMPARE(m_talk->messages.size(), 1);
     m_talk->messages.clear();

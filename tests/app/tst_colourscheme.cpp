@@ -3,8 +3,8 @@
 // the tool palettes' grey follow it, also when it changes while the program runs.
 #include "app/application.h"
 #include "app/commands.h"
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/documentwindow.h"
+#include "app/mainframe.h"
 #include "editor/editor.h"
 #include "editor/htmlstyler.h"
 #include "editor/qsci.h"

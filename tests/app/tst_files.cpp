@@ -1,10 +1,10 @@
 // Opening, saving and inserting files, the recent-file list and the closing question, driven
 // through the real menus with scripted answers in place of dialogs.
 #include "app/conversation.h"
+#include "app/documentwindow.h"
 #include "app/fileops.h"
 #include "app/insertfile.h"
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/mainframe.h"
 #include "document/documentfile.h"
 #include "editor/editor.h"
 #include "platform/diskfile.h"
@@ -84,7 +84,7 @@ private:
     QString writeFile(const QString &name, const QByteArray &bytes) const;
     static QByteArray readBytes(const QString &file);
     int windowCount() const { return int(m_frame->mdiArea()->subWindowList().size()); }
-    TextEditfrm *openScripted(const QString &file);
+    DocumentWindow *openScripted(const QString &file);
 };
 
 QString TestFiles::writeFile(const QString &name, const QByteArray &bytes) const
@@ -102,7 +102,7 @@ QByteArray TestFiles::readBytes(const QString &file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TextEditfrm *TestFiles::openScripted(const QString &file)
+DocumentWindow *TestFiles::openScripted(const QString &file)
 {
     m_talk->chooseFile(file);
     trigger("mnuFOpen");
@@ -192,7 +192,7 @@ void TestFiles::openedFileSavesToSameBytes()
     QFETCH(QByteArray, saved);
     const QString file = writeFile(QStringLiteral("Page.htm"), bytes);
 
-    TextEditfrm *doc = openScripted(file);
+    DocumentWindow *doc = openScripted(file);
     QCOMPARE(m_talk->fileRequests.constLast().mode, FileDialogMode::Open);
     QCOMPARE(m_talk->fileRequests.constLast().filter, QString::fromLatin1(kOpenSaveFilter));
     QCOMPARE(doc->slot(), 2);
@@ -215,13 +215,14 @@ void TestFiles::openedFileSavesToSameBytes()
 // The status bar of a document window names the encoding its file is read and saved in.
 void TestFiles::encodingShowsInTheStatusBar()
 {
-    const auto shown = [](TextEditfrm *window) {
+    const auto shown = [](DocumentWindow *window) {
         return window->findChild<QLabel *>(QStringLiteral("lblEncoding"))->text();
     };
     QCOMPARE(shown(active()), QStringLiteral("UTF-8"));
     QStringEncoder cyrillic("windows-1251");
     const QString page = QStringLiteral("<META CHARSET=\"windows-1251\">\n<P>\u0416\u0443\u043a\n");
-    TextEditfrm *doc = openScripted(writeFile(QStringLiteral("Page.htm"), cyrillic.encode(page)));
+    DocumentWindow *doc = openScripted(
+        writeFile(QStringLiteral("Page.htm"), cyrillic.encode(page)));
     QCOMPARE(shown(doc), QStringLiteral("windows-1251"));
     QCOMPARE(doc->editor().text(), page.chopped(1));
     // Saved with a character the code page cannot hold, in UTF-8 as the user chose: shown so.
@@ -239,7 +240,7 @@ void TestFiles::unencodableCharacterIsAskedAbout()
     QStringEncoder cyrillic("windows-1251");
     const QString page = QStringLiteral("<meta charset=windows-1251>\n<P>\u0416 \n");
     const QString file = writeFile(QStringLiteral("Page.htm"), cyrillic.encode(page));
-    TextEditfrm *doc = openScripted(file);
+    DocumentWindow *doc = openScripted(file);
     const QByteArray before = readBytes(file);
     doc->editor().setCaret(doc->editor().length());
     doc->editor().replaceSelection(QStringLiteral("\u65e5"));
@@ -280,7 +281,7 @@ void TestFiles::mixedLineBreaksAreToldAndAsked()
     QFETCH(QString, named);
     QFETCH(QByteArray, saved);
     const QString file = writeFile(QStringLiteral("Page.htm"), bytes);
-    TextEditfrm *doc = openScripted(file);
+    DocumentWindow *doc = openScripted(file);
     auto *label = doc->findChild<QLabel *>(QStringLiteral("lblLineBreaks"));
     QVERIFY(label);
     QCOMPARE(label->text(), QStringLiteral("Mixed line breaks: %1").arg(named));
@@ -318,7 +319,7 @@ void TestFiles::pageDeclaresWhatItIsWrittenIn()
     QStringEncoder cyrillic("windows-1251");
     const QString page = QStringLiteral("<meta charset=\"windows-1251\">\n<P>\u0416\u0443\u043a\n");
     const QString file = writeFile(QStringLiteral("Page.htm"), cyrillic.encode(page));
-    TextEditfrm *doc = openScripted(file);
+    DocumentWindow *doc = openScripted(file);
     Editor &editor = doc->editor();
     editor.setCaret(editor.length());
     editor.replaceSelection(QStringLiteral("\u65e5"));
@@ -344,7 +345,7 @@ void TestFiles::pageDeclaresWhatItIsWrittenIn()
 // A document read from rich-text source says so in its status bar, not an encoding.
 void TestFiles::richTextShowsInTheStatusBar()
 {
-    TextEditfrm *doc = openScripted(
+    DocumentWindow *doc = openScripted(
         writeFile(QStringLiteral("Letter.rtf"), "{\\rtf1\\ansi Plain {\\b bold} text.\\par}"));
     QVERIFY(doc->document().isRichText());
     QCOMPARE(doc->findChild<QLabel *>(QStringLiteral("lblEncoding"))->text(),
@@ -357,7 +358,7 @@ void TestFiles::richTextShowsInTheStatusBar()
 void TestFiles::reopenAndSaveWithEncoding()
 {
     const QString file = writeFile(QStringLiteral("Page.htm"), "<P>\xc6\xf3\xea\r\n");
-    TextEditfrm *doc = openScripted(file);
+    DocumentWindow *doc = openScripted(file);
     Editor &editor = doc->editor();
     const QString misread = editor.text(); // as Windows-1252: too little to tell
     QCOMPARE(misread, QStringLiteral("<P>\u00c6\u00f3\u00ea"));
@@ -387,7 +388,7 @@ void TestFiles::reopenAndSaveWithEncoding()
 
 void TestFiles::saveAsShowsTheExactPath()
 {
-    TextEditfrm *doc = active();
+    DocumentWindow *doc = active();
     const QString file = path(QStringLiteral("Index.htm"));
     QTest::keyClicks(doc->text1(), QStringLiteral("x"));
     m_talk->chooseFile(file);
@@ -416,7 +417,7 @@ void TestFiles::saveAsShowsTheExactPath()
 
 void TestFiles::cancelledDialogsChangeNothing()
 {
-    TextEditfrm *doc = active();
+    DocumentWindow *doc = active();
     QTest::keyClicks(doc->text1(), QStringLiteral("x"));
     const QString before = doc->editor().text();
 
@@ -438,7 +439,7 @@ void TestFiles::cancelledDialogsChangeNothing()
 void TestFiles::failedSaveChangesNothing()
 {
     const QString file = writeFile(QStringLiteral("page.htm"), "old\r\n");
-    TextEditfrm *doc = openScripted(file);
+    DocumentWindow *doc = openScripted(file);
     QTest::keyClicks(doc->text1(), QStringLiteral("new "));
 
     // A folder that does not exist: the save cannot be made.
@@ -528,7 +529,7 @@ void TestFiles::recentFilesNewestFirst()
     QCOMPARE(ReadSetting(QStringLiteral("RecentFile"), QStringLiteral("RecentFile5"), QString()),
              files[0]);
     // Every open window shows the list, the first one too.
-    TextEditfrm *first = m_frame->docSlots().window(1);
+    DocumentWindow *first = m_frame->docSlots().window(1);
     QVERIFY(first->recentFileAction(0)->isVisible());
     QCOMPARE(first->recentFileAction(4)->text(), files[1]);
 
@@ -546,7 +547,7 @@ void TestFiles::recentFilesNewestFirst()
 void TestFiles::openFileComesForward()
 {
     const QString file = writeFile(QStringLiteral("page.htm"), "page");
-    TextEditfrm *page = openScripted(file);
+    DocumentWindow *page = openScripted(file);
     openScripted(writeFile(QStringLiteral("other.htm"), "other"));
     QVERIFY(QFile::link(file, path(QStringLiteral("link.htm"))));
     const QStringList spellings = {file, path(QStringLiteral("./page.htm")),
@@ -565,7 +566,7 @@ void TestFiles::longLinePageComesForward()
 {
     // As the program starts: the frame shown, the files opened before it is on the screen.
     m_frame->show();
-    TextEditfrm *before = active();
+    DocumentWindow *before = active();
     QVERIFY(before);
     const QString file = writeFile(QStringLiteral("long.htm"),
                                    QByteArray("<P>long</P>").repeated(20000));
@@ -596,7 +597,7 @@ void TestFiles::changedOnDiskAtSave()
     QFETCH(QByteArray, onDisk);
     QFETCH(QString, inEditor);
     const QString file = writeFile(QStringLiteral("page.htm"), "theirs\r\n");
-    TextEditfrm *doc = openScripted(file);
+    DocumentWindow *doc = openScripted(file);
     QTest::keyClicks(doc->text1(), QStringLiteral("mine "));
     writeFile(QStringLiteral("page.htm"), "other program\r\n");
 
@@ -623,8 +624,8 @@ void TestFiles::changedOnDiskAtSave()
 void TestFiles::changedOnDiskOnActivation()
 {
     const QString file = writeFile(QStringLiteral("page.htm"), "first\r\n");
-    TextEditfrm *page = openScripted(file);
-    TextEditfrm *other = openScripted(writeFile(QStringLiteral("other.htm"), "other"));
+    DocumentWindow *page = openScripted(file);
+    DocumentWindow *other = openScripted(writeFile(QStringLiteral("other.htm"), "other"));
     writeFile(QStringLiteral("page.htm"), "second\r\n");
 
     // Coming back to the window asks; keeping the text marks it changed.
@@ -660,7 +661,7 @@ void TestFiles::changedOnDiskOnActivation()
 void TestFiles::changeKeepingSizeAndTimeIsSeen()
 {
     const QString file = writeFile(QStringLiteral("page.htm"), "first\r\n");
-    TextEditfrm *page = openScripted(file);
+    DocumentWindow *page = openScripted(file);
     struct stat before;
     QCOMPARE(::stat(QFile::encodeName(file).constData(), &before), 0);
     // Another program writes as many bytes and sets the modification time back, to the
@@ -734,7 +735,7 @@ void TestFiles::readOnlyFileAsksFirst()
     QFETCH(int, button);
     const QString file = writeFile(QStringLiteral("page.htm"), "theirs\r\n");
     QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0444), 0);
-    TextEditfrm *doc = openScripted(file);
+    DocumentWindow *doc = openScripted(file);
     QTest::keyClicks(doc->text1(), QStringLiteral("mine "));
     m_talk->answer(QMessageBox::StandardButton(button));
     trigger("mnuFSave");
@@ -764,7 +765,7 @@ void TestFiles::goneFileAtSave()
     QFETCH(bool, moved);
     QFETCH(int, button);
     const QString file = writeFile(QStringLiteral("page.htm"), "theirs\r\n");
-    TextEditfrm *doc = openScripted(file);
+    DocumentWindow *doc = openScripted(file);
     QTest::keyClicks(doc->text1(), QStringLiteral("mine "));
     if (moved)
         QVERIFY(QFile::rename(file, path(QStringLiteral("elsewhere.htm"))));
@@ -825,7 +826,7 @@ void TestFiles::openingManyFilesWritesSettingsOnce()
 void TestFiles::insertFileReplacesSelection()
 {
     const QString file = writeFile(QStringLiteral("part.txt"), "one\r\ntwo\r\n");
-    TextEditfrm *doc = newWindow();
+    DocumentWindow *doc = newWindow();
     doc->editor().setText(QStringLiteral("[old]"));
     doc->document().setModified(false);
     QVERIFY(doc->editor().select(1, 3));
@@ -847,7 +848,7 @@ void TestFiles::insertFileReplacesSelection()
 
 void TestFiles::insertFileFailureInsertsNothing()
 {
-    TextEditfrm *doc = active();
+    DocumentWindow *doc = active();
     const QString before = doc->editor().text();
     const QString file = path(QStringLiteral("none.txt"));
     m_talk->chooseFile(file);
@@ -892,7 +893,7 @@ void TestFiles::closingQuestion()
     QFETCH(bool, saved);
 
     QString file = writeFile(QStringLiteral("page.htm"), "old\r\n");
-    TextEditfrm *doc = hasFile ? openScripted(file) : newWindow();
+    DocumentWindow *doc = hasFile ? openScripted(file) : newWindow();
     if (!hasFile)
         file = path(saveAs);
     // Typing alone is a change that must not be lost.
@@ -921,13 +922,13 @@ void TestFiles::closingQuestion()
 
 void TestFiles::frameCloseCancelKeepsEveryWindow()
 {
-    TextEditfrm *first = active();
-    TextEditfrm *second = newWindow();
+    DocumentWindow *first = active();
+    DocumentWindow *second = newWindow();
     QTest::keyClicks(first->text1(), QStringLiteral("a"));
     QTest::keyClicks(second->text1(), QStringLiteral("b"));
     m_talk->answer(QMessageBox::No);
     m_talk->answer(QMessageBox::Cancel);
-    QSignalSpy unloaded(m_frame, &MDIForm1::unloaded);
+    QSignalSpy unloaded(m_frame, &MainFrame::unloaded);
 
     QVERIFY(!m_frame->close());
     QCOMPARE(m_talk->messages.size(), 2);
@@ -942,14 +943,14 @@ void TestFiles::frameCloseSavesEachWindowToItsOwnFile()
 {
     const QString fileA = writeFile(QStringLiteral("a.htm"), "a\r\n");
     const QString fileB = writeFile(QStringLiteral("b.htm"), "b\r\n");
-    TextEditfrm *a = openScripted(fileA);
-    TextEditfrm *b = openScripted(fileB);
+    DocumentWindow *a = openScripted(fileA);
+    DocumentWindow *b = openScripted(fileB);
     QTest::keyClicks(a->text1(), QStringLiteral("1"));
     QTest::keyClicks(b->text1(), QStringLiteral("2"));
     QCOMPARE(active(), b);
     m_talk->answer(QMessageBox::Yes);
     m_talk->answer(QMessageBox::Yes);
-    QSignalSpy unloaded(m_frame, &MDIForm1::unloaded);
+    QSignalSpy unloaded(m_frame, &MainFrame::unloaded);
 
     QVERIFY(m_frame->close());
     QCOMPARE(m_talk->messages.size(), 2);
@@ -960,7 +961,7 @@ void TestFiles::frameCloseSavesEachWindowToItsOwnFile()
 
 void TestFiles::undoStepsBackOneCommand()
 {
-    TextEditfrm *doc = active();
+    DocumentWindow *doc = active();
     const QString skeleton = doc->editor().text();
     QAction *undo = doc->findChild<QAction *>(QStringLiteral("mnuUndo_0"));
     QAction *redo = doc->findChild<QAction *>(QStringLiteral("mnuRedo"));
@@ -1010,7 +1011,7 @@ void TestFiles::droppedFilesOpen()
     data.setUrls({QUrl::fromLocalFile(file)});
     // Dropped on the text, the drop goes up to the frame: the file opens, and its address is
     // not written into the text.
-    TextEditfrm *first = active();
+    DocumentWindow *first = active();
     const QString before = first->editor().text();
     QWidget *target = EditorSurface(first);
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);

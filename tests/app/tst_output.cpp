@@ -1,9 +1,9 @@
 // The editing and output commands, the tool bar, help and the about box, driven through the
 // real menus and buttons with scripted answers in place of dialogs.
+#include "app/documentwindow.h"
 #include "app/editcommands.h"
 #include "app/fileops.h"
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/mainframe.h"
 #include "app/toolbar.h"
 #include "editor/editor.h"
 #include "platform/helpviewer.h"
@@ -142,7 +142,7 @@ void TestOutput::clipboardCommands()
     QFETCH(QString, after);
     QFETCH(QString, clipboard);
     QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
-    TextEditfrm *doc = active();
+    DocumentWindow *doc = active();
     SetMarked(doc->editor(), before);
 
     if (command.startsWith(QLatin1String("button ")))
@@ -157,7 +157,7 @@ void TestOutput::deleteKeyDeletesNextCharacter()
 {
     m_frame->show();
     QVERIFY(QTest::qWaitForWindowActive(m_frame));
-    TextEditfrm *doc = active();
+    DocumentWindow *doc = active();
     doc->text1()->setFocus();
     SetMarked(doc->editor(), QStringLiteral("ab|cdef"));
     QTest::keyClick(doc->text1(), Qt::Key_Delete);
@@ -402,7 +402,7 @@ void TestOutput::templates()
     trigger(item.toLatin1().constData());
     if (item == QLatin1String("mnuTemplates_5"))
         QCOMPARE(m_talk->fileRequests[0].filter, QStringLiteral("Templet Files (*.tpl)|*.tpl"));
-    TextEditfrm *doc = active();
+    DocumentWindow *doc = active();
     QCOMPARE(doc->slot(), 2);
     QCOMPARE(doc->document().caption(), file);
     QCOMPARE(doc->document().path(), file);
@@ -453,7 +453,7 @@ void TestOutput::installedTemplateBecomesUsersCopy()
     {
         ActAs ordinaryUser;
         trigger("mnuTemplates_0");
-        TextEditfrm *doc = active();
+        DocumentWindow *doc = active();
         QCOMPARE(doc->document().path(), copy);
         QCOMPARE(doc->editor().text(), QStringLiteral("<HTML>"));
         QTest::keyClicks(doc->text1(), QStringLiteral("x"));
@@ -555,7 +555,7 @@ void TestOutput::markupButtons()
     QFETCH(QString, key);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    TextEditfrm *second = newWindow();
+    DocumentWindow *second = newWindow();
     SetMarked(second->editor(), before);
     button(key.toLatin1().constData())->trigger();
     QCOMPARE(Marked(second->editor()), after);

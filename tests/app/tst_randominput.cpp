@@ -2,10 +2,10 @@
 // with dialogs answered at random: the program must neither crash nor lose track of its
 // document windows. Seeded, so that a failure can be replayed (QUELM_RANDOM_SEED, and
 // QUELM_RANDOM_STEPS for a longer run).
+#include "app/documentwindow.h"
 #include "app/fileops.h"
-#include "app/mdiform1.h"
+#include "app/mainframe.h"
 #include "app/pageskeleton.h"
-#include "app/texteditfrm.h"
 #include "editor/editor.h"
 #include "platform/helpviewer.h"
 #include "platform/programfiles.h"
@@ -118,7 +118,7 @@ void TestRandomInput::randomSessionEndsCleanly()
     m_app->talk.clearScript();
     for (int i = 0; i < 64; ++i)
         m_app->talk.answer(QMessageBox::No);
-    QSignalSpy unloaded(m_app->frame.get(), &MDIForm1::unloaded);
+    QSignalSpy unloaded(m_app->frame.get(), &MainFrame::unloaded);
     QVERIFY(m_app->frame->close());
     QCOMPARE(unloaded.size(), 1);
     m_app.reset();
@@ -127,17 +127,17 @@ void TestRandomInput::randomSessionEndsCleanly()
 
 void TestRandomInput::step()
 {
-    MDIForm1 &frame = *m_app->frame;
+    MainFrame &frame = *m_app->frame;
     if (!frame.activeDocument() || frame.mdiArea()->subWindowList().size() > 8) {
         // Room for documents: too many close, none makes a new one.
-        if (TextEditfrm *doc = frame.activeWindow()) {
+        if (DocumentWindow *doc = frame.activeWindow()) {
             m_app->talk.answer(QMessageBox::No);
             doc->requestClose();
         } else {
             NewPage(frame);
         }
     }
-    if (TextEditfrm *doc = frame.activeWindow(); doc && doc->editor().length() > 200000)
+    if (DocumentWindow *doc = frame.activeWindow(); doc && doc->editor().length() > 200000)
         doc->editor().setText(QStringLiteral("<P>shorter</P>"));
 
     scriptAnswers();
@@ -177,7 +177,7 @@ void TestRandomInput::scriptAnswers()
 
 void TestRandomInput::pressKey()
 {
-    TextEditfrm *doc = m_app->frame->activeWindow();
+    DocumentWindow *doc = m_app->frame->activeWindow();
     if (!doc)
         return;
     static const Qt::Key keys[] = {
@@ -200,9 +200,9 @@ void TestRandomInput::pressKey()
 
 void TestRandomInput::runCommand()
 {
-    MDIForm1 &frame = *m_app->frame;
+    MainFrame &frame = *m_app->frame;
     QList<QAction *> actions;
-    if (TextEditfrm *doc = frame.activeWindow()) {
+    if (DocumentWindow *doc = frame.activeWindow()) {
         BuildAllMenus(doc);
         const QList<QAction *> menus = doc->menuBarActions();
         for (const QAction *menu : menus)
@@ -219,7 +219,7 @@ void TestRandomInput::runCommand()
 
 void TestRandomInput::click()
 {
-    TextEditfrm *doc = m_app->frame->activeWindow();
+    DocumentWindow *doc = m_app->frame->activeWindow();
     if (!doc)
         return;
     QWidget *view = EditorSurface(doc);
@@ -243,7 +243,7 @@ void TestRandomInput::checkDocuments()
         QCOMPARE(docs.window(slot)->slot(), slot);
     }
     QCOMPARE(m_app->frame->AnyDocumentOpen(), open > 0);
-    if (TextEditfrm *doc = m_app->frame->activeWindow())
+    if (DocumentWindow *doc = m_app->frame->activeWindow())
         QCOMPARE(docs.window(doc->slot()), doc);
 }
 

@@ -1,6 +1,6 @@
-#include "app/frmrecover.h"
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/documentwindow.h"
+#include "app/mainframe.h"
+#include "app/recoverdialog.h"
 #include "document/document.h"
 #include "document/documentfile.h"
 #include "document/orphanedcopies.h"
@@ -339,7 +339,7 @@ void TestRecovery::partlyReadFileIsRecoveredAndTold()
 
     AppFixture app;
     RecoveryKeeper keeper(folder());
-    frmRecover *offer = OfferRecovery(*app.frame, keeper, app.frame.get());
+    RecoverDialog *offer = OfferRecovery(*app.frame, keeper, app.frame.get());
     QVERIFY(offer);
     auto *list = offer->findChild<QTreeWidget *>(QStringLiteral("lstCopies"));
     QVERIFY(list->topLevelItem(0)->text(3).contains(QStringLiteral("last changes")));
@@ -933,7 +933,7 @@ void TestRecovery::recoveredTextStaysChanged()
     AppFixture app;
     RecoveryKeeper keeper(folder());
     app.frame->setRecovery(&keeper);
-    frmRecover *offer = OfferRecovery(*app.frame, keeper, app.frame.get());
+    RecoverDialog *offer = OfferRecovery(*app.frame, keeper, app.frame.get());
     QVERIFY(offer);
     offer->findChild<QPushButton *>(QStringLiteral("cmdRecover"))->click();
     Document *document = app.frame->activeDocument();

@@ -1,7 +1,7 @@
 // The program in German: its own texts (new messages, the new windows and choices) from the
 // German catalogue, the captions its windows are built with as they are, and no two keyboard
 // mnemonics alike in a window.
-#include "app/mdiform1.h"
+#include "app/mainframe.h"
 #include "platform/singlewindow.h"
 
 #include "apptest.h"

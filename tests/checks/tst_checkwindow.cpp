@@ -1,12 +1,12 @@
 // The Page Check window as a user meets it: F7 on a page lists its problems, Return puts the
 // caret at one, a clean page says so, a rich-text document is not checked, and an edit gives
 // a running check up; the document's text stays as it was.
+#include "app/documentwindow.h"
 #include "app/fileops.h"
 #include "app/framestatusbar.h"
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/mainframe.h"
 #include "checks/checkmain.h"
-#include "checks/frmpagecheck.h"
+#include "checks/pagecheckwindow.h"
 #include "document/document.h"
 #include "editor/editor.h"
 #include "platform/singlewindow.h"
@@ -36,15 +36,16 @@ private Q_SLOTS:
     void theHelperIsBounded();
 
 private:
-    frmPageCheck *checkActive();
+    PageCheckWindow *checkActive();
 };
 
-frmPageCheck *TestCheckWindow::checkActive()
+PageCheckWindow *TestCheckWindow::checkActive()
 {
     trigger("mnuCheckPage");
-    auto *window = qobject_cast<frmPageCheck *>(singlewindow::find(QStringLiteral("frmPageCheck")));
+    auto *window = qobject_cast<PageCheckWindow *>(
+        singlewindow::find(QStringLiteral("frmPageCheck")));
     if (window && window->isChecking()) {
-        QSignalSpy done(window, &frmPageCheck::checked);
+        QSignalSpy done(window, &PageCheckWindow::checked);
         done.wait(20000);
     }
     return window;
@@ -57,7 +58,7 @@ void TestCheckWindow::listsTheProblemsAndGoesToThem()
         "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\n<P><B>bold\n<P><IMG SRC=\"a.png\">\n"
         "<P><BLNK>x</BLNK>\n</BODY></HTML>");
     editor.setText(page);
-    frmPageCheck *window = checkActive();
+    PageCheckWindow *window = checkActive();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Page Check"));
     auto *list = window->findChild<QTreeWidget *>(QStringLiteral("lstProblems"));
@@ -94,7 +95,7 @@ void TestCheckWindow::cleanPageSaysSo()
 {
     active()->editor().setText(
         QStringLiteral("<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\n<P>Fine.\n</BODY></HTML>"));
-    frmPageCheck *window = checkActive();
+    PageCheckWindow *window = checkActive();
     QVERIFY(window);
     QCOMPARE(window->findChild<QTreeWidget *>(QStringLiteral("lstProblems"))->topLevelItemCount(),
              0);
@@ -111,7 +112,7 @@ void TestCheckWindow::richTextIsNotChecked()
     letter.close();
     QVERIFY(OpenDocumentFile(*m_frame, letter.fileName()));
     QVERIFY(active()->document().isRichText());
-    frmPageCheck *window = checkActive();
+    PageCheckWindow *window = checkActive();
     QVERIFY(window);
     QVERIFY(!window->isChecking());
     QVERIFY(window->findChild<QLabel *>(QStringLiteral("Label1"))
@@ -127,7 +128,8 @@ void TestCheckWindow::anEditGivesACheckUp()
     Editor &editor = active()->editor();
     editor.setText(QStringLiteral("<P><B>x</B> <I>y</I>\n").repeated(2400000));
     trigger("mnuCheckPage");
-    auto *window = qobject_cast<frmPageCheck *>(singlewindow::find(QStringLiteral("frmPageCheck")));
+    auto *window = qobject_cast<PageCheckWindow *>(
+        singlewindow::find(QStringLiteral("frmPageCheck")));
     QVERIFY(window && window->isChecking());
     // How far it has come shows in the frame's status bar.
     QLabel *panel = m_frame->frameStatusBar()->panel(1);
@@ -150,8 +152,8 @@ void TestCheckWindow::withoutTheHelperOnAThread()
     Editor &editor = active()->editor();
     editor.setText(QStringLiteral("<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\n<P><BLNK>x\n"
                                   "</BODY></HTML>"));
-    frmPageCheck window(*m_frame, nullptr, path(QStringLiteral("no-such-helper")));
-    QSignalSpy done(&window, &frmPageCheck::checked);
+    PageCheckWindow window(*m_frame, nullptr, path(QStringLiteral("no-such-helper")));
+    QSignalSpy done(&window, &PageCheckWindow::checked);
     window.check(active()->document());
     QVERIFY(window.isChecking());
     QVERIFY(done.wait(20000));
@@ -184,8 +186,8 @@ void TestCheckWindow::stoppedCheckSaysWhy()
     QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     Editor &editor = active()->editor();
     editor.setText(QStringLiteral("<P>a page"));
-    frmPageCheck window(*m_frame, nullptr, helper);
-    QSignalSpy done(&window, &frmPageCheck::checked);
+    PageCheckWindow window(*m_frame, nullptr, helper);
+    QSignalSpy done(&window, &PageCheckWindow::checked);
     window.check(active()->document());
     QVERIFY(done.wait(20000));
     const QString status = window.findChild<QLabel *>(QStringLiteral("Label1"))->text();

@@ -3,9 +3,9 @@
 // platform, with and without a window manager.
 #include "app/application.h"
 #include "app/commands.h"
+#include "app/documentwindow.h"
 #include "app/fileops.h"
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/mainframe.h"
 #include "editor/editor.h"
 #include "palettes/toolpalette.h"
 #include "platform/singlewindow.h"

@@ -1,13 +1,13 @@
+#include "app/documentwindow.h"
 #include "app/fileops.h"
 #include "app/insertfile.h"
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/mainframe.h"
 #include "appfixture.h"
 #include "document/document.h"
 #include "document/rtfreader.h"
-#include "editor/documentview.h"
 #include "editor/editor.h"
 #include "editor/htmlstyler.h"
+#include "editor/scintillaview.h"
 
 #include <QFile>
 #include <QTest>
@@ -173,23 +173,23 @@ void TestRtf::opensFormatted()
     QVERIFY(document->isRichText());
     QVERIFY(!document->isModified());
     QCOMPARE(document->editor().text(), kFormatsText.chopped(1)); // the last break ends it
-    auto *view = qobject_cast<DocumentView *>(document->editor().widget());
+    auto *view = qobject_cast<ScintillaView *>(document->editor().widget());
     QVERIFY(view);
     QCoreApplication::processEvents();
     auto styleOf = [view, document](const QString &word) {
         const long at = view->byteAt(document->editor().text().indexOf(word));
-        return view->call(DocumentView::SCI_GETSTYLEAT, at);
+        return view->call(ScintillaView::SCI_GETSTYLEAT, at);
     };
-    QCOMPARE(view->call(DocumentView::SCI_STYLEGETBOLD, styleOf(QStringLiteral("bold"))), 1L);
-    QCOMPARE(view->call(DocumentView::SCI_STYLEGETITALIC, styleOf(QStringLiteral("italic"))), 1L);
-    QCOMPARE(view->call(DocumentView::SCI_STYLEGETBOLD, styleOf(QStringLiteral("word"))), 0L);
-    QCOMPARE(view->call(DocumentView::SCI_STYLEGETFORE, styleOf(QStringLiteral("red"))),
+    QCOMPARE(view->call(ScintillaView::SCI_STYLEGETBOLD, styleOf(QStringLiteral("bold"))), 1L);
+    QCOMPARE(view->call(ScintillaView::SCI_STYLEGETITALIC, styleOf(QStringLiteral("italic"))), 1L);
+    QCOMPARE(view->call(ScintillaView::SCI_STYLEGETBOLD, styleOf(QStringLiteral("word"))), 0L);
+    QCOMPARE(view->call(ScintillaView::SCI_STYLEGETFORE, styleOf(QStringLiteral("red"))),
              long(200)); // Scintilla's colours are BGR
     // Typing stays plain and keeps the formats around it.
     document->editor().setCaret(0);
     QTest::keyClicks(view, QStringLiteral("New "));
     QCoreApplication::processEvents();
-    QCOMPARE(view->call(DocumentView::SCI_STYLEGETBOLD, styleOf(QStringLiteral("bold"))), 1L);
+    QCOMPARE(view->call(ScintillaView::SCI_STYLEGETBOLD, styleOf(QStringLiteral("bold"))), 1L);
     app.verifyConversationFinished();
 }
 
@@ -215,14 +215,14 @@ void TestRtf::longParagraphIsStyledInShortRuns()
     QFile::remove(file);
     QVERIFY(document);
     QCOMPARE(document->editor().text(), expected);
-    auto *view = qobject_cast<DocumentView *>(document->editor().widget());
+    auto *view = qobject_cast<ScintillaView *>(document->editor().widget());
     const long length = view->byteLength();
     long run = 0;
     long longest = 0;
     long previous = -1;
     int word = 0;
     for (long at = 0; at < length; ++at) {
-        const long style = view->call(DocumentView::SCI_GETSTYLEAT, at);
+        const long style = view->call(ScintillaView::SCI_GETSTYLEAT, at);
         run = style == previous ? run + 1 : 1;
         previous = style;
         longest = std::max(longest, run);
@@ -230,7 +230,7 @@ void TestRtf::longParagraphIsStyledInShortRuns()
         if (expected.at(at) == u' ')
             ++word;
         else
-            QCOMPARE(view->call(DocumentView::SCI_STYLEGETBOLD, style), long(word % 20 == 0));
+            QCOMPARE(view->call(ScintillaView::SCI_STYLEGETBOLD, style), long(word % 20 == 0));
     }
     QVERIFY2(longest <= htmlstyle::kLongestRun + 4, qPrintable(QString::number(longest)));
     app.verifyConversationFinished();

@@ -1,11 +1,11 @@
 // The editor contract as the document window and the commands use it, on each of the two text
 // views: the one for most texts, and the one for texts with lines too long to lay out whole.
-#include "editor/documentaccessible.h"
 #include "editor/documenteditor.h"
-#include "editor/documentview.h"
 #include "editor/htmlstyler.h"
+#include "editor/scintillaview.h"
 #include "editor/spaneditor.h"
 #include "editor/spanview.h"
+#include "editor/textviewaccessible.h"
 
 #include "bothviews.h"
 #include "markedtext.h"
@@ -366,24 +366,24 @@ void TestEditor::htmlStyles()
 void TestEditor::onlyWhatIsShownIsColoured()
 {
     SCINTILLA_ONLY();
-    auto *view = static_cast<DocumentView *>(m_editor->widget());
+    auto *view = static_cast<ScintillaView *>(m_editor->widget());
     view->resize(400, 300);
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
     m_editor->setHighlighting(true);
     m_editor->loadText(QStringLiteral("<P CLASS=\"x\">text</P>\n").repeated(50000));
     QCoreApplication::processEvents();
-    auto styleAt = [view](long byte) { return view->call(DocumentView::SCI_GETSTYLEAT, byte); };
+    auto styleAt = [view](long byte) { return view->call(ScintillaView::SCI_GETSTYLEAT, byte); };
     const long end = view->byteLength();
     QCOMPARE(styleAt(1), long(htmlstyle::Tag));
-    QCOMPARE(styleAt(view->call(DocumentView::SCI_POSITIONFROMLINE, 2) + 4),
+    QCOMPARE(styleAt(view->call(ScintillaView::SCI_POSITIONFROMLINE, 2) + 4),
              long(htmlstyle::Attribute));
     QCOMPARE(styleAt(end - 3), 0L);
     m_editor->setCaret(m_editor->length());
     QCoreApplication::processEvents();
     QTRY_COMPARE(styleAt(end - 3), long(htmlstyle::Tag));
     // Nothing between was coloured: the "P" of a line in the middle.
-    QCOMPARE(styleAt(view->call(DocumentView::SCI_POSITIONFROMLINE, 25000) + 1), 0L);
+    QCOMPARE(styleAt(view->call(ScintillaView::SCI_POSITIONFROMLINE, 25000) + 1), 0L);
 }
 
 // Runs of equal styles: where each begins.
@@ -457,14 +457,14 @@ void TestEditor::shortRuns()
 void TestEditor::longLineKeepsItsColoursThroughEdits()
 {
     SCINTILLA_ONLY();
-    auto *view = static_cast<DocumentView *>(m_editor->widget());
+    auto *view = static_cast<ScintillaView *>(m_editor->widget());
     view->resize(400, 300);
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
     m_editor->setHighlighting(true);
     m_editor->loadText(QStringLiteral("<B>bold</B> ").repeated(5000));
     auto styleAt = [view](long byte) {
-        return view->call(DocumentView::SCI_GETSTYLEAT, byte) % htmlstyle::kTwin;
+        return view->call(ScintillaView::SCI_GETSTYLEAT, byte) % htmlstyle::kTwin;
     };
     QCoreApplication::processEvents();
     QCOMPARE(styleAt(1), long(htmlstyle::Tag));
@@ -487,10 +487,10 @@ void TestEditor::longLineKeepsItsColoursThroughEdits()
     for (int style = 0; style < htmlstyle::kStyleCount; ++style) {
         for (int alike = style; alike < htmlstyle::kTwin * htmlstyle::kLookAlikes;
              alike += htmlstyle::kTwin) {
-            QCOMPARE(view->call(DocumentView::SCI_STYLEGETFORE, alike),
-                     view->call(DocumentView::SCI_STYLEGETFORE, style));
-            QCOMPARE(view->call(DocumentView::SCI_STYLEGETITALIC, alike),
-                     view->call(DocumentView::SCI_STYLEGETITALIC, style));
+            QCOMPARE(view->call(ScintillaView::SCI_STYLEGETFORE, alike),
+                     view->call(ScintillaView::SCI_STYLEGETFORE, style));
+            QCOMPARE(view->call(ScintillaView::SCI_STYLEGETITALIC, alike),
+                     view->call(ScintillaView::SCI_STYLEGETITALIC, style));
         }
     }
     // Switched off, every byte is text.
@@ -847,7 +847,7 @@ void TestEditor::viewFollowsTheLongestLine()
     QCOMPARE(modified.size(), 2); // the loaded text is unchanged
     QVERIFY(!m_editor->canUndo());
     m_editor->loadText(QStringLiteral("short\nlines"));
-    QVERIFY(qobject_cast<DocumentView *>(m_editor->widget()));
+    QVERIFY(qobject_cast<ScintillaView *>(m_editor->widget()));
     QCOMPARE(layout->count(), 1);
     QCOMPARE(m_editor->text(), QStringLiteral("short\nlines"));
 }
@@ -874,7 +874,7 @@ void TestEditor::changesAreCountedAndTold()
     QCoreApplication::processEvents();
     told.clear();
     count = m_editor->changeCount();
-    auto *view = static_cast<DocumentView *>(m_editor->widget());
+    auto *view = static_cast<ScintillaView *>(m_editor->widget());
     view->resize(300, 200);
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));

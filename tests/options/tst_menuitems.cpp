@@ -1,8 +1,8 @@
 // The menu items dialog through its real widgets: set from the settings when it opens, a click
 // showing or hiding the active window's tag menu and storing the choice for later windows.
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
-#include "options/frmmenu.h"
+#include "app/documentwindow.h"
+#include "app/mainframe.h"
+#include "options/menuitemsdialog.h"
 #include "platform/singlewindow.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
@@ -26,16 +26,16 @@ private Q_SLOTS:
     void withoutDocumentOnlyTheSettingChanges();
 
 private:
-    frmMenu *open()
+    MenuItemsDialog *open()
     {
         trigger("mnuOToolbar_3");
-        return qobject_cast<frmMenu *>(singlewindow::find(QStringLiteral("frmMenu")));
+        return qobject_cast<MenuItemsDialog *>(singlewindow::find(QStringLiteral("frmMenu")));
     }
     static QCheckBox *box(QWidget *dialog, int index)
     {
         return dialog->findChild<QCheckBox *>(QStringLiteral("Check1_%1").arg(index));
     }
-    static bool shows(TextEditfrm *window, const char *menu)
+    static bool shows(DocumentWindow *window, const char *menu)
     {
         return window->findChild<QMenu *>(QString::fromLatin1(menu))->menuAction()->isVisible();
     }
@@ -50,7 +50,7 @@ void TestMenuItems::firstOpeningTicksAndStoresEveryBox()
 {
     // Ticking a box at opening counts as a click: a menu hidden by hand shows again.
     active()->findChild<QMenu *>(QStringLiteral("mnuFig"))->menuAction()->setVisible(false);
-    frmMenu *dialog = open();
+    MenuItemsDialog *dialog = open();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Menu Items"));
     QVERIFY(!dialog->isModal());
@@ -68,16 +68,16 @@ void TestMenuItems::firstOpeningTicksAndStoresEveryBox()
 
 void TestMenuItems::clearingFiqures()
 {
-    TextEditfrm *before = active();
-    TextEditfrm *window = newWindow();
-    frmMenu *dialog = open();
+    DocumentWindow *before = active();
+    DocumentWindow *window = newWindow();
+    MenuItemsDialog *dialog = open();
     clickButton(box(dialog, 11));
     QVERIFY(!box(dialog, 11)->isChecked());
     QVERIFY(!shows(window, "mnuFig"));
     QCOMPARE(stored("Fig"), QStringLiteral("OFF"));
     QVERIFY(shows(before, "mnuFig"));
     QVERIFY(shows(window, "mnuTable"));
-    TextEditfrm *later = newWindow();
+    DocumentWindow *later = newWindow();
     QVERIFY(!shows(later, "mnuFig"));
 
     // Ticking it again shows it in the window active now.
@@ -102,18 +102,18 @@ void TestMenuItems::storedValuesAtOpening()
     QFETCH(bool, ticked);
     QFETCH(QString, after);
     WriteSetting(settings::MenuTable, value);
-    frmMenu *dialog = open();
+    MenuItemsDialog *dialog = open();
     QCOMPARE(box(dialog, 12)->isChecked(), ticked);
     QCOMPARE(stored("Table"), after);
 }
 
 void TestMenuItems::withoutDocumentOnlyTheSettingChanges()
 {
-    frmMenu *dialog = open();
+    MenuItemsDialog *dialog = open();
     closeAllDocuments();
     clickButton(box(dialog, 1));
     QCOMPARE(stored("Head"), QStringLiteral("OFF"));
-    TextEditfrm *later = newWindow();
+    DocumentWindow *later = newWindow();
     QVERIFY(!shows(later, "mnuHead"));
 }
 

@@ -2,11 +2,11 @@
 // their samples, the authorship texts stored by OK only, the font through the font dialog, the
 // viewer chosen from a folder, and the help page.
 #include "app/conversation.h"
+#include "app/documentwindow.h"
 #include "app/editcommands.h"
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/mainframe.h"
 #include "editor/editor.h"
-#include "options/optionsfrm.h"
+#include "options/optionsdialog.h"
 #include "platform/helpviewer.h"
 #include "platform/singlewindow.h"
 #include "settings/catalogue.h"
@@ -48,10 +48,10 @@ private Q_SLOTS:
     void help();
 
 private:
-    OptionsFrm *open()
+    OptionsDialog *open()
     {
         trigger("mnuback");
-        return qobject_cast<OptionsFrm *>(singlewindow::find(QStringLiteral("OptionsFrm")));
+        return qobject_cast<OptionsDialog *>(singlewindow::find(QStringLiteral("OptionsFrm")));
     }
     void closeDialog()
     {
@@ -63,7 +63,7 @@ private:
 void TestOptions::opensOnAuthorshipFromBothMenus()
 {
     m_frame->findChild<QAction *>(QStringLiteral("mnuOptions"))->trigger();
-    auto *dialog = qobject_cast<OptionsFrm *>(singlewindow::find(QStringLiteral("OptionsFrm")));
+    auto *dialog = qobject_cast<OptionsDialog *>(singlewindow::find(QStringLiteral("OptionsFrm")));
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Options"));
     QVERIFY(!dialog->isModal());
@@ -120,7 +120,7 @@ void TestOptions::momentFormats()
     QFETCH(QString, name);
     QFETCH(QString, label);
     QFETCH(QString, key);
-    OptionsFrm *dialog = open();
+    OptionsDialog *dialog = open();
     widget<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(0);
     const QString before = RenderMoment(name, QDateTime::currentDateTime());
     click(dialog, button.toLatin1());
@@ -156,7 +156,7 @@ void TestOptions::authorship()
     QFETCH(QString, name);
     QFETCH(QString, company);
     WriteSetting(settings::AuthorName, QStringLiteral("Old"));
-    OptionsFrm *dialog = open();
+    OptionsDialog *dialog = open();
     auto *nameBox = widget<QLineEdit>(dialog, "Text1");
     QCOMPARE(nameBox->text(), QStringLiteral("Old"));
     nameBox->clear();
@@ -201,7 +201,7 @@ void TestOptions::font()
     choice.setPointSizeF(10.5);
     choice.setBold(true);
     m_talk->chooseFont(chosen ? std::optional<QFont>(choice) : std::nullopt);
-    OptionsFrm *dialog = open();
+    OptionsDialog *dialog = open();
     click(dialog, "Command2");
     QCOMPARE(m_talk->fontDialogs.size(), 1);
     QCOMPARE(m_talk->fontDialogs[0].family(), shown.family());
@@ -215,7 +215,7 @@ void TestOptions::font()
     QCOMPARE(ReadSetting(settings::FontBold), bold);
     QCOMPARE(ReadSetting(settings::FontItalic), italic);
     // A document window opened later shows the stored font.
-    TextEditfrm *later = newWindow();
+    DocumentWindow *later = newWindow();
     QCOMPARE(later->editor().font().family(), family);
 }
 
@@ -223,7 +223,7 @@ void TestOptions::fontWithoutDocument()
 {
     WriteSetting(settings::FontName, QStringLiteral("DejaVu Serif"));
     WriteSetting(settings::FontSize, QStringLiteral("14"));
-    OptionsFrm *dialog = open();
+    OptionsDialog *dialog = open();
     closeAllDocuments();
     m_talk->chooseFont(std::nullopt);
     click(dialog, "Command2");
@@ -274,7 +274,7 @@ void TestOptions::fontDialogAcceptedUnchanged()
     }
     Editor &editor = newWindow()->editor();
     const QFont before = editor.font();
-    OptionsFrm *dialog = open();
+    OptionsDialog *dialog = open();
     // The real font dialog, accepted as it opened.
     InstallConversation(nullptr);
     QString shownStyle;
@@ -304,7 +304,7 @@ void TestOptions::labelsReadAsShown()
     const QString longPath = QStringLiteral("/opt/") + QString(40, u'x')
                              + QStringLiteral("/a very long folder name of browsers/bin/browser");
     WriteSetting(settings::Viewer, longPath);
-    OptionsFrm *dialog = open();
+    OptionsDialog *dialog = open();
     dialog->show();
     click(dialog, "Option1");
     click(dialog, "Option6");
@@ -343,9 +343,9 @@ void TestOptions::viewer()
         file.close();
         QVERIFY(file.setPermissions(permissions));
     }
-    TextEditfrm *other = active();
-    TextEditfrm *window = newWindow();
-    OptionsFrm *dialog = open();
+    DocumentWindow *other = active();
+    DocumentWindow *window = newWindow();
+    OptionsDialog *dialog = open();
     dialog->showDirectory(folder);
     auto *list = widget<QListWidget>(dialog, "File1");
     QStringList listed;
@@ -379,7 +379,7 @@ void TestOptions::viewer()
 
 void TestOptions::help()
 {
-    OptionsFrm *dialog = open();
+    OptionsDialog *dialog = open();
     click(dialog, "Command1_2");
     QVERIFY(HelpWindow::current());
     QVERIFY(

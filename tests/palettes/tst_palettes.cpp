@@ -3,8 +3,8 @@
 // order; the boxes going back to their titles; the focus; no document; turning palettes on and
 // off; their windows; and the main window's close.
 #include "app/commands.h"
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/documentwindow.h"
+#include "app/mainframe.h"
 #include "editor/editor.h"
 #include "palettes/toolpalette.h"
 #include "platform/centerform.h"
@@ -168,7 +168,7 @@ void TestPalettes::entries()
     QFETCH(QString, after);
     const PaletteSpec *spec = paletteNamed(palette);
     QVERIFY(spec);
-    TextEditfrm *window = active();
+    DocumentWindow *window = active();
     QVERIFY(SetMarked(window->editor(), before));
     ToolPalette *tool = open(*spec);
     QVERIFY(tool);

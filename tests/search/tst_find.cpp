@@ -1,11 +1,11 @@
 // The find dialog through its real widgets: opened from Edit > Search, "Find", "Find Next" and
 // "Replace" on the active document, the enabling rules, the not-found message, and the path
 // without a document.
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/documentwindow.h"
+#include "app/mainframe.h"
 #include "editor/editor.h"
 #include "platform/singlewindow.h"
-#include "search/frmfind.h"
+#include "search/finddialog.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
 
@@ -42,16 +42,16 @@ private Q_SLOTS:
     void selectionOverLinesIsSearchedIn();
 
 private:
-    frmFind *open()
+    FindDialog *open()
     {
         trigger("mnuSearch");
-        return qobject_cast<frmFind *>(singlewindow::find(QStringLiteral("frmFind")));
+        return qobject_cast<FindDialog *>(singlewindow::find(QStringLiteral("frmFind")));
     }
 };
 
 void TestFind::opensOnTopAndOnce()
 {
-    frmFind *dialog = open();
+    FindDialog *dialog = open();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Find"));
     QVERIFY(!dialog->isModal());
@@ -122,7 +122,7 @@ void TestFind::search()
     QFETCH(QString, message);
     Editor &editor = active()->editor();
     QVERIFY(SetMarked(editor, before));
-    frmFind *dialog = open();
+    FindDialog *dialog = open();
     widget<QLineEdit>(dialog, "Text1")->insert(what); // as typed; an emoji is no key of its own
     if (!message.isEmpty())
         m_talk->answer(QMessageBox::Ok);
@@ -156,7 +156,7 @@ void TestFind::replaceTrimsTheReplacement()
     QFETCH(QString, after);
     Editor &editor = active()->editor();
     QVERIFY(SetMarked(editor, before));
-    frmFind *dialog = open();
+    FindDialog *dialog = open();
     QTest::keyClicks(widget<QLineEdit>(dialog, "Text2"), replacement);
     click(dialog, "Command2");
     QCOMPARE(Marked(editor), after);
@@ -164,7 +164,7 @@ void TestFind::replaceTrimsTheReplacement()
 
 void TestFind::enabling()
 {
-    frmFind *dialog = open();
+    FindDialog *dialog = open();
     auto *findButton = widget<QPushButton>(dialog, "cmdFind");
     auto *replaceButton = widget<QPushButton>(dialog, "Command2");
     auto *what = widget<QLineEdit>(dialog, "Text1");
@@ -188,7 +188,7 @@ void TestFind::keys()
 {
     Editor &editor = active()->editor();
     QVERIFY(SetMarked(editor, QStringLiteral("|para para")));
-    frmFind *dialog = open();
+    FindDialog *dialog = open();
     auto *what = widget<QLineEdit>(dialog, "Text1");
     QTest::keyClicks(what, QStringLiteral("para"));
     QTest::keyClick(what, Qt::Key_Return); // "Find Next", the default button
@@ -199,7 +199,7 @@ void TestFind::keys()
 
 void TestFind::withoutDocument()
 {
-    frmFind *dialog = open();
+    FindDialog *dialog = open();
     closeAllDocuments();
     QTest::keyClicks(widget<QLineEdit>(dialog, "Text1"), QStringLiteral("a"));
     QTest::keyClicks(widget<QLineEdit>(dialog, "Text2"), QStringLiteral("b"));
@@ -215,11 +215,11 @@ void TestFind::withoutDocument()
 
 void TestFind::actsOnTheDocumentActiveAtTheClick()
 {
-    TextEditfrm *first = active();
+    DocumentWindow *first = active();
     QVERIFY(SetMarked(first->editor(), QStringLiteral("|one two")));
-    frmFind *dialog = open();
+    FindDialog *dialog = open();
     QTest::keyClicks(widget<QLineEdit>(dialog, "Text1"), QStringLiteral("two"));
-    TextEditfrm *second = newWindow();
+    DocumentWindow *second = newWindow();
     QVERIFY(SetMarked(second->editor(), QStringLiteral("|two two")));
     click(dialog, "Command1");
     QCOMPARE(Marked(second->editor()), QStringLiteral("two [two]"));
@@ -230,7 +230,7 @@ void TestFind::actsOnTheDocumentActiveAtTheClick()
 // wrapping), each with a key of its own, and are kept for the next time.
 void TestFind::choicesBelowTheButtonsAndKept()
 {
-    frmFind *dialog = open();
+    FindDialog *dialog = open();
     const int buttonsAt = widget<QPushButton>(dialog, "cmdFind")->y();
     const char *added[] = {"chkMatchCase", "chkWholeWords", "chkPattern",     "optUp",
                            "optDown",      "chkWrap",       "chkInSelection", "cmdReplaceAll"};
@@ -265,7 +265,7 @@ void TestFind::replaceAllTellsItsCount()
 {
     Editor &editor = active()->editor();
     QVERIFY(SetMarked(editor, QStringLiteral("|a b a")));
-    frmFind *dialog = open();
+    FindDialog *dialog = open();
     QTest::keyClicks(widget<QLineEdit>(dialog, "Text1"), QStringLiteral("a"));
     QTest::keyClicks(widget<QLineEdit>(dialog, "Text2"), QStringLiteral("x"));
     click(dialog, "cmdReplaceAll");
@@ -285,7 +285,7 @@ void TestFind::replaceAllTellsItsCount()
 void TestFind::lastTenTextsOffered()
 {
     QVERIFY(SetMarked(active()->editor(), QStringLiteral("|text")));
-    frmFind *dialog = open();
+    FindDialog *dialog = open();
     auto *what = widget<QLineEdit>(dialog, "Text1");
     for (int i = 1; i <= 12; ++i) {
         what->setText(QStringLiteral("t%1").arg(i));
@@ -311,7 +311,7 @@ void TestFind::selectionOverLinesIsSearchedIn()
 {
     Editor &editor = active()->editor();
     QVERIFY(SetMarked(editor, QStringLiteral("a [a\na] a")));
-    frmFind *dialog = open();
+    FindDialog *dialog = open();
     QVERIFY(widget<QCheckBox>(dialog, "chkInSelection")->isChecked());
     QTest::keyClicks(widget<QLineEdit>(dialog, "Text1"), QStringLiteral("a"));
     QTest::keyClicks(widget<QLineEdit>(dialog, "Text2"), QStringLiteral("b"));

@@ -1,12 +1,12 @@
 // Find in Files over a folder made for it: nested folders, a binary file, a pipe, a link back
 // into the folder, a link to nothing, a file over the largest searched, and pages in UTF-8 and
 // Windows-1252; then the window as a user meets it.
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/documentwindow.h"
+#include "app/mainframe.h"
 #include "editor/editor.h"
 #include "platform/singlewindow.h"
 #include "search/filesearch.h"
-#include "search/frmfindinfiles.h"
+#include "search/findinfilesdialog.h"
 
 #include "apptest.h"
 #include "named.h"
@@ -140,7 +140,7 @@ void TestFindInFiles::stopsWhenAsked()
 void TestFindInFiles::windowListsAndOpens()
 {
     trigger("mnuFindInFiles");
-    auto *window = qobject_cast<frmFindInFiles *>(
+    auto *window = qobject_cast<FindInFilesDialog *>(
         singlewindow::find(QStringLiteral("frmFindInFiles")));
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Find in Files"));
@@ -149,7 +149,7 @@ void TestFindInFiles::windowListsAndOpens()
              QStringLiteral("*.htm;*.html;*.tpl;*.txt"));
     widget<QLineEdit>(window, "txtFolder")->setText(m_folder.path());
     QTest::keyClicks(widget<QLineEdit>(window, "txtFindWhat"), QStringLiteral("two"));
-    QSignalSpy done(window, &frmFindInFiles::finished);
+    QSignalSpy done(window, &FindInFilesDialog::finished);
     QTest::keyClick(widget<QLineEdit>(window, "txtFindWhat"), Qt::Key_Return);
     QVERIFY(done.wait(10000));
     auto *list = widget<QTreeWidget>(window, "lstResults");
@@ -161,7 +161,7 @@ void TestFindInFiles::windowListsAndOpens()
     list->setCurrentItem(list->topLevelItem(0));
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Return);
-    TextEditfrm *opened = active();
+    DocumentWindow *opened = active();
     QCOMPARE(QFileInfo(opened->document().path()).fileName(), QStringLiteral("a.htm"));
     QCOMPARE(opened->editor().selectedText(), QStringLiteral("two"));
     // Return from a choice searches again, as from the text box.
@@ -170,9 +170,9 @@ void TestFindInFiles::windowListsAndOpens()
     QTest::keyClick(matchCase, Qt::Key_Return);
     QVERIFY(done.wait(10000));
     // Again: the window that holds it comes forward, no second one.
-    const int windows = m_frame->findChildren<TextEditfrm *>().size();
+    const int windows = m_frame->findChildren<DocumentWindow *>().size();
     QTest::keyClick(list, Qt::Key_Return);
-    QCOMPARE(m_frame->findChildren<TextEditfrm *>().size(), windows);
+    QCOMPARE(m_frame->findChildren<DocumentWindow *>().size(), windows);
     window->close();
 }
 

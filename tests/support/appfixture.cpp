@@ -2,8 +2,8 @@
 
 #include "everywindow.h"
 
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/documentwindow.h"
+#include "app/mainframe.h"
 #include "platform/helpviewer.h"
 #include "platform/programfiles.h"
 #include "settings/settings.h"
@@ -23,7 +23,7 @@ AppFixture::AppFixture()
     // A command whose window nobody provides is a fault of the program.
     for (Command command : windows.missing())
         qFatal("no window is provided for the command \"%s\"", CommandInfo(command).caption);
-    frame = std::make_unique<MDIForm1>(windows);
+    frame = std::make_unique<MainFrame>(windows);
 }
 
 AppFixture::~AppFixture()
@@ -35,12 +35,12 @@ AppFixture::~AppFixture()
     programfiles::useUserDirectory(QString());
 }
 
-TextEditfrm *AppFixture::active() const
+DocumentWindow *AppFixture::active() const
 {
     return frame->activeWindow();
 }
 
-TextEditfrm *AppFixture::newWindow() const
+DocumentWindow *AppFixture::newWindow() const
 {
     return frame->windowShowing(&frame->NewDocument());
 }
@@ -67,7 +67,7 @@ void AppFixture::verifyConversationFinished() const
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
-QWidget *EditorSurface(const TextEditfrm *document)
+QWidget *EditorSurface(const DocumentWindow *document)
 {
     QWidget *text = document->text1();
     auto *scrolling = qobject_cast<QAbstractScrollArea *>(text);

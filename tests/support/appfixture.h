@@ -9,13 +9,13 @@
 
 #include <memory>
 
-class MDIForm1;
-class TextEditfrm;
+class MainFrame;
+class DocumentWindow;
 class QWidget;
 
 // Where mouse clicks and drops on a document's text land: the viewport of the editor's widget
 // when it scrolls, else the widget itself.
-QWidget *EditorSurface(const TextEditfrm *document);
+QWidget *EditorSurface(const DocumentWindow *document);
 
 // Gives every menu of owner the items it makes when it first shows.
 void BuildAllMenus(QWidget *owner);
@@ -29,9 +29,9 @@ public:
     ~AppFixture();
 
     QString path(const QString &name) const { return dir.filePath(name); }
-    TextEditfrm *active() const;
+    DocumentWindow *active() const;
     // A new document window (File > New without the page skeleton).
-    TextEditfrm *newWindow() const;
+    DocumentWindow *newWindow() const;
     // Runs an item of the active document window's menus (a test failure when it has none).
     void trigger(const char *item) const;
     // Fails the test when a dialog came that the test did not answer, or an answer it scripted
@@ -41,5 +41,5 @@ public:
     QTemporaryDir dir;
     ScriptedConversation talk;
     WindowProviders windows;
-    std::unique_ptr<MDIForm1> frame;
+    std::unique_ptr<MainFrame> frame;
 };

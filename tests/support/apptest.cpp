@@ -1,7 +1,7 @@
 #include "apptest.h"
 
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/documentwindow.h"
+#include "app/mainframe.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,7 +20,7 @@ void AppTest::init()
 void AppTest::closeAllDocuments()
 {
     for (QMdiSubWindow *sub : m_frame->mdiArea()->subWindowList()) {
-        if (auto *document = qobject_cast<TextEditfrm *>(sub->widget()))
+        if (auto *document = qobject_cast<DocumentWindow *>(sub->widget()))
             document->document().setModified(false);
         sub->close();
     }

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class MDIForm1;
+class MainFrame;
 
 // The base of the test classes that drive the whole program: before each test a fresh program
 // (AppFixture), after it a check that the conversation went as scripted, then nothing left.
@@ -16,14 +16,14 @@ class AppTest : public QObject
 
 protected:
     QString path(const QString &name) const { return m_app->path(name); }
-    TextEditfrm *active() const { return m_app->active(); }
-    TextEditfrm *newWindow() const { return m_app->newWindow(); }
+    DocumentWindow *active() const { return m_app->active(); }
+    DocumentWindow *newWindow() const { return m_app->newWindow(); }
     void trigger(const char *item) const { m_app->trigger(item); }
     // Closes every document window without the closing question (their changes are let go).
     void closeAllDocuments();
 
     std::unique_ptr<AppFixture> m_app;
-    MDIForm1 *m_frame = nullptr;
+    MainFrame *m_frame = nullptr;
     ScriptedConversation *m_talk = nullptr;
 
 protected Q_SLOTS:

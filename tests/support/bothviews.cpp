@@ -1,9 +1,9 @@
 #include "bothviews.h"
 
-#include "editor/documentaccessible.h"
 #include "editor/documenteditor.h"
 #include "editor/spaneditor.h"
 #include "editor/spanview.h"
+#include "editor/textviewaccessible.h"
 
 #include <QTest>
 
@@ -19,6 +19,6 @@ std::unique_ptr<Editor> EditorOfRow()
     QFETCH_GLOBAL(bool, spans);
     if (!spans)
         return CreateDocumentEditor();
-    InstallDocumentAccessible();
+    InstallTextViewAccessible();
     return std::make_unique<SpanEditor>(new SpanView);
 }

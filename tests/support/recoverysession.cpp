@@ -25,10 +25,10 @@
 #include "recoverysession.h"
 #include "app/application.h"
 #include "app/conversation.h"
+#include "app/documentwindow.h"
 #include "app/fileops.h"
-#include "app/frmrecover.h"
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/mainframe.h"
+#include "app/recoverdialog.h"
 #include "document/document.h"
 #include "document/recovery.h"
 #include "editor/editor.h"
@@ -58,7 +58,7 @@ void Type(QWidget *widget, const QString &text)
     }
 }
 
-void PrintDocuments(const MDIForm1 &frame)
+void PrintDocuments(const MainFrame &frame)
 {
     for (Document *document : frame.all()) {
         std::printf("doc %s %s %d %s\n", QUrl::toPercentEncoding(document->path()).constData(),
@@ -140,7 +140,7 @@ int main(int argc, char *argv[])
     WindowProviders windows;
     ProvideEveryWindow(windows);
     RecoveryKeeper keeper(QDir(StateFolder()).filePath(QStringLiteral("recovery")));
-    MDIForm1 frame(windows);
+    MainFrame frame(windows);
     frame.setRecovery(&keeper);
     frame.show();
     QCoreApplication::processEvents();
@@ -206,7 +206,7 @@ int main(int argc, char *argv[])
     if (args[1] == QLatin1String("answer")) {
         PrintingConversation printing;
         InstallConversation(&printing);
-        frmRecover *offer = OfferRecovery(frame, keeper, &frame);
+        RecoverDialog *offer = OfferRecovery(frame, keeper, &frame);
         std::printf("offered %d\n", offer ? 1 : 0);
         if (offer) {
             auto *button = offer->findChild<QPushButton *>(args[2]);

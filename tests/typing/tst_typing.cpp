@@ -1,8 +1,8 @@
 // The help given while markup is typed by hand, on each of the two text views: "</" closes
 // the element left open, a list completes names, and a tag's partner is boxed; each off does
 // nothing.
-#include "editor/documentaccessible.h"
 #include "editor/editor.h"
+#include "editor/textviewaccessible.h"
 #include "typing/completionlist.h"
 #include "typing/typinghelp.h"
 
@@ -49,7 +49,7 @@ void TestTyping::initTestCase_data()
 
 void TestTyping::init()
 {
-    InstallDocumentAccessible();
+    InstallTextViewAccessible();
     m_editor = EditorOfRow();
     m_editor->widget()->resize(600, 300);
     m_editor->widget()->show();

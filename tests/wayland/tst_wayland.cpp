@@ -3,8 +3,8 @@
 // the frame. Run at scale 1 and 2.
 #include "app/application.h"
 #include "app/commands.h"
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/documentwindow.h"
+#include "app/mainframe.h"
 #include "editor/editor.h"
 #include "palettes/toolpalette.h"
 #include "platform/singlewindow.h"

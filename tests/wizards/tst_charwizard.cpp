@@ -1,10 +1,10 @@
 // The special-character wizard through its real widgets: opened from the Window menu, every
 // cell clicked, and the path without a document.
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/documentwindow.h"
+#include "app/mainframe.h"
 #include "editor/editor.h"
 #include "platform/singlewindow.h"
-#include "wizards/frmchar.h"
+#include "wizards/characterwizard.h"
 
 #include "apptest.h"
 #include "markedtext.h"
@@ -25,17 +25,17 @@ private Q_SLOTS:
     void withoutDocumentItSaysSoAndStays();
 
 private:
-    frmchar *open();
-    QToolButton *cell(frmchar *wizard, int index) const
+    CharacterWizard *open();
+    QToolButton *cell(CharacterWizard *wizard, int index) const
     {
         return wizard->findChild<QToolButton *>(QStringLiteral("Label1_%1").arg(index));
     }
 };
 
-frmchar *TestCharWizard::open()
+CharacterWizard *TestCharWizard::open()
 {
     trigger("mnuWCascade_10");
-    return qobject_cast<frmchar *>(singlewindow::find(QStringLiteral("frmchar")));
+    return qobject_cast<CharacterWizard *>(singlewindow::find(QStringLiteral("frmchar")));
 }
 
 void TestCharWizard::cells_data()
@@ -59,7 +59,7 @@ void TestCharWizard::cells()
     Editor &editor = active()->editor();
     QVERIFY(SetMarked(editor, QStringLiteral("ab[XYZ]cd")));
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-    frmchar *wizard = open();
+    CharacterWizard *wizard = open();
     QVERIFY(wizard);
     QCOMPARE(wizard->windowTitle(), QStringLiteral("Special Charactor Wizard"));
     QToolButton *box = cell(wizard, index);
@@ -74,7 +74,7 @@ void TestCharWizard::cells()
 
 void TestCharWizard::layout()
 {
-    frmchar *wizard = open();
+    CharacterWizard *wizard = open();
     // Twelve to a row for five rows, then the larger last row with the wide "Space".
     QCOMPARE(cell(wizard, 12)->y(), cell(wizard, 0)->y() + cell(wizard, 0)->height() + 2);
     QCOMPARE(cell(wizard, 11)->y(), cell(wizard, 0)->y());
@@ -87,7 +87,7 @@ void TestCharWizard::layout()
 
 void TestCharWizard::withoutDocumentItSaysSoAndStays()
 {
-    frmchar *wizard = open();
+    CharacterWizard *wizard = open();
     closeAllDocuments();
     m_talk->answer(QMessageBox::Ok);
     QTest::mouseClick(cell(wizard, 67), Qt::LeftButton);
@@ -97,7 +97,7 @@ void TestCharWizard::withoutDocumentItSaysSoAndStays()
     QCOMPARE(singlewindow::find(QStringLiteral("frmchar")), wizard);
 
     // A document opened now gets the entity.
-    TextEditfrm *document = newWindow();
+    DocumentWindow *document = newWindow();
     QTest::mouseClick(cell(wizard, 67), Qt::LeftButton);
     QCOMPARE(document->editor().text(), QStringLiteral("&nbsp;"));
     QTRY_VERIFY(!singlewindow::find(QStringLiteral("frmchar")));

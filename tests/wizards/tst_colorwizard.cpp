@@ -1,10 +1,10 @@
 // The colour wizard through its real widgets: opened from the tool bar, every swatch, the
 // sliders, and what reaches the document and the clipboard.
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/documentwindow.h"
+#include "app/mainframe.h"
 #include "editor/editor.h"
 #include "platform/singlewindow.h"
-#include "wizards/frmcolor.h"
+#include "wizards/colourwizard.h"
 
 #include "apptest.h"
 #include "markedtext.h"
@@ -33,8 +33,8 @@ private Q_SLOTS:
     void withoutDocumentTheClipboardKeepsIt();
 
 private:
-    frmcolor *open();
-    template <class W> W *find(frmcolor *wizard, const char *name)
+    ColourWizard *open();
+    template <class W> W *find(ColourWizard *wizard, const char *name)
     {
         W *widget = wizard->findChild<W *>(QString::fromLatin1(name));
         if (!widget)
@@ -44,10 +44,10 @@ private:
     void verifyClosed();
 };
 
-frmcolor *TestColorWizard::open()
+ColourWizard *TestColorWizard::open()
 {
     m_frame->toolBar()->findChild<QAction *>(QStringLiteral("Color"))->trigger();
-    return qobject_cast<frmcolor *>(singlewindow::find(QStringLiteral("frmcolor")));
+    return qobject_cast<ColourWizard *>(singlewindow::find(QStringLiteral("frmcolor")));
 }
 
 void TestColorWizard::verifyClosed()
@@ -57,7 +57,7 @@ void TestColorWizard::verifyClosed()
 
 void TestColorWizard::opensOnceFromTheToolBar()
 {
-    frmcolor *wizard = open();
+    ColourWizard *wizard = open();
     QVERIFY(wizard);
     QCOMPARE(wizard->windowTitle(), QStringLiteral("Color Wizard"));
     QVERIFY(wizard->isVisible());
@@ -84,7 +84,7 @@ void TestColorWizard::swatches()
     QFETCH(QString, text);
     Editor &editor = active()->editor();
     QVERIFY(SetMarked(editor, QStringLiteral("ab[XYZ]cd")));
-    frmcolor *wizard = open();
+    ColourWizard *wizard = open();
     QTest::mouseClick(find<QPushButton>(wizard, "Command1"), Qt::LeftButton);
     auto *swatch = find<QToolButton>(wizard, QStringLiteral("Label13_%1").arg(index).toLatin1());
     QVERIFY(swatch && swatch->isVisible());
@@ -121,7 +121,7 @@ void TestColorWizard::sliders()
     QFETCH(QString, hex);
     Editor &editor = active()->editor();
     QVERIFY(SetMarked(editor, QStringLiteral("ab|cd")));
-    frmcolor *wizard = open();
+    ColourWizard *wizard = open();
     QTest::mouseClick(find<QPushButton>(wizard, "Command2"), Qt::LeftButton);
     QVERIFY(find<QWidget>(wizard, "Picture3")->isVisible());
     find<QSlider>(wizard, "hsbRed")->setValue(red);
@@ -151,7 +151,7 @@ void TestColorWizard::emptyColourTexts()
     QFETCH(QString, confirm);
     Editor &editor = active()->editor();
     QVERIFY(SetMarked(editor, QStringLiteral("ab|cd")));
-    frmcolor *wizard = open();
+    ColourWizard *wizard = open();
     QTest::mouseClick(find<QPushButton>(wizard, panel.toLatin1()), Qt::LeftButton);
     QTest::mouseClick(find<QPushButton>(wizard, confirm.toLatin1()), Qt::LeftButton);
     QCOMPARE(Marked(editor), QStringLiteral("ab#|cd"));
@@ -160,7 +160,7 @@ void TestColorWizard::emptyColourTexts()
 
 void TestColorWizard::withoutDocumentTheClipboardKeepsIt()
 {
-    frmcolor *wizard = open();
+    ColourWizard *wizard = open();
     // Every document closes while the wizard is open.
     closeAllDocuments();
     QTest::mouseClick(find<QPushButton>(wizard, "Command1"), Qt::LeftButton);

@@ -1,12 +1,12 @@
 // The form wizard and its element dialogs through their real widgets: a whole form assembled
 // and put into the document, each dialog's text from its boxes, the Enter key, the action
 // dialog's types and its Cancel, the Style menu, and "&Finish" without a document.
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/documentwindow.h"
+#include "app/mainframe.h"
 #include "editor/editor.h"
 #include "platform/singlewindow.h"
 #include "wizards/formelements.h"
-#include "wizards/frmform.h"
+#include "wizards/formwizard.h"
 
 #include "apptest.h"
 #include "markedtext.h"
@@ -59,7 +59,7 @@ private Q_SLOTS:
     void everyControlIsNamed();
 
 private:
-    frmform *open();
+    FormWizard *open();
     QPlainTextEdit *output() const { return widget<QPlainTextEdit>(m_wizard, "Text1"); }
     // The element dialog of that name that is open (a closed one may wait to be deleted).
     QDialog *dialog(const QString &name) const
@@ -77,13 +77,13 @@ private:
     void fill(QDialog *dialog, const QStringList &typed);
     QString outputWithCaret() const;
 
-    frmform *m_wizard = nullptr;
+    FormWizard *m_wizard = nullptr;
 };
 
-frmform *TestFormWizard::open()
+FormWizard *TestFormWizard::open()
 {
     trigger("mnuformwizard");
-    m_wizard = qobject_cast<frmform *>(singlewindow::find(QStringLiteral("frmform")));
+    m_wizard = qobject_cast<FormWizard *>(singlewindow::find(QStringLiteral("frmform")));
     return m_wizard;
 }
 
@@ -117,7 +117,7 @@ void TestFormWizard::opensOnceAndFinishesAtOnce()
 {
     Editor &editor = active()->editor();
     QVERIFY(SetMarked(editor, QStringLiteral("ab[XY]cd")));
-    frmform *wizard = open();
+    FormWizard *wizard = open();
     QVERIFY(wizard && wizard->isVisible());
     QCOMPARE(wizard->windowTitle(), QStringLiteral("Form Wizard"));
     QVERIFY(!wizard->isModal());
@@ -646,10 +646,10 @@ void TestFormWizard::finishWithoutDocumentKeepsTheForm()
 
 void TestFormWizard::finishGoesToTheDocumentActiveThen()
 {
-    TextEditfrm *first = active();
+    DocumentWindow *first = active();
     const QString firstText = first->editor().text();
     open();
-    TextEditfrm *second = newWindow();
+    DocumentWindow *second = newWindow();
     QVERIFY(second != first);
     click(m_wizard, "Command4");
     QCOMPARE(second->editor().text(), QStringLiteral(" \n</FORM>"));

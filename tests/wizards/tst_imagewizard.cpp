@@ -1,10 +1,10 @@
 // The image wizard through its real widgets: the file list, the alternate text rules, the
 // alignment, and the tag that reaches the document.
-#include "app/mdiform1.h"
-#include "app/texteditfrm.h"
+#include "app/documentwindow.h"
+#include "app/mainframe.h"
 #include "editor/editor.h"
 #include "platform/singlewindow.h"
-#include "wizards/frmimage.h"
+#include "wizards/imagewizard.h"
 
 #include "apptest.h"
 #include "markedtext.h"
@@ -34,9 +34,9 @@ private Q_SLOTS:
     void openedFromTheImageMenu();
 
 private:
-    frmimage *open();
-    void choose(frmimage *wizard, const QString &file);
-    void click(frmimage *wizard, const char *name);
+    ImageWizard *open();
+    void choose(ImageWizard *wizard, const QString &file);
+    void click(ImageWizard *wizard, const char *name);
     QString address(const QString &file) const;
 
     QString m_folder;
@@ -54,10 +54,10 @@ void TestImageWizard::init()
     }
 }
 
-frmimage *TestImageWizard::open()
+ImageWizard *TestImageWizard::open()
 {
     m_frame->toolBar()->findChild<QAction *>(QStringLiteral("Image"))->trigger();
-    auto *wizard = qobject_cast<frmimage *>(singlewindow::find(QStringLiteral("frmimage")));
+    auto *wizard = qobject_cast<ImageWizard *>(singlewindow::find(QStringLiteral("frmimage")));
     if (wizard) {
         wizard->showDirectory(m_folder);
         QApplication::setActiveWindow(wizard);
@@ -65,7 +65,7 @@ frmimage *TestImageWizard::open()
     return wizard;
 }
 
-void TestImageWizard::choose(frmimage *wizard, const QString &file)
+void TestImageWizard::choose(ImageWizard *wizard, const QString &file)
 {
     auto *files = wizard->findChild<QListWidget *>(QStringLiteral("File1"));
     const QList<QListWidgetItem *> found = files->findItems(file, Qt::MatchExactly);
@@ -74,7 +74,7 @@ void TestImageWizard::choose(frmimage *wizard, const QString &file)
                       files->visualItemRect(found[0]).center());
 }
 
-void TestImageWizard::click(frmimage *wizard, const char *name)
+void TestImageWizard::click(ImageWizard *wizard, const char *name)
 {
     QTest::mouseClick(wizard->findChild<QPushButton *>(QString::fromLatin1(name)), Qt::LeftButton);
 }
@@ -88,7 +88,7 @@ QString TestImageWizard::address(const QString &file) const
 
 void TestImageWizard::fileListTakesEitherCase()
 {
-    frmimage *wizard = open();
+    ImageWizard *wizard = open();
     QVERIFY(wizard);
     QCOMPARE(wizard->windowTitle(), QStringLiteral("Image Wizard"));
     QStringList listed;
@@ -139,7 +139,7 @@ void TestImageWizard::tag()
     QFETCH(QString, expected);
     Editor &editor = active()->editor();
     QVERIFY(SetMarked(editor, QStringLiteral("ab[XYZ]cd")));
-    frmimage *wizard = open();
+    ImageWizard *wizard = open();
     auto *alternate = wizard->findChild<QLineEdit *>(QStringLiteral("Text5"));
     auto *alignments = wizard->findChild<QComboBox *>(QStringLiteral("Combo1"));
     QString chosen;
@@ -182,7 +182,7 @@ void TestImageWizard::tag()
 
 void TestImageWizard::finishWithoutPicture()
 {
-    frmimage *wizard = open();
+    ImageWizard *wizard = open();
     click(wizard, "Command2");
     m_talk->answer(QMessageBox::Ok);
     click(wizard, "Cscmd1");
@@ -195,7 +195,7 @@ void TestImageWizard::finishWithoutPicture()
 
 void TestImageWizard::withoutDocumentItSaysSoAndStays()
 {
-    frmimage *wizard = open();
+    ImageWizard *wizard = open();
     closeAllDocuments();
     choose(wizard, QStringLiteral("a.gif"));
     click(wizard, "Command2");

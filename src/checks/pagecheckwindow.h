@@ -1,0 +1,68 @@
+#pragma once
+
+#include "checks/pagecheck.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QProcess>
+
+#include <atomic>
+#include <memory>
+
+class Document;
+class DocumentWindows;
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The Page Check window: the problems Check Page found in a document, a line each (line,
+// column, kind, what), beside the document. Return or a double click puts the document's caret
+// at a problem. It follows one document: it says when that document's text has changed since
+// the check, and closes when the document goes. A check runs on a thread of its own; Escape
+// gives it up, as does an edit of the document.
+class PageCheckWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    // helper: the checking program; by default quelm-check beside this program. Without it the
+    // check runs on a thread.
+    explicit PageCheckWindow(DocumentWindows &windows, QWidget *parent = nullptr,
+                             const QString &helper = QString());
+    ~PageCheckWindow() override;
+
+    // Checks document now (giving up a check still running).
+    void check(Document &document);
+    bool isChecking() const { return m_cancel != nullptr || m_process != nullptr; }
+
+Q_SIGNALS:
+    // A check came to an end: its problems are listed, or it was given up.
+    void checked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void cancel();
+    void list(const PageCheck &result, quint64 changeCount);
+    void showProgress(int percent);
+    void ended(const QString &status);
+    void checkInThread(const QByteArray &text);
+    void checkInHelper(const QString &helper, const QByteArray &text);
+    void textChanged();
+    void markInText(const PageCheck &result);
+    void go(QTreeWidgetItem *item);
+
+    DocumentWindows &m_windows;
+    QString m_helper;
+    QPointer<Document> m_document;
+    QLabel *m_status;
+    QTreeWidget *m_list;
+    // The check running: in the helper program, or (without it) on a thread, given up by the
+    // flag; null when none.
+    QPointer<QProcess> m_process;
+    std::shared_ptr<std::atomic_bool> m_cancel;
+    quint64 m_checkedCount = 0; // the editor's change count the check read
+    QString m_checking;         // the caption of the document being checked
+    bool m_listed = false;      // the list holds a check's problems
+};
