@@ -86,11 +86,13 @@ void typingSwitch(const CommandContext &c)
 
 void strong(Editor &e)
 {
-    WrapSelection(e, QStringLiteral("<STRONG>"), QStringLiteral("</STRONG>"), 9);
+    const QString close = QStringLiteral("</STRONG>");
+    WrapSelection(e, QStringLiteral("<STRONG>"), close, int(close.size()));
 }
 void emphasis(Editor &e)
 {
-    WrapSelection(e, QStringLiteral("<EM>"), QStringLiteral("</EM>"), 5);
+    const QString close = QStringLiteral("</EM>");
+    WrapSelection(e, QStringLiteral("<EM>"), close, int(close.size()));
 }
 void lineBreak(Editor &e)
 {

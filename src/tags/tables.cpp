@@ -3,6 +3,7 @@
 #include "settings/catalogue.h"
 
 #include <cstring>
+#include <string>
 
 // Each tag is one row. The rows say exactly what goes into the document, blanks included.
 
@@ -23,10 +24,12 @@ constexpr TagRow caret(int i, const char *caption, const char *text, int back)
     return {i, caption, TagOp::InsertWithCaret, text, "", back};
 }
 
-constexpr TagRow wrap(int i, const char *caption, const char *open, const char *close, int back,
+// The caret goes back over the closing text: it ends between the two tags.
+constexpr TagRow wrap(int i, const char *caption, const char *open, const char *close,
                       FocusStep focus = FocusStep::Skip)
 {
-    return {i, caption, TagOp::Wrap, open, close, back, focus};
+    return {i,    caption, TagOp::Wrap, open, close, int(std::char_traits<char>::length(close)),
+            focus};
 }
 
 constexpr TagRow append(int i, const char *caption, const char *text)
@@ -60,12 +63,12 @@ constexpr int kSingle = TagRow::kSingleItem;
 constexpr FocusStep kGive = FocusStep::Give;
 
 constexpr TagRow kHeadingRows[] = {
-    wrap(0, "H1", "<H1>", "</H1>", 5, kGive),
-    wrap(1, "H2", "<H2>", "</H2>", 5, kGive),
-    wrap(2, "H3", "<H3>", "</H3>", 5, kGive),
-    wrap(3, "H4", "<H4>", "</H4>", 5, kGive),
-    wrap(4, "H5", "<H5>", "</H5>", 5, kGive),
-    wrap(5, "H6", "<H6>", "</H6>", 5, kGive),
+    wrap(0, "H1", "<H1>", "</H1>", kGive),
+    wrap(1, "H2", "<H2>", "</H2>", kGive),
+    wrap(2, "H3", "<H3>", "</H3>", kGive),
+    wrap(3, "H4", "<H4>", "</H4>", kGive),
+    wrap(4, "H5", "<H5>", "</H5>", kGive),
+    wrap(5, "H6", "<H6>", "</H6>", kGive),
 };
 constexpr TagItems kHeadingItems[] = {{"mnuHeadHeadings", kHeadingRows}};
 constexpr TagMenu kHeading{"mnuHeading", "Heading", kHeadingItems, &settings::MenuHeading};
@@ -82,7 +85,7 @@ constexpr TagItems kAlignPItems[] = {{"mnuAlignP", kAlignPRows}};
 constexpr TagMenu kAlignP{"mnuAlignP", "Align", kAlignPItems};
 
 constexpr TagRow kPRows[] = {
-    wrap(0, "P", "<P>", "</P>", 4),
+    wrap(0, "P", "<P>", "</P>"),
     separator(5),
     replace(6, "Wbr (N)", "<WBR>"),
     replace(7, "Nobr (N)", "<NOBR>"),
@@ -127,7 +130,7 @@ constexpr TagMenu kHt{"mnuHT", "HT/HR", kHtItems, &settings::MenuHT};
 // ---- Head ------------------------------------------------------------------------------
 
 constexpr TagRow kHeadRows[] = {
-    wrap(0, "Head", "<HEAD>", "</HEAD>", 7),
+    wrap(0, "Head", "<HEAD>", "</HEAD>"),
     separator(1),
     replace(2, "ID", " ID"),
     replace(3, "Lang", " LANG"),
@@ -145,11 +148,11 @@ constexpr TagRow kHeadRows[] = {
     replace(15, "Seqnum", "SEQNUM"),
     replace(16, "Skip", " SKIP"),
     replace(17, "Spot", " SPOT"),
-    wrap(18, "Title", "<TITLE>", "</TITLE>", 8),
+    wrap(18, "Title", "<TITLE>", "</TITLE>"),
     caret(19, "Font Size (N)", "<FONT SIZE= >", 1),
     caret(20, "BaseFont Size (N)", "<BASEFONT SIZE= >", 1),
-    wrap(21, "Center (N)", "<CENTER>", "</CENTER>", 9),
-    wrap(22, "Blink (N)", "<BLINK>", "</BLINK>", 8),
+    wrap(21, "Center (N)", "<CENTER>", "</CENTER>"),
+    wrap(22, "Blink (N)", "<BLINK>", "</BLINK>"),
 };
 constexpr TagItems kHeadItems[] = {{"mnuHeadHead", kHeadRows}};
 constexpr TagMenu kHead{"mnuHead", "Head", kHeadItems, &settings::MenuHead};
@@ -166,7 +169,7 @@ constexpr TagItems kBodyAlignItems[] = {{"mnuBodyAlign", kBodyAlignRows}};
 constexpr TagMenu kBodyAlign{"mnuBodyAlign", "Align", kBodyAlignItems};
 
 constexpr TagRow kBodyRows[] = {
-    wrap(0, "Body", "<BODY>", "</BODY>", 7),
+    wrap(0, "Body", "<BODY>", "</BODY>"),
     separator(1),
     replace(2, "ID", " ID"),
     replace(3, "Lang", " LANG"),
@@ -199,7 +202,7 @@ constexpr TagMenu kBody{"mnuBody", "Body", kBodyItems, &settings::MenuBody};
 // the address, before the closing quote.
 constexpr TagRow url(int i, const char *caption, const char *open)
 {
-    return wrap(i, caption, open, "\" ></A>", 7, kGive);
+    return wrap(i, caption, open, "\" ></A>", kGive);
 }
 
 constexpr TagRow kUrlRows[] = {
@@ -224,7 +227,7 @@ constexpr TagMenu kShape{"mnuShapeUrl", "Shape", kShapeItems};
 
 constexpr TagRow kUrlMenuRow[] = {submenu(kSingle, "Url", kUrl)};
 constexpr TagRow kLinkRows[] = {
-    wrap(0, "Anchor", "<A>", "</A>", 4, kGive),
+    wrap(0, "Anchor", "<A>", "</A>", kGive),
     separator(1),
     {6, "Href", TagOp::InsertWithCaret, "<A HREF=\" \" ></A>", "", 8, kGive},
     replace(7, "MD", " MD"),
@@ -240,17 +243,17 @@ constexpr TagMenu kLink{"mnuLink", "Link", kLinkItems, &settings::MenuLink};
 // ---- Style -----------------------------------------------------------------------------
 
 constexpr TagRow kStyleRows[] = {
-    wrap(0, "Big", "<BIG>", "</BIG>", 6),
-    wrap(1, "Boldface", "<B>", "</B>", 4),
-    wrap(2, "Italic", "<I>", "</I>", 4),
-    wrap(3, "Small", "<SMALL>", "</SMALL>", 8),
-    wrap(4, "Subscript", "<SUB>", "</SUB>", 6),
-    wrap(5, "Superscript", "<SUP>", "</SUP>", 6),
-    wrap(6, "Teletype", "<TT>", "</TT>", 5),
-    wrap(7, "Underline", "<U>", "</U>", 4),
+    wrap(0, "Big", "<BIG>", "</BIG>"),
+    wrap(1, "Boldface", "<B>", "</B>"),
+    wrap(2, "Italic", "<I>", "</I>"),
+    wrap(3, "Small", "<SMALL>", "</SMALL>"),
+    wrap(4, "Subscript", "<SUB>", "</SUB>"),
+    wrap(5, "Superscript", "<SUP>", "</SUP>"),
+    wrap(6, "Teletype", "<TT>", "</TT>"),
+    wrap(7, "Underline", "<U>", "</U>"),
     separator(8),
-    wrap(9, "Preformated", "<PRE>", "</PRE>", 6),
-    wrap(10, "Comment", "<!--", "-->", 3),
+    wrap(9, "Preformated", "<PRE>", "</PRE>"),
+    wrap(10, "Comment", "<!--", "-->"),
 };
 constexpr TagItems kStyleItems[] = {{"mnuStyleStyle", kStyleRows}};
 constexpr TagMenu kStyle{"mnuStyle", "Style", kStyleItems, &settings::MenuStyle};
@@ -258,28 +261,28 @@ constexpr TagMenu kStyle{"mnuStyle", "Style", kStyleItems, &settings::MenuStyle}
 // ---- Elem. -----------------------------------------------------------------------------
 
 constexpr TagRow kElemRows[] = {
-    wrap(4, "Acronym", "<ACRONYM>", "</ACRONYM>", 10),
-    wrap(5, "Abbreviation", "<ABBREV>", "</ABBREV>", 9),
-    wrap(6, "Address", "<ADDRESS>", "</ADDRESS>", 10),
-    wrap(7, "Author", "<AU>", "</AU>", 5),
-    wrap(8, "BlockQuote", "<BLOCKQUOTE>", "</BLOCKQUOTE>", 13),
-    wrap(9, "Citation", "<CITE>", "</CITE>", 7),
-    wrap(10, "Code", "<CODE>", "</CODE>", 7),
-    wrap(11, "Credit", "<CREDIT>", "</CREDIT>", 9),
-    wrap(12, "Defining Instance", "<DFN>", "</DFN>", 6),
-    wrap(13, "Deleted Text", "<DEL>", "</DEL>", 6),
-    wrap(14, "Emphasis", "<EM>", "</EM>", 5),
-    wrap(15, "Footnote", "<FN>", "</FN>", 5),
-    wrap(16, "Inserted Text", "<INS>", "</INS>", 6),
-    wrap(17, "Keyboard", "<KBD>", "</KBD>", 6),
-    wrap(18, "Language", "<LANG>", "</LANG>", 7),
-    wrap(19, "Note", "<NOTE>", "</NOTE>", 7),
-    wrap(20, "Person", "<PERSON>", "</PERSON>", 9),
-    wrap(21, "Sample", "<SAMPLE>", "</SAMPLE>", 9),
-    wrap(22, "Short Quotation", "<Q>", "</Q>", 4),
-    wrap(23, "Strike Through", "<S>", "</S>", 4),
-    wrap(24, "Strong", "<STRONG>", "</STRONG>", 9),
-    wrap(25, "Variable", "<VAR>", "</VAR>", 6),
+    wrap(4, "Acronym", "<ACRONYM>", "</ACRONYM>"),
+    wrap(5, "Abbreviation", "<ABBREV>", "</ABBREV>"),
+    wrap(6, "Address", "<ADDRESS>", "</ADDRESS>"),
+    wrap(7, "Author", "<AU>", "</AU>"),
+    wrap(8, "BlockQuote", "<BLOCKQUOTE>", "</BLOCKQUOTE>"),
+    wrap(9, "Citation", "<CITE>", "</CITE>"),
+    wrap(10, "Code", "<CODE>", "</CODE>"),
+    wrap(11, "Credit", "<CREDIT>", "</CREDIT>"),
+    wrap(12, "Defining Instance", "<DFN>", "</DFN>"),
+    wrap(13, "Deleted Text", "<DEL>", "</DEL>"),
+    wrap(14, "Emphasis", "<EM>", "</EM>"),
+    wrap(15, "Footnote", "<FN>", "</FN>"),
+    wrap(16, "Inserted Text", "<INS>", "</INS>"),
+    wrap(17, "Keyboard", "<KBD>", "</KBD>"),
+    wrap(18, "Language", "<LANG>", "</LANG>"),
+    wrap(19, "Note", "<NOTE>", "</NOTE>"),
+    wrap(20, "Person", "<PERSON>", "</PERSON>"),
+    wrap(21, "Sample", "<SAMPLE>", "</SAMPLE>"),
+    wrap(22, "Short Quotation", "<Q>", "</Q>"),
+    wrap(23, "Strike Through", "<S>", "</S>"),
+    wrap(24, "Strong", "<STRONG>", "</STRONG>"),
+    wrap(25, "Variable", "<VAR>", "</VAR>"),
 };
 constexpr TagItems kElemItems[] = {{"mnuEE", kElemRows}};
 constexpr TagMenu kElem{"mnuE", "Elem.", kElemItems, &settings::MenuElem};
@@ -329,7 +332,7 @@ constexpr TagRow kListRows[] = {
     replace(19, "DD", "<DD>"),
     replace(20, "DT", "<DT>"),
     replace(21, "LI", "<LI>"),
-    wrap(22, "LH", "<LH>", "</LH>", 5),
+    wrap(22, "LH", "<LH>", "</LH>"),
 };
 constexpr TagItems kListItems[] = {{"mnudldl", kListRows}};
 constexpr TagMenu kList{"mnuList", "List", kListItems, &settings::MenuList};
@@ -349,7 +352,7 @@ constexpr TagItems kFigBleedItems[] = {{"mnuBleed", kBleedRows}};
 constexpr TagMenu kFigBleed{"mnuBleed", "Align", kFigBleedItems};
 
 constexpr TagRow kFigRows[] = {
-    wrap(0, "Fig", "<FIG>", "</FIG>", 6),
+    wrap(0, "Fig", "<FIG>", "</FIG>"),
     separator(1),
     replace(6, "Caption", "<CAPTION>"),
     replace(7, "Height", " HEIGHT"),
@@ -398,7 +401,7 @@ constexpr TagItems kVAlignItems[] = {{"mnuTanbleTop", kVAlignRows}};
 constexpr TagMenu kVAlign{"mnuTableValign", "VAlign", kVAlignItems};
 
 constexpr TagRow kTableRows[] = {
-    wrap(0, "Table", "<TABLE>", "</TABLE>", 8),
+    wrap(0, "Table", "<TABLE>", "</TABLE>"),
     replace(1, "Axes", " AXES"),
     replace(2, "Axis", " AXIS"),
     replace(3, "Border", " BORDER"),
@@ -443,7 +446,7 @@ constexpr TagMenu kTypes{"mnuFormAdd", "Types", kTypeItems};
 
 constexpr TagRow kFormWizardRow[] = {command(kSingle, "Form Wizard", Command::FormWizard)};
 constexpr TagRow kFormRows[] = {
-    wrap(0, "Form", "<FORM>", "</FORM>", 7),
+    wrap(0, "Form", "<FORM>", "</FORM>"),
     replace(1, "Accept", " ACCEPT"),
     replace(2, "Action", "ACTION="),
     replace(3, "Checked", "CHECKED"),
