@@ -41,16 +41,6 @@ public:
 
     bool AnyDocumentOpen() const { return m_deleted.contains(false); }
 
-    // The two tables, indexed by slot number - 1 and always of one length.
-    const QList<QPointer<Window>> &DocWindows() const { return m_docWindows; }
-    QList<DocState> DocStates() const
-    {
-        QList<DocState> states;
-        for (int slot = 1; slot <= upperBound(); ++slot)
-            states << state(slot);
-        return states;
-    }
-
     int upperBound() const { return int(m_deleted.size()); }
     bool isValid(int slot) const { return slot >= 1 && slot <= upperBound(); }
 
@@ -81,6 +71,9 @@ public:
     }
 
 private:
+    // The two tables, indexed by slot number - 1 and always of one length: each slot's window
+    // (DocWindows) and whether the slot is free (DocStates' Deleted; Dirty is read from the
+    // window's document when asked).
     QList<QPointer<Window>> m_docWindows;
     QList<bool> m_deleted;
 };
