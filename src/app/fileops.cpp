@@ -121,7 +121,7 @@ Document *FindOpenDocument(const DocumentWindows &windows, const QString &path)
 {
     const QList<Document *> documents = windows.all();
     for (Document *document : documents) {
-        if (!document->path().isEmpty() && diskfile::SameFile(document->path(), path))
+        if (document->isFile(path))
             return document;
     }
     return nullptr;
@@ -332,8 +332,7 @@ bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QStri
 {
     QWidget *window = windows.windowOf(&document);
     // A file that another program deleted or moved away is not made again without a word.
-    if (document.stamp().exists && diskfile::SameFile(path, document.path())
-        && !diskfile::StampOf(document.path()).exists) {
+    if (document.isFile(path) && document.fileGone()) {
         const QMessageBox::StandardButton answer = UserConversation().message(
             window, {QCoreApplication::translate(
                          "FileOps", "The file [%1] is no longer there: another program deleted "
@@ -350,8 +349,7 @@ bool WriteDocumentFile(DocumentWindows &windows, Document &document, const QStri
             return SaveDocumentAs(windows, document);
         if (answer != QMessageBox::Yes)
             return false;
-    } else if (!document.path().isEmpty() && document.changeOnDisk().exists
-               && diskfile::SameFile(path, document.path())) {
+    } else if (document.isFile(path) && document.changeOnDisk().exists) {
         const QMessageBox::StandardButton answer = UserConversation().message(
             window,
             {changedBy(document) + QStringLiteral("\r\n")

@@ -149,6 +149,16 @@ diskfile::Stamp Document::changeOnDisk() const
     return now.exists && now != m_stamp ? now : diskfile::Stamp{};
 }
 
+bool Document::isFile(const QString &path) const
+{
+    return !m_path.isEmpty() && diskfile::SameFile(path, m_path);
+}
+
+bool Document::fileGone() const
+{
+    return m_stamp.exists && !diskfile::StampOf(m_path).exists;
+}
+
 bool IsUntitled(const QString &caption)
 {
     return caption.isEmpty() || caption == QLatin1String("Untitled");

@@ -72,6 +72,11 @@ public:
     // file's stamp now, or a stamp that does not exist when nothing changed (or the file is
     // gone, which a save simply writes again).
     diskfile::Stamp changeOnDisk() const;
+    // Whether path names the document's own file (the same file, whatever name it goes by).
+    bool isFile(const QString &path) const;
+    // The file the document was read from or written to is no longer there (another program
+    // deleted it or moved it away).
+    bool fileGone() const;
     // A change of the file on disk that the user was told of already.
     diskfile::Stamp seenChange() const { return m_seenChange; }
     void setSeenChange(const diskfile::Stamp &stamp) { m_seenChange = stamp; }
