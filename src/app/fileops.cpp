@@ -50,9 +50,7 @@ QString CantOpenMessage(const QString &path, const QString &cause)
 Document &OpenRead(DocumentWindows &windows, const QString &path, const ReadResult &read)
 {
     WaitCursor wait;
-    Document &document = windows.NewDocument();
-    document.load(path, read);
-    return document;
+    return windows.OpenedDocument(path, read);
 }
 
 void OpenDocument(DocumentWindows &windows)

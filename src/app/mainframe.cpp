@@ -168,7 +168,8 @@ Editor *MainFrame::ActiveEditor() const
     return doc ? &doc->editor() : nullptr;
 }
 
-DocumentWindow *MainFrame::createDocumentWindow(int slot, Document::Untitled untitled)
+DocumentWindow *MainFrame::createDocumentWindow(int slot, Document::Untitled untitled,
+                                                const QString &path, const ReadResult *read)
 {
     SettingsBatch load;
     auto *window = new DocumentWindow(*this, slot, untitled);
@@ -177,6 +178,8 @@ DocumentWindow *MainFrame::createDocumentWindow(int slot, Document::Untitled unt
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(sub, &QObject::destroyed, this, &MainFrame::updateMenus, Qt::QueuedConnection);
     window->load();
+    if (read)
+        window->document().load(path, *read);
     if (m_recovery)
         m_recovery->watch(window->document());
     sub->show();
@@ -216,6 +219,12 @@ Document &MainFrame::NewDocument()
 {
     const int slot = m_slots.FindFreeDocSlot();
     return createDocumentWindow(slot, Document::Untitled::Unnamed)->document();
+}
+
+Document &MainFrame::OpenedDocument(const QString &path, const ReadResult &read)
+{
+    const int slot = m_slots.FindFreeDocSlot();
+    return createDocumentWindow(slot, Document::Untitled::Unnamed, path, &read)->document();
 }
 
 void MainFrame::writeRecoveryCopiesNow()

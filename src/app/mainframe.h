@@ -47,6 +47,7 @@ public:
 
     // The documents of the windows, as the commands see them.
     Document &NewDocument() override;
+    Document &OpenedDocument(const QString &path, const ReadResult &read) override;
     Document *activeDocument() const override;
     QList<Document *> all() const override;
     void activateDocument(Document &document) override;
@@ -87,7 +88,10 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    DocumentWindow *createDocumentWindow(int slot, Document::Untitled untitled);
+    // read, when given, is what its document holds before the window shows.
+    DocumentWindow *createDocumentWindow(int slot, Document::Untitled untitled,
+                                         const QString &path = {},
+                                         const ReadResult *read = nullptr);
     void buildOwnMenus();
     void fitMenuBar();
     void updateMenus();

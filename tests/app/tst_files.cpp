@@ -42,6 +42,7 @@ private Q_SLOTS:
     void encodingShowsInTheStatusBar();
     void unencodableCharacterIsAskedAbout();
     void reopenAndSaveWithEncoding();
+    void openedWindowShowsItsFileFromTheFirst();
     void mixedLineBreaksAreToldAndAsked_data();
     void mixedLineBreaksAreToldAndAsked();
     void pageDeclaresWhatItIsWrittenIn_data();
@@ -255,6 +256,51 @@ void TestFiles::unencodableCharacterIsAskedAbout()
     trigger("mnuFSave");
     QCOMPARE(readBytes(file), QByteArray("<meta charset=windows-1251>\n<P>\xc6 &#26085;\n"));
     QVERIFY(!doc->document().isModified());
+}
+
+// A window opened on a file is built with its document read: when it first shows, it shows the
+// file, in the view its lines need, never an empty "Untitled" that the file then fills.
+void TestFiles::openedWindowShowsItsFileFromTheFirst()
+{
+    struct Shown {
+        QString caption;
+        int length = 0;
+        QByteArray view;
+    };
+    QList<Shown> shown;
+    class ShowWatcher : public QObject
+    {
+    public:
+        explicit ShowWatcher(QList<Shown> &shown)
+            : m_shown(shown)
+        { }
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            // The window in the frame, shown in it (the frame itself need not be shown).
+            auto *sub = qobject_cast<QMdiSubWindow *>(watched);
+            auto *window = sub ? qobject_cast<DocumentWindow *>(sub->widget()) : nullptr;
+            if (event->type() == QEvent::ShowToParent && window)
+                m_shown.push_back({window->document().caption(), window->editor().length(),
+                                   window->editor().widget()->metaObject()->className()});
+            return false;
+        }
+
+    private:
+        QList<Shown> &m_shown;
+    } watcher(shown);
+    qApp->installEventFilter(&watcher);
+    const QString page = writeFile(QStringLiteral("page.htm"), "<P>a page\r\n");
+    const QString line = writeFile(QStringLiteral("line.htm"),
+                                   QByteArray("<B>x</B>").repeated(20000));
+    openScripted(page);
+    openScripted(line);
+    qApp->removeEventFilter(&watcher);
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0].caption, page);
+    QCOMPARE(shown[0].length, 9);
+    QCOMPARE(shown[1].caption, line);
+    QCOMPARE(shown[1].length, 160000);
+    QCOMPARE(shown[1].view, QByteArray("SpanView"));
 }
 
 void TestFiles::mixedLineBreaksAreToldAndAsked_data()
