@@ -2,9 +2,10 @@
 
 #include <QList>
 
+#include <functional>
+
 class Document;
 class RecentFiles;
-struct ReadResult;
 class QString;
 class QWidget;
 
@@ -18,9 +19,9 @@ public:
     // A new empty document in a window of its own in the first free slot, made active; its
     // caption is empty.
     virtual Document &NewDocument() = 0;
-    // A document read from path (what ReadDocumentFile gave), in a window of its own in the
-    // first free slot, made active: the window shows it from the first, never empty.
-    virtual Document &OpenedDocument(const QString &path, const ReadResult &read) = 0;
+    // The same, its document filled by fill (a file read, a text recovered) before the window
+    // shows, so that it shows the text from the first, never empty.
+    virtual Document &NewDocument(const std::function<void(Document &)> &fill) = 0;
     // The active document; null while none is open.
     virtual Document *activeDocument() const = 0;
     // Every open document, in slot order.

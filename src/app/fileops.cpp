@@ -50,7 +50,7 @@ QString CantOpenMessage(const QString &path, const QString &cause)
 Document &OpenRead(DocumentWindows &windows, const QString &path, const ReadResult &read)
 {
     WaitCursor wait;
-    return windows.OpenedDocument(path, read);
+    return windows.NewDocument([&path, &read](Document &document) { document.load(path, read); });
 }
 
 void OpenDocument(DocumentWindows &windows)

@@ -169,7 +169,7 @@ Editor *MainFrame::ActiveEditor() const
 }
 
 DocumentWindow *MainFrame::createDocumentWindow(int slot, Document::Untitled untitled,
-                                                const QString &path, const ReadResult *read)
+                                                const std::function<void(Document &)> &fill)
 {
     SettingsBatch load;
     auto *window = new DocumentWindow(*this, slot, untitled);
@@ -178,8 +178,8 @@ DocumentWindow *MainFrame::createDocumentWindow(int slot, Document::Untitled unt
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(sub, &QObject::destroyed, this, &MainFrame::updateMenus, Qt::QueuedConnection);
     window->load();
-    if (read)
-        window->document().load(path, *read);
+    if (fill)
+        fill(window->document());
     if (m_recovery)
         m_recovery->watch(window->document());
     sub->show();
@@ -221,10 +221,10 @@ Document &MainFrame::NewDocument()
     return createDocumentWindow(slot, Document::Untitled::Unnamed)->document();
 }
 
-Document &MainFrame::OpenedDocument(const QString &path, const ReadResult &read)
+Document &MainFrame::NewDocument(const std::function<void(Document &)> &fill)
 {
     const int slot = m_slots.FindFreeDocSlot();
-    return createDocumentWindow(slot, Document::Untitled::Unnamed, path, &read)->document();
+    return createDocumentWindow(slot, Document::Untitled::Unnamed, fill)->document();
 }
 
 void MainFrame::writeRecoveryCopiesNow()

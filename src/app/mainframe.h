@@ -47,7 +47,7 @@ public:
 
     // The documents of the windows, as the commands see them.
     Document &NewDocument() override;
-    Document &OpenedDocument(const QString &path, const ReadResult &read) override;
+    Document &NewDocument(const std::function<void(Document &)> &fill) override;
     Document *activeDocument() const override;
     QList<Document *> all() const override;
     void activateDocument(Document &document) override;
@@ -88,10 +88,9 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    // read, when given, is what its document holds before the window shows.
+    // fill, when given, fills its document before the window shows.
     DocumentWindow *createDocumentWindow(int slot, Document::Untitled untitled,
-                                         const QString &path = {},
-                                         const ReadResult *read = nullptr);
+                                         const std::function<void(Document &)> &fill = {});
     void buildOwnMenus();
     void fitMenuBar();
     void updateMenus();

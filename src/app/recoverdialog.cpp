@@ -121,8 +121,8 @@ void RecoverDialog::recover()
         }
         // A changed document of its own file (or an untitled one); nothing is written to the
         // file until the user saves.
-        Document &document = m_windows.NewDocument();
-        document.restore(copy, text, rebuilt);
+        Document &document = m_windows.NewDocument(
+            [&](Document &recovered) { recovered.restore(copy, text, rebuilt); });
         m_keeper.adopt(document, copy);
         if (!copy.lostChanges.isEmpty())
             partly << tr("%1: %2").arg(DocumentName(copy), copy.lostChanges);
