@@ -39,7 +39,8 @@ DocumentWindow::DocumentWindow(DocumentFrame &frame, int slot, Document::Untitle
 {
     setObjectName(QStringLiteral("TextEditfrm"));
     setWindowTitle(m_document->caption());
-    connect(m_document, &Document::captionChanged, this, &QWidget::setWindowTitle);
+    connect(m_document, &Document::changed, this,
+            [this] { setWindowTitle(m_document->caption()); });
     setWindowIcon(QIcon(QStringLiteral(":/icons/quelm.svg")));
     setProperty("tag", QString::number(slot));
 
@@ -58,7 +59,7 @@ DocumentWindow::DocumentWindow(DocumentFrame &frame, int slot, Document::Untitle
                               ? tr("Rich text")
                               : QString::fromLatin1(EncodingName(m_document->format())));
     };
-    connect(m_document, &Document::formatChanged, encoding, showEncoding);
+    connect(m_document, &Document::changed, encoding, showEncoding);
     showEncoding();
     // Lines that end in more than one way, which a save makes all alike.
     auto *lineBreaks = new QLabel(m_statusBar);
@@ -74,7 +75,7 @@ DocumentWindow::DocumentWindow(DocumentFrame &frame, int slot, Document::Untitle
                                   .arg(LineBreakName(m_document->format().lineBreak)));
         lineBreaks->setVisible(!mixed.isEmpty());
     };
-    connect(m_document, &Document::formatChanged, lineBreaks, showLineBreaks);
+    connect(m_document, &Document::changed, lineBreaks, showLineBreaks);
     showLineBreaks();
 
     auto *layout = new QVBoxLayout(this);

@@ -25,15 +25,15 @@ void Document::tellModified()
 void Document::setFile(const QString &path, const DocumentFormat &format,
                        const diskfile::Stamp &stamp)
 {
+    const bool other = path != m_path || format.encoding != m_format.encoding
+                       || format.codec != m_format.codec || format.lineBreak != m_format.lineBreak
+                       || format.lineBreaksFound != m_format.lineBreaksFound;
     m_path = path;
-    const bool changed = format.encoding != m_format.encoding || format.codec != m_format.codec
-                         || format.lineBreak != m_format.lineBreak
-                         || format.lineBreaksFound != m_format.lineBreaksFound;
     m_format = format;
     m_stamp = stamp;
     m_seenChange = {};
-    if (changed)
-        Q_EMIT formatChanged();
+    if (other)
+        Q_EMIT changed();
 }
 
 void Document::setFormat(const DocumentFormat &format)
@@ -46,7 +46,7 @@ void Document::setRichText(bool richText)
     if (richText == m_richText)
         return;
     m_richText = richText;
-    Q_EMIT formatChanged();
+    Q_EMIT changed();
 }
 
 void Document::setCaption(const QString &caption)
@@ -54,7 +54,7 @@ void Document::setCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
-    Q_EMIT captionChanged(caption);
+    Q_EMIT changed();
 }
 
 bool Document::isModified() const

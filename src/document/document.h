@@ -83,9 +83,10 @@ public:
 
 Q_SIGNALS:
     void modifiedChanged(bool modified);
-    void captionChanged(const QString &caption);
-    // The file's format (its encoding, its line breaks) is another from now on.
-    void formatChanged();
+    // Its file, the file's format (its encoding, its line breaks), its caption or whether it
+    // was read from rich-text source is another from now on: one signal for what a window
+    // shows of a document, as Qt Creator's documents have.
+    void changed();
 
 private:
     // The document is the one writer of its file, caption and rich-text flag: they change as it
