@@ -158,6 +158,18 @@ private Q_SLOTS:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString folder() const { return m_dir->filePath(QStringLiteral("recovery")); }
+    // A recovery file "gone-1" (of a program that is gone) of the page read as read, to start
+    // on the page's file or on a copy.
+    RecoveryCopy copyOfPage(const QString &page, const ReadResult &read, bool onFile) const
+    {
+        RecoveryCopy copy;
+        copy.file = QDir(folder()).filePath(QStringLiteral("gone-1.recovery"));
+        copy.path = page;
+        copy.format = read.format;
+        copy.stamp = read.stamp;
+        copy.onFile = onFile;
+        return copy;
+    }
     // Where a recovery session started by a test keeps its copies and settings: in m_dir.
     QProcessEnvironment sessionEnvironment() const
     {
@@ -236,12 +248,7 @@ void TestRecovery::changesReplayToTheText()
     const ReadResult read = ReadDocumentFile(page, kMaxDocumentBytes, TextForm::Utf8WhenPossible);
     QString text = read.plainText();
     QCOMPARE(text, QStringLiteral("<P>caf\u00e9\n\U0001F600 line"));
-    RecoveryCopy copy;
-    copy.file = QDir(folder()).filePath(QStringLiteral("gone-1.recovery"));
-    copy.path = page;
-    copy.format = read.format;
-    copy.stamp = read.stamp;
-    copy.onFile = onFile;
+    RecoveryCopy copy = copyOfPage(page, read, onFile);
     QString error;
     quint64 chain = 0;
     const QByteArray start = text.toUtf8();
@@ -410,12 +417,7 @@ void TestRecovery::changesGoBackOnAChangedFile()
     const QString page = m_dir->filePath(QStringLiteral("page.htm"));
     QVERIFY(WriteFile(page, LinesPage()));
     const ReadResult read = ReadDocumentFile(page, kMaxDocumentBytes, TextForm::Utf8WhenPossible);
-    RecoveryCopy copy;
-    copy.file = QDir(folder()).filePath(QStringLiteral("gone-1.recovery"));
-    copy.path = page;
-    copy.format = read.format;
-    copy.stamp = read.stamp;
-    copy.onFile = true;
+    RecoveryCopy copy = copyOfPage(page, read, true);
     quint64 chain = 0;
     QString error;
     QVERIFY2(WriteRecoveryCopy(copy, {}, &error, &chain, read.utf8.size()), qPrintable(error));
@@ -474,12 +476,7 @@ void TestRecovery::fileSummedAsItReads()
         const ReadResult read = ReadDocumentFile(page, kMaxDocumentBytes,
                                                  TextForm::Utf8WhenPossible);
         QVERIFY(read.ok);
-        RecoveryCopy copy;
-        copy.file = QDir(folder()).filePath(QStringLiteral("gone-1.recovery"));
-        copy.path = page;
-        copy.format = read.format;
-        copy.stamp = read.stamp;
-        copy.onFile = true;
+        const RecoveryCopy copy = copyOfPage(page, read, true);
         quint64 chain = 0;
         QString error;
         QVERIFY2(WriteRecoveryCopy(copy, {}, &error, &chain, read.utf8.size()), qPrintable(error));
