@@ -1,5 +1,6 @@
 #include "checks/pagecheck.h"
 
+#include "editor/utf8.h"
 #include "tags/tables.h"
 
 #include <QCoreApplication>
@@ -431,9 +432,8 @@ void FindPositions(const QByteArray &page, std::vector<PageProblem> &problems)
             const auto c = static_cast<unsigned char>(page[at]);
             if (c == '\n' && line == problem.line)
                 break; // a column past the end of its line: its end
-            const int width = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-            units += c >= 0xF0 ? 2 : 1;
-            at += width;
+            units += std::max(1, utf8::UnitsOf(char(c)));
+            at += utf8::LengthOf(char(c));
             if (c == '\n') {
                 ++line;
                 column = 1;

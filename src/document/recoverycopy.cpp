@@ -1,6 +1,7 @@
 #include "document/recoverycopy.h"
 
 #include "editor/textstore.h"
+#include "editor/utf8.h"
 #include "platform/privatefile.h"
 
 #include <QCoreApplication>
@@ -431,11 +432,6 @@ std::optional<BlockSums> ReadBlockSums(QFile &in, const Parsed &parsed)
     return sums;
 }
 
-bool IsContinuation(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
 // Puts changes made to a text that is gone (the old text: its length, and its block sums when
 // known) back on the text that took its place. The old and the new text are alike in a part at
 // the start and a part at the end (the blocks whose sums agree) and may differ between them. A
@@ -470,9 +466,9 @@ public:
         }
         tail = std::min({tail, oldSize - head, size - head});
         // Both parts end between characters.
-        while (head > 0 && head < size && IsContinuation(text.at(head)))
+        while (head > 0 && head < size && utf8::IsContinuation(text.at(head)))
             --head;
-        while (tail > 0 && IsContinuation(text.at(size - tail)))
+        while (tail > 0 && utf8::IsContinuation(text.at(size - tail)))
             --tail;
         m_oldHead = m_newHead = head;
         m_oldTail = oldSize - tail;
@@ -508,7 +504,7 @@ public:
             m_text.replace(change.at, m_newHead, inserted);
         } else {
             qint64 at = m_newHead + std::min(change.at - m_oldHead, m_newTail - m_newHead);
-            while (at < m_newTail && IsContinuation(m_text.at(at)))
+            while (at < m_newTail && utf8::IsContinuation(m_text.at(at)))
                 ++at;
             m_text.replace(at, at, inserted);
         }

@@ -1,5 +1,7 @@
 #include "editor/scintillaview.h"
 
+#include "editor/utf8.h"
+
 #include "editor/htmlstyler.h"
 #include "editor/linebreaks.h"
 #include "editor/mimetext.h"
@@ -22,38 +24,6 @@ namespace {
 
 constexpr int kUtf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
 constexpr int kUtf32Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32;
-
-// UTF-16 units in UTF-8 bytes: one for each lead byte, two for a four-byte sequence.
-qint64 utf16Units(const char *text, long length)
-{
-    qint64 units = 0;
-    const auto *p = reinterpret_cast<const unsigned char *>(text);
-    for (long i = 0; i < length; ++i) {
-        const unsigned char c = p[i];
-        if ((c & 0xC0) != 0x80)
-            units += c >= 0xF0 ? 2 : 1;
-    }
-    return units;
-}
-
-// The byte at which units UTF-16 units of text end; inside a surrogate pair, the byte where
-// that character starts.
-long byteAfterUnits(const char *text, long length, qint64 units)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(text);
-    qint64 counted = 0;
-    long i = 0;
-    while (i < length && counted < units) {
-        const unsigned char c = p[i];
-        const int width = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        const int needed = c >= 0xF0 ? 2 : 1;
-        if (counted + needed > units)
-            break;
-        counted += needed;
-        i += width;
-    }
-    return std::min(i, length);
-}
 
 // The styles a document read from rich-text source has for its formats (see htmlstyler.h), and
 // the indicator that strikes text through.
@@ -140,7 +110,7 @@ long ScintillaView::byteAt(qint64 position) const
     // A line of single bytes: the count is the offset.
     if (singleBytes(line))
         return start + long(std::min<qint64>(within, end - start));
-    return start + byteAfterUnits(bytes(start, end - start), end - start, within);
+    return start + long(utf8::ByteAfterUnits(bytes(start, end - start), end - start, within));
 }
 
 long ScintillaView::byteFrom(qint64 position) const
@@ -167,7 +137,7 @@ qint64 ScintillaView::positionAt(long byte) const
     const long start = call(SCI_POSITIONFROMLINE, line);
     return call(SCI_INDEXPOSITIONFROMLINE, line, kUtf16Index)
            + (singleBytes(line) ? byte - start
-                                : utf16Units(bytes(start, byte - start), byte - start));
+                                : utf8::Units(bytes(start, byte - start), byte - start));
 }
 
 QString ScintillaView::textBetween(long start, long end) const

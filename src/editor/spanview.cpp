@@ -1,5 +1,7 @@
 #include "editor/spanview.h"
 
+#include "editor/utf8.h"
+
 #include "editor/htmlstyler.h"
 #include "editor/linebreaks.h"
 #include "editor/mimetext.h"
@@ -432,8 +434,7 @@ std::unique_ptr<QTextLayout> SpanView::layOut(const Shown &part, const QString &
         if (ends)
             runStart = unit;
         if (i < qint64(styles.size())) {
-            const auto c = static_cast<unsigned char>(bytes[i]);
-            unit += int((c & 0xC0) != 0x80) + int(c >= 0xF0);
+            unit += utf8::UnitsOf(bytes[i]);
         }
     }
     layout->setFormats(formats);

@@ -1,5 +1,7 @@
 #include "editor/textstore.h"
 
+#include "editor/utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -11,28 +13,17 @@ constexpr qint64 kSlack = qint64(64) << 10;
 
 bool Continuation(unsigned char c)
 {
-    return (c & 0xC0) == 0x80;
+    return utf8::IsContinuation(char(c));
 }
 
-// UTF-16 units in UTF-8 bytes: one for each lead byte, two for a four-byte sequence. Adds up
-// over any split of the bytes, so a count may start or stop inside a character.
 qint64 CountUnits(const char *text, qint64 length)
 {
-    const auto *p = reinterpret_cast<const unsigned char *>(text);
-    qint64 units = 0;
-    for (qint64 i = 0; i < length; ++i)
-        units += qint64((p[i] & 0xC0) != 0x80) + qint64(p[i] >= 0xF0);
-    return units;
+    return utf8::Units(text, length);
 }
 
-// Characters in UTF-8 bytes: one for each lead byte.
 qint64 CountCharacters(const char *text, qint64 length)
 {
-    const auto *p = reinterpret_cast<const unsigned char *>(text);
-    qint64 characters = 0;
-    for (qint64 i = 0; i < length; ++i)
-        characters += qint64((p[i] & 0xC0) != 0x80);
-    return characters;
+    return utf8::Characters(text, length);
 }
 
 qint64 CountBreaks(const char *text, qint64 length)
