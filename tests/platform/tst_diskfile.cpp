@@ -359,11 +359,12 @@ void TestDiskFile::putBackLeavesAFileThatTookItsPlace()
 }
 
 // Under a umask that lets everyone write, the folder that holds old content while a file is
-// rewritten in place is the user's alone, and so is the copy in it.
+// rewritten in place is the user's alone, and so is the copy in it: an ordinary user's save.
 void TestDiskFile::keptContentIsPrivateUnderAnyUmask()
 {
     const QString file = path(QStringLiteral("page.htm"));
     writeBytes(file, "old\r\n");
+    own(file, ActAs::userId(), ActAs::groupId(), 0644);
     QCOMPARE(::link(QFile::encodeName(file).constData(),
                     QFile::encodeName(path(QStringLiteral("link.htm"))).constData()),
              0);
@@ -375,12 +376,17 @@ void TestDiskFile::keptContentIsPrivateUnderAnyUmask()
             copyMode |= statOf(kept.filePath()).st_mode & 0777;
     });
     const mode_t old = ::umask(0);
-    const diskfile::WriteOutcome outcome = diskfile::WriteFile(file, producing("new\r\n"));
+    diskfile::WriteOutcome outcome;
+    {
+        ActAs ordinaryUser;
+        outcome = diskfile::WriteFile(file, producing("new\r\n"));
+    }
     ::umask(old);
     diskfile::SetStepHook({});
     QVERIFY2(outcome.ok, qPrintable(outcome.error));
     QCOMPARE(outcome.method, WriteMethod::InPlace);
     QCOMPARE(statOf(m_backups).st_mode & 07777, mode_t(0700));
+    QCOMPARE(statOf(m_backups).st_uid, uid_t(ActAs::userId()));
     QCOMPARE(copyMode, mode_t(0600));
 }
 
