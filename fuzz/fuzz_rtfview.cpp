@@ -2,7 +2,7 @@
 // the editor shows exactly that text, every byte of it styled, and in a time that grows with
 // the text alone.
 #include "document/documentfile.h"
-#include "editor/documenteditor.h"
+#include "editor/editor.h"
 #include "editor/editor.h"
 #include "editor/scintillaview.h"
 
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return new QApplication(argc, argv);
     }();
     static const std::unique_ptr<Editor> editor = [] {
-        std::unique_ptr<Editor> made = CreateDocumentEditor();
+        std::unique_ptr<Editor> made = std::make_unique<Editor>();
         made->widget()->resize(400, 300);
         made->widget()->show();
         return made;

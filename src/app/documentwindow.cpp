@@ -6,7 +6,7 @@
 #include "app/fileops.h"
 #include "app/menuparts.h"
 #include "app/sharedmenus.h"
-#include "editor/documenteditor.h"
+#include "editor/editor.h"
 #include "platform/twips.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
@@ -34,7 +34,7 @@ DocumentWindow::DocumentWindow(DocumentFrame &frame, int slot, Document::Untitle
     , m_slot(slot)
     , m_statusBar(new QStatusBar(this))
     , m_statusText(new QLabel(m_statusBar))
-    , m_editor(CreateDocumentEditor(this))
+    , m_editor(std::make_unique<Editor>(this))
     , m_document(new Document(*m_editor, untitled, this))
 {
     setObjectName(QStringLiteral("TextEditfrm"));

@@ -1,52 +1,56 @@
 #pragma once
 
 #include "editor/textformat.h"
+#include "editor/textview.h"
+#include "editor/undohistory.h"
 
 #include <QByteArray>
 #include <QFont>
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 class QPrinter;
 class QWidget;
 
-// The contract every document command works through: the editor of the active document, over
-// a text widget that only the adapter knows. Positions are character offsets from 0 (UTF-16
-// units); a line break is one character ("\n").
-class Editor : public QObject
+// The editor of a document window (text1), which every document command works through: the
+// text, its selection, its undo history and its changed state, over one of two text views that
+// it chooses for the text (Scintilla's for most, one of its own for a text with a line too long
+// to lay out whole) and changes when the text does. Positions are character offsets from 0
+// (UTF-16 units); a line break is one character ("\n").
+class Editor final : public QObject, private TextView::Client
 {
     Q_OBJECT
 public:
-    ~Editor() override = default;
+    // Which view shows the text: the one that suits it, or always the one for long lines.
+    enum class Views { Chosen, LongLinesOnly };
+    explicit Editor(QWidget *parent = nullptr, Views views = Views::Chosen);
+    ~Editor() override;
 
     // The widget that shows the text, for layouts, focus and key presses.
-    virtual QWidget *widget() const = 0;
+    QWidget *widget() const;
 
     // The selected text with line breaks as "\n"; empty when nothing is selected.
-    virtual QString selectedText() const = 0;
-    virtual int selectionStart() const = 0;
-    virtual int selectionLength() const = 0;
+    QString selectedText() const;
+    int selectionStart() const;
+    int selectionLength() const;
     // Selects length characters from start (length 0 puts the caret at start).
     // Returns false and changes nothing when the range lies outside the text.
-    virtual bool select(int start, int length) = 0;
+    bool select(int start, int length);
     bool setCaret(int position) { return select(position, 0); }
 
     // Replaces the selection (or inserts at the caret) as one undo step and leaves the caret
     // just after the new text with nothing selected. CR LF and CR in text become "\n".
-    virtual void replaceSelection(const QString &text) = 0;
+    void replaceSelection(const QString &text);
 
     // Replaces stretches of the text, in UTF-8 bytes, given in order and not overlapping, each
     // with its text (UTF-8, line breaks as "\n"), as one undo step. Each stretch starts and
     // ends between characters. The selection keeps what it held (see selectionAfter).
-    struct Replacement {
-        qint64 start = 0;
-        qint64 length = 0;
-        QByteArray text;
-    };
-    virtual void replaceRanges(const std::vector<Replacement> &replacements) = 0;
+    using Replacement = TextView::Replacement;
+    void replaceRanges(const std::vector<Replacement> &replacements);
     // Where a selection (anchor and caret, in bytes) goes once replacements are made: its ends
     // move with the text around them; one inside a stretch or at its end goes to the end of the
     // stretch's new text, but the start of a selection stays before text put in right at it.
@@ -54,51 +58,51 @@ public:
                                                     qint64 anchor, qint64 caret);
 
     // Number of characters in the document; cheap, unlike text().
-    virtual int length() const = 0;
-    virtual QString text() const = 0;
+    int length() const;
+    QString text() const;
     // The text from start, length characters long, clipped to the text; a piece ends between
     // characters (a position inside a surrogate pair counts as the pair's start).
-    virtual QString textAt(int start, int length) const = 0;
+    QString textAt(int start, int length) const;
     // The text in UTF-8 (line breaks "\n"), for copies that keep it byte for byte: its length
     // in bytes, and length bytes of it from byte start, clipped to the text (a piece may end
     // inside a character; pieces put together are the text).
-    virtual qint64 utf8Length() const = 0;
-    virtual QByteArray utf8At(qint64 start, qint64 length) const = 0;
+    qint64 utf8Length() const;
+    QByteArray utf8At(qint64 start, qint64 length) const;
     // Where a position (clipped to the text) is in the UTF-8 text, in bytes.
-    virtual qint64 utf8Position(int position) const = 0;
+    qint64 utf8Position(int position) const;
     // Replaces everything as one undo step; the caret goes to the start.
-    virtual void setText(const QString &text) = 0;
+    void setText(const QString &text);
 
     // Replaces everything as a fresh start: no undo history, caret at the start, unchanged.
-    virtual void loadText(const QString &text) = 0;
+    void loadText(const QString &text);
     // The same from text in UTF-8 (line breaks as "\n"), which a large file reaches the
     // editor in without a UTF-16 copy.
-    virtual void loadUtf8(const QByteArray &text) = 0;
-
-    // A number that grows with every change of the text (typed, by command, by undo), read
-    // at any time: equal numbers mean the same text.
-    virtual quint64 changeCount() const = 0;
-
+    void loadUtf8(const QByteArray &text);
     // loadText for a document read from rich-text source: the text shown in the formats of
     // runs (a stretch in no run looks plain) in place of HTML colours, for as long as the
     // document is open.
-    virtual void loadFormatted(const QString &text, const std::vector<FormattedRun> &runs) = 0;
+    void loadFormatted(const QString &text, const std::vector<FormattedRun> &runs);
+
+    // A number that grows with every change of the text (typed, by command, by undo), read
+    // at any time: equal numbers mean the same text.
+    quint64 changeCount() const { return m_changes; }
 
     // Changed since loaded or marked unchanged; undoing back to that point clears it.
-    virtual bool isModified() const = 0;
-    virtual void setModified(bool modified) = 0;
+    bool isModified() const;
+    void setModified(bool modified);
 
-    // Multi-level undo; each command is one step.
-    virtual bool canUndo() const = 0;
-    virtual bool canRedo() const = 0;
-    virtual void undo() = 0;
-    virtual void redo() = 0;
+    // Multi-level undo; each command is one step, and so is a run of typing or of deleting
+    // with Backspace or Delete. The history stays when the text moves to the other view.
+    bool canUndo() const;
+    bool canRedo() const;
+    void undo();
+    void redo();
     // Forgets every step, keeping the text.
-    virtual void clearHistory() = 0;
+    void clearHistory();
 
     // Typing replaces the character after the caret instead of pushing it on.
-    virtual bool overwriteMode() const = 0;
-    virtual void setOverwriteMode(bool overwrite) = 0;
+    bool overwriteMode() const;
+    void setOverwriteMode(bool overwrite);
 
     struct FindOptions {
         bool matchCase = false;
@@ -106,18 +110,19 @@ public:
         bool backward = false; // the last match that starts before from
     };
     // Where the next match of what starts, searching from from, or -1; within a line, without
-    // copying the text.
-    virtual int find(const QString &what, int from, const FindOptions &options) const = 0;
+    // copying the text. A whole word has no letter, digit or "_" (nor a mark) just before or
+    // after it.
+    int find(const QString &what, int from, const FindOptions &options) const;
 
     // Prints the selection (selectionOnly) or the whole text in the editor's font, wrapped to
     // the page, on as many pages as it needs.
-    virtual void print(QPrinter *printer, bool selectionOnly) const = 0;
+    void print(QPrinter *printer, bool selectionOnly) const;
 
     // Gives the editor the keyboard focus; from another window (a palette) its own window
     // becomes the active one again.
-    virtual void focus() = 0;
-    virtual QFont font() const = 0;
-    virtual void setFont(const QFont &font) = 0;
+    void focus();
+    QFont font() const { return m_font; }
+    void setFont(const QFont &font);
 
     // A stretch of the text, in characters.
     struct Mark {
@@ -127,17 +132,17 @@ public:
     };
     // Marks stretches of the text as problems, a wavy line under each and a sign in the margin
     // of its line, until the next call or an edit on that line; none clears them.
-    virtual void markProblems(const std::vector<Mark> &marks) = 0;
-    virtual std::vector<Mark> problemMarks() const = 0;
+    void markProblems(const std::vector<Mark> &marks);
+    std::vector<Mark> problemMarks() const;
     // Marks a tag and its partner (a box around each), as matching braces are, until the next
     // call or a change of the text; none clears them.
-    virtual void markTagPair(const std::vector<Mark> &marks) = 0;
-    virtual std::vector<Mark> tagPairMarks() const = 0;
+    void markTagPair(const std::vector<Mark> &marks);
+    std::vector<Mark> tagPairMarks() const;
 
     // How the text is shown: HTML in colours (only what is on the screen is coloured), and
     // line numbers in a margin.
-    virtual void setHighlighting(bool on) = 0;
-    virtual void setLineNumbers(bool on) = 0;
+    void setHighlighting(bool on);
+    void setLineNumbers(bool on);
 
 Q_SIGNALS:
     // The text changed: told once the change is done, one signal for a burst of changes.
@@ -158,6 +163,84 @@ Q_SIGNALS:
     void widgetReplaced();
     void undoAvailable(bool available);
     void redoAvailable(bool available);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // A change the editor makes itself, one undo step, the view chosen again after it.
+    class Call;
+    // TextView::Client
+    void viewReplaced(qint64 at, const QByteArray &removed, const QByteArray &inserted,
+                      bool tentative) override;
+    void viewSelectionMoved() override;
+    void viewKeyHandled(const QKeyEvent *event) override;
+    void viewEventHandled() override;
+    void viewUndoAsked() override { undo(); }
+    void viewRedoAsked() override { redo(); }
+    void viewMenuAsked(QPoint global) override;
+
+    // The view for a text with or without a line too long for Scintilla's, made when it is not
+    // the one there, with the look of the last and, when carryText, its text, selection, first
+    // line shown and marks.
+    void chooseView(bool longLines, bool carryText);
+    // Where a change may have made a line cross a limit, and, once the call or event that made
+    // it is over, the view chosen again if one did.
+    void noteLines(qint64 at, qint64 removed, const QByteArray &inserted);
+    void checkLines();
+    // A text loaded: where the history and the changed state start.
+    void started();
+    // A step of the history taken back or made again.
+    void moveInHistory(bool back);
+    // The grouping of changes a view makes by itself, closed before anything else changes.
+    void closeViewStep();
+    void countChange();
+    void tellState();
+    void tellCaret();
+    void cut();
+    void copy() const;
+    void paste();
+    // Marks in characters as the view's byte ranges, and back.
+    std::vector<std::pair<qint64, qint64>> byteRanges(const std::vector<Mark> &marks) const;
+    std::vector<Mark> marksOf(const std::vector<std::pair<qint64, qint64>> &ranges) const;
+
+    // A view made for parent, told to this editor and watched for its keys.
+    TextView *makeView(bool longLines, QWidget *parent);
+    void adopt(TextView *view);
+    // The view was deleted by its parent: reads give nothing from now on, changes go nowhere.
+    void viewGone();
+
+    Views m_views;
+    TextView *m_view = nullptr; // its widget is deleted with the editor, or by its parent
+    bool m_longLines = false;   // the view is the one for long lines
+    UndoHistory m_history;
+    QFont m_font;
+    bool m_highlighting = false;
+    bool m_lineNumbers = false;
+    bool m_markedModified = false; // set by hand, until saved or undone to the saved text
+    quint64 m_changes = 0;
+    bool m_changeTold = true; // contentsChanged went out for the last change
+    bool m_modified = false;  // what was last told
+    bool m_canUndo = false;
+    bool m_canRedo = false;
+    std::pair<qint64, qint64> m_toldSelection{0, 0};
+    // Changes the editor makes itself (a call, undo): not grouped as a view's.
+    int m_calling = 0;
+    bool m_inHistory = false; // applying a step: nothing is recorded
+    // What the view is handling: a key that types, one that deletes a character, anything else.
+    enum class Event { None, TypingKey, DeletingKey, Other };
+    Event m_event = Event::None;
+    bool m_selectedBeforeEvent = false;
+    bool m_eventChanged = false; // the event being handled has made a change
+    bool m_viewStepOpen = false; // a step of the view's own changes takes more
+    bool m_closeQueued = false;
+    quint64 m_changesAtKey = 0;
+    bool m_checkQueued = false; // the view is to be chosen again once the event is handled
+    // Bytes whose lines to measure once the call or event is over, in Scintilla's view; past
+    // a few, the whole text is looked through.
+    std::vector<qint64> m_grownLines;
+    bool m_grewLong = false;    // a change put in a line too long for Scintilla's view
+    qint64 m_longLineHint = -1; // a byte on a line known to be long, in the long-line view
 };
 
 inline std::pair<qint64, qint64>

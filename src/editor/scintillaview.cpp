@@ -7,16 +7,21 @@
 #include "editor/mimetext.h"
 #include "editor/problemmarks.h"
 #include "editor/textkeys.h"
+#include "editor/textstore.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QMimeData>
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +43,8 @@ constexpr int kPairIndicator = 10;
 
 // How far around the caret input methods see the text of a long line, in bytes.
 constexpr long kAroundCaret = 4096;
+// How much text goes into the view at a time while loading.
+constexpr qsizetype kLoadPiece = qsizetype(1) << 20;
 
 } // namespace
 
@@ -65,6 +72,14 @@ ScintillaView::ScintillaView(QWidget *parent)
         call(SCI_CLEARCMDKEY, key + (SCMOD_CTRL << 16));
     for (const int key : {int('L'), int('T'), int('U'), int(SCK_BACK), int(SCK_DELETE)})
         call(SCI_CLEARCMDKEY, key + ((SCMOD_CTRL | SCMOD_SHIFT) << 16));
+    // Undo and redo are the editor's, whichever view shows the text: Scintilla collects no
+    // history, and its keys for them are the editor's (see keyPressEvent).
+    call(SCI_SETUNDOCOLLECTION, 0);
+    for (const int key : {int('Z'), int('Y')})
+        call(SCI_CLEARCMDKEY, key + (SCMOD_CTRL << 16));
+    call(SCI_CLEARCMDKEY, 'Z' + ((SCMOD_CTRL | SCMOD_SHIFT) << 16));
+    call(SCI_CLEARCMDKEY, SCK_BACK + (SCMOD_ALT << 16));
+    call(SCI_CLEARCMDKEY, SCK_BACK + ((SCMOD_ALT | SCMOD_SHIFT) << 16));
     call(SCI_SETSCROLLWIDTHTRACKING, 1);
     call(SCI_SETSCROLLWIDTH, 1);
     call(SCI_SETMARGINWIDTHN, 0, 0);
@@ -75,13 +90,154 @@ ScintillaView::ScintillaView(QWidget *parent)
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & (SC_UPDATE_V_SCROLL | SC_UPDATE_H_SCROLL))
             styleShown();
-        if (m_lineNumbers && (updated & SC_UPDATE_CONTENT))
-            fitLineNumbers();
+        if (updated & SC_UPDATE_CONTENT) {
+            tellInserted();
+            if (m_lineNumbers)
+                fitLineNumbers();
+        }
+        if ((updated & SC_UPDATE_SELECTION) && m_client)
+            m_client->viewSelectionMoved();
     });
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char *, int length) {
+                changing(position, type, length);
+            });
     applyColours();
 }
 
-const char *ScintillaView::bytes(long start, long length) const
+void ScintillaView::changing(long position, int type, long length)
+{
+    // Told before each change (the only notifications the view asks for): the one before has
+    // been made by now.
+    tellInserted();
+    if (m_loading)
+        return;
+    unmarkLines(position, type & SC_MOD_BEFOREDELETE ? length : 0);
+    // While an input method's event is handled, what Scintilla collects no undo for is the
+    // text being composed.
+    const bool tentative = m_composing && call(SCI_GETUNDOCOLLECTION) == 0;
+    if (type & SC_MOD_BEFOREINSERT) {
+        // What goes in is not told before it is there: it is read once it is, before the next
+        // change, or when the events of this one are handled.
+        m_inserting = {position, length, tentative};
+        // One call waiting is enough, however many changes a command makes.
+        if (!m_tellQueued) {
+            m_tellQueued = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_tellQueued = false;
+                    tellInserted();
+                },
+                Qt::QueuedConnection);
+        }
+    } else if ((type & SC_MOD_BEFOREDELETE) && m_client) {
+        m_client->viewReplaced(position, QByteArray(pointer(position, length), length),
+                               QByteArray(), tentative);
+    }
+}
+
+void ScintillaView::tellInserted()
+{
+    const Inserting inserting = std::exchange(m_inserting, Inserting());
+    if (inserting.at < 0 || !m_client)
+        return;
+    m_client->viewReplaced(inserting.at, QByteArray(),
+                           QByteArray(pointer(inserting.at, inserting.length), inserting.length),
+                           inserting.tentative);
+}
+
+void ScintillaView::load(const QString &text, const std::vector<FormattedRun> *formats)
+{
+    // By pieces, so that no second copy of the whole text is ever held.
+    load(Utf8LengthOf(text), formats, [this, &text] {
+        for (qsizetype at = 0; at < text.size();) {
+            qsizetype length = std::min(kLoadPiece, text.size() - at);
+            // A piece ends between characters, never inside a surrogate pair.
+            if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate())
+                --length;
+            const QByteArray piece = QStringView(text).mid(at, length).toUtf8();
+            callText(SCI_APPENDTEXT, piece.size(), piece.constData());
+            at += length;
+        }
+    });
+}
+
+void ScintillaView::load(QByteArrayView utf8)
+{
+    load(utf8.size(), nullptr, [this, utf8] {
+        callText(SCI_APPENDTEXT, utf8.size(), utf8.isEmpty() ? "" : utf8.constData());
+    });
+}
+
+void ScintillaView::load(qsizetype bytes, const std::vector<FormattedRun> *formats,
+                         const std::function<void()> &fill)
+{
+    tellInserted();
+    const bool formatted = formats != nullptr;
+    if (m_formatted != formatted) {
+        setFormatted(formatted);
+        if (!formatted)
+            restyle();
+    }
+    markProblems({}); // a new text has none
+    m_pair.clear();
+    // Room is made for all of it at once.
+    m_loading = true;
+    call(SCI_CLEARALL);
+    call(SCI_ALLOCATE, bytes + 1);
+    fill();
+    m_loading = false;
+    if (formatted)
+        applyFormats(*formats);
+    else
+        styleShown();
+    call(SCI_GOTOPOS, 0);
+}
+
+QByteArray ScintillaView::bytes(qint64 start, qint64 length) const
+{
+    const qint64 total = byteLength();
+    start = std::clamp<qint64>(start, 0, total);
+    length = std::clamp<qint64>(length, 0, total - start);
+    if (length == 0)
+        return QByteArray();
+    return QByteArray(pointer(long(start), long(length)), length);
+}
+
+const char *ScintillaView::range(qint64 start, qint64 length) const
+{
+    const qint64 total = byteLength();
+    start = std::clamp<qint64>(start, 0, total);
+    length = std::clamp<qint64>(length, 0, total - start);
+    return pointer(long(start), long(length));
+}
+
+qint64 ScintillaView::lineLengthAt(qint64 byte) const
+{
+    const long line = call(SCI_LINEFROMPOSITION, long(byte));
+    return call(SCI_GETLINEENDPOSITION, line) - call(SCI_POSITIONFROMLINE, line);
+}
+
+void ScintillaView::setSelection(qint64 anchor, qint64 caret)
+{
+    call(SCI_SETSEL, long(anchor), long(caret));
+}
+
+void ScintillaView::setTextFont(const QFont &font)
+{
+    const QByteArray family = font.family().toUtf8();
+    callText(SCI_STYLESETFONT, STYLE_DEFAULT, family.constData());
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : 10;
+    call(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, long(points * int(SC_FONT_SIZE_MULTIPLIER)));
+    call(SCI_STYLESETBOLD, STYLE_DEFAULT, long(font.bold()));
+    call(SCI_STYLESETITALIC, STYLE_DEFAULT, long(font.italic()));
+    call(SCI_STYLECLEARALL);
+    setFont(font);
+    restyle();
+}
+
+const char *ScintillaView::pointer(long start, long length) const
 {
     return reinterpret_cast<const char *>(call(SCI_GETRANGEPOINTER, start, length));
 }
@@ -99,7 +255,7 @@ bool ScintillaView::singleBytes(long line) const
            == call(SCI_POSITIONFROMLINE, line + 1) - call(SCI_POSITIONFROMLINE, line);
 }
 
-long ScintillaView::byteAt(qint64 position) const
+qint64 ScintillaView::byteAt(qint64 position) const
 {
     if (position <= 0)
         return 0;
@@ -110,13 +266,7 @@ long ScintillaView::byteAt(qint64 position) const
     // A line of single bytes: the count is the offset.
     if (singleBytes(line))
         return start + long(std::min<qint64>(within, end - start));
-    return start + long(utf8::ByteAfterUnits(bytes(start, end - start), end - start, within));
-}
-
-long ScintillaView::byteFrom(qint64 position) const
-{
-    const long byte = byteAt(position);
-    return positionAt(byte) < position ? call(SCI_POSITIONAFTER, byte) : byte;
+    return start + long(utf8::ByteAfterUnits(pointer(start, end - start), end - start, within));
 }
 
 long ScintillaView::characterStart(long byte) const
@@ -124,7 +274,7 @@ long ScintillaView::characterStart(long byte) const
     // Back over the continuation bytes of a character.
     const long length = byteLength();
     for (int i = 0; i < 3 && byte > 0 && byte < length
-                    && (static_cast<unsigned char>(*bytes(byte, 1)) & 0xC0) == 0x80;
+                    && (static_cast<unsigned char>(*pointer(byte, 1)) & 0xC0) == 0x80;
          ++i)
         --byte;
     return byte;
@@ -137,14 +287,14 @@ qint64 ScintillaView::positionAt(long byte) const
     const long start = call(SCI_POSITIONFROMLINE, line);
     return call(SCI_INDEXPOSITIONFROMLINE, line, kUtf16Index)
            + (singleBytes(line) ? byte - start
-                                : utf8::Units(bytes(start, byte - start), byte - start));
+                                : utf8::Units(pointer(start, byte - start), byte - start));
 }
 
 QString ScintillaView::textBetween(long start, long end) const
 {
     if (end <= start)
         return QString();
-    return QString::fromUtf8(bytes(start, end - start), end - start);
+    return QString::fromUtf8(pointer(start, end - start), end - start);
 }
 
 QString ScintillaView::wholeText() const
@@ -154,17 +304,14 @@ QString ScintillaView::wholeText() const
     return QString::fromUtf8(text, length);
 }
 
-long ScintillaView::replaceRange(long start, long end, const QString &text)
+void ScintillaView::replace(qint64 start, qint64 end, QByteArrayView utf8)
 {
-    const QByteArray utf8 = NormaliseLineBreaks(text).toUtf8();
-    call(SCI_BEGINUNDOACTION);
-    call(SCI_SETTARGETRANGE, start, end);
-    callText(SCI_REPLACETARGET, utf8.size(), utf8.constData());
-    call(SCI_ENDUNDOACTION);
+    call(SCI_SETTARGETRANGE, long(start), long(end));
+    callText(SCI_REPLACETARGET, utf8.size(), utf8.isEmpty() ? "" : utf8.constData());
+    tellInserted();
     // Styled before the caret moves: placing the caret lays its line out, and styling it
     // afterwards would lay out a long line a second time.
     styleShown();
-    return start + long(utf8.size());
 }
 
 namespace {
@@ -194,14 +341,13 @@ std::pair<long, long> CommonEnds(QByteArrayView one, QByteArrayView other)
 
 } // namespace
 
-void ScintillaView::replaceRanges(const std::vector<Editor::Replacement> &replacements,
-                                  const std::function<void(const Editor::Replacement &)> &made)
+void ScintillaView::replaceRanges(const std::vector<Replacement> &replacements)
 {
-    // The caller is told of each replacement here, not by a notification before each half of
+    // Each replacement is told here, as it is made, not by a notification before each half of
     // it (hundreds of thousands of them in a Replace All).
+    tellInserted();
     const long notified = call(SCI_GETMODEVENTMASK);
     call(SCI_SETMODEVENTMASK, 0);
-    call(SCI_BEGINUNDOACTION);
     // From the last to the first: the places of those before stay as they were.
     for (auto each = replacements.rbegin(); each != replacements.rend(); ++each) {
         unmarkLines(long(each->start), long(each->length));
@@ -209,31 +355,19 @@ void ScintillaView::replaceRanges(const std::vector<Editor::Replacement> &replac
         // deletion and an insertion, which halves what the view does for each.
         long start = long(each->start);
         long end = long(each->start + each->length);
-        const QByteArrayView old(bytes(start, end - start), end - start);
+        const QByteArray old(pointer(start, end - start), end - start);
         QByteArrayView text(each->text);
         const auto [same, ahead] = CommonEnds(old, text);
         start += same;
         end -= ahead;
         text = text.sliced(same, text.size() - same - ahead);
         call(SCI_SETTARGETRANGE, start, end);
-        callText(SCI_REPLACETARGET, text.size(), text.constData());
-        if (made)
-            made(*each);
+        callText(SCI_REPLACETARGET, text.size(), text.isEmpty() ? "" : text.constData());
+        if (m_client)
+            m_client->viewReplaced(each->start, old, each->text, false);
     }
-    call(SCI_ENDUNDOACTION);
     call(SCI_SETMODEVENTMASK, notified);
     styleShown();
-}
-
-long ScintillaView::findExactly(const QByteArray &what, long from) const
-{
-    const long length = byteLength();
-    if (what.isEmpty() || from < 0 || from > length)
-        return -1;
-    const auto *text = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-    const std::string_view haystack(text + from, std::size_t(length - from));
-    const std::size_t at = haystack.find(std::string_view(what.constData(), what.size()));
-    return at == std::string_view::npos ? -1 : from + long(at);
 }
 
 namespace {
@@ -346,13 +480,14 @@ void ScintillaView::applyFormats(const std::vector<FormattedRun> &runs)
     std::vector<std::uint8_t> bytesStyles(std::size_t(length), htmlstyle::Text);
     call(SCI_SETINDICATORCURRENT, kStrikeIndicator);
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        const long from = std::clamp(byteAt(runs[i].start), 0L, length);
-        const long to = std::clamp(byteAt(qint64(runs[i].start) + runs[i].length), from, length);
+        const long from = long(std::clamp<qint64>(byteAt(runs[i].start), 0, length));
+        const long to = long(
+            std::clamp<qint64>(byteAt(qint64(runs[i].start) + runs[i].length), from, length));
         std::fill(bytesStyles.begin() + from, bytesStyles.begin() + to, std::uint8_t(styles[i]));
         if (runs[i].format.strike)
             call(SCI_INDICATORFILLRANGE, from, to - from);
     }
-    htmlstyle::ShortRuns(bytes(0, length), length, bytesStyles.data());
+    htmlstyle::ShortRuns(pointer(0, length), length, bytesStyles.data());
     call(SCI_STARTSTYLING, 0, 0);
     SendScintilla(SCI_SETSTYLINGEX, uintptr_t(bytesStyles.size()),
                   reinterpret_cast<const char *>(bytesStyles.data()));
@@ -401,11 +536,11 @@ void ScintillaView::styleShown()
     m_styledFrom = from;
     if (start == to)
         return;
-    const char *text = bytes(start, to - start);
+    const char *text = pointer(start, to - start);
     std::vector<std::uint8_t> styles(std::size_t(to - start), htmlstyle::Text);
     if (m_highlighting) {
         const long back = std::min(start, htmlstyle::kStateLookBack);
-        const htmlstyle::State state = htmlstyle::StateAfter(bytes(start - back, back), back);
+        const htmlstyle::State state = htmlstyle::StateAfter(pointer(start - back, back), back);
         htmlstyle::StyleBytes(text, to - start, state, styles.data());
     }
     htmlstyle::ShortRuns(text, to - start, styles.data());
@@ -489,7 +624,9 @@ bool ScintillaView::event(QEvent *event)
     // A new palette (the desktop turned dark or light): the text's colours follow it.
     if (event->type() == QEvent::PaletteChange)
         applyColours();
-    Q_EMIT eventHandled();
+    tellInserted();
+    if (m_client)
+        m_client->viewEventHandled();
     return handled;
 }
 
@@ -499,8 +636,37 @@ void ScintillaView::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    QsciScintillaBase::keyPressEvent(event);
-    Q_EMIT keyHandled(event);
+    if (event == QKeySequence::Undo && m_client)
+        m_client->viewUndoAsked();
+    else if (event == QKeySequence::Redo && m_client)
+        m_client->viewRedoAsked();
+    else
+        QsciScintillaBase::keyPressEvent(event);
+    tellInserted();
+    if (m_client)
+        m_client->viewKeyHandled(event);
+}
+
+void ScintillaView::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The editor's menu: Scintilla's own would undo with a history it does not keep.
+    if (m_client)
+        m_client->viewMenuAsked(event->globalPos());
+}
+
+void ScintillaView::inputMethodEvent(QInputMethodEvent *event)
+{
+    // Scintilla shows the text being composed in the text itself, put in and taken out with
+    // no undo collected; what is committed goes in with undo collected, as typing. The editor
+    // keeps the history, so Scintilla's is on only for as long as the event is handled, and
+    // emptied after it.
+    m_composing = true;
+    call(SCI_SETUNDOCOLLECTION, 1);
+    QsciScintillaBase::inputMethodEvent(event);
+    tellInserted();
+    call(SCI_SETUNDOCOLLECTION, 0);
+    call(SCI_EMPTYUNDOBUFFER);
+    m_composing = false;
 }
 
 // Files dropped on the text go up to the frame, which opens them.
@@ -590,8 +756,10 @@ void ScintillaView::selectOffsets(qint64 anchor, qint64 caret)
 
 void ScintillaView::replaceOffsets(qint64 start, qint64 end, const QString &text)
 {
-    const long after = replaceRange(byteAt(start), byteAt(end), text);
-    call(SCI_SETSEL, after, after);
+    const QByteArray utf8 = NormaliseLineBreaks(text).toUtf8();
+    const qint64 from = byteAt(start);
+    replace(from, byteAt(end), utf8);
+    setSelection(from + utf8.size(), from + utf8.size());
 }
 
 std::pair<qint64, qint64> ScintillaView::lineOffsets(qint64 offset) const
@@ -652,14 +820,14 @@ void ScintillaView::showOffsets(qint64 start, qint64 end)
     call(SCI_SCROLLRANGE, byteAt(end), byteAt(start));
 }
 
-void ScintillaView::markProblems(const std::vector<std::pair<long, long>> &ranges)
+void ScintillaView::markProblems(const std::vector<std::pair<qint64, qint64>> &ranges)
 {
     call(SCI_SETINDICATORCURRENT, kProblemIndicator);
     call(SCI_INDICATORCLEARRANGE, 0, byteLength());
     call(SCI_MARKERDELETEALL, kProblemMarker);
     for (const auto &[start, end] : ranges) {
-        call(SCI_INDICATORFILLRANGE, start, std::max(end - start, 1L));
-        call(SCI_MARKERADD, call(SCI_LINEFROMPOSITION, start), kProblemMarker);
+        call(SCI_INDICATORFILLRANGE, long(start), long(std::max<qint64>(end - start, 1)));
+        call(SCI_MARKERADD, call(SCI_LINEFROMPOSITION, long(start)), kProblemMarker);
     }
     m_marked = !ranges.empty();
     call(SCI_SETMARGINTYPEN, kProblemMargin, SC_MARGIN_SYMBOL);
@@ -667,9 +835,9 @@ void ScintillaView::markProblems(const std::vector<std::pair<long, long>> &range
     call(SCI_SETMARGINWIDTHN, kProblemMargin, m_marked ? kProblemMarginWidth : 0);
 }
 
-std::vector<std::pair<long, long>> ScintillaView::problemMarks() const
+std::vector<std::pair<qint64, qint64>> ScintillaView::problemMarks() const
 {
-    std::vector<std::pair<long, long>> ranges;
+    std::vector<std::pair<qint64, qint64>> ranges;
     if (!m_marked)
         return ranges;
     const long length = byteLength();
@@ -684,20 +852,20 @@ std::vector<std::pair<long, long>> ScintillaView::problemMarks() const
     return ranges;
 }
 
-void ScintillaView::markPair(const std::vector<std::pair<long, long>> &ranges)
+void ScintillaView::markPair(const std::vector<std::pair<qint64, qint64>> &ranges)
 {
     if (ranges.empty() && m_pair.empty())
         return;
     call(SCI_SETINDICATORCURRENT, kPairIndicator);
     // Only where the last pair was: clearing the whole text would cost a walk over it.
-    const long length = byteLength();
+    const qint64 length = byteLength();
     for (const auto &[start, end] : m_pair) {
         if (start < length)
-            call(SCI_INDICATORCLEARRANGE, start, std::min(end, length) - start);
+            call(SCI_INDICATORCLEARRANGE, long(start), long(std::min(end, length) - start));
     }
     m_pair = ranges;
     for (const auto &[start, end] : m_pair)
-        call(SCI_INDICATORFILLRANGE, start, end - start);
+        call(SCI_INDICATORFILLRANGE, long(start), long(end - start));
 }
 
 void ScintillaView::unmarkLines(long at, long length)

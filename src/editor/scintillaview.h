@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/accessibletext.h"
-#include "editor/editor.h"
 #include "editor/qsci.h"
+#include "editor/textview.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,13 +13,43 @@
 // UTF-8 bytes with an index of where each line starts in UTF-16 units, so that a position in
 // the program's characters (UTF-16) is found from the line it lies on and a count within that
 // line, never by counting from the start. Keys: Insert switches between inserting and
-// overwriting; Ctrl+A and Alt with a letter are left to the menus; pastes and drops take plain
-// text only, through one checked path.
-class ScintillaView : public QsciScintillaBase, public AccessibleText
+// overwriting; Ctrl+A and Alt with a letter are left to the menus; undo and redo, by key or by
+// the context menu, are the editor's; pastes and drops take plain text only, through one
+// checked path. Scintilla keeps no undo history of its own.
+class ScintillaView : public QsciScintillaBase, public AccessibleText, public TextView
 {
     Q_OBJECT
 public:
     explicit ScintillaView(QWidget *parent = nullptr);
+
+    // TextView
+    QWidget *widget() override { return this; }
+    void setClient(Client *client) override { m_client = client; }
+    void load(const QString &text, const std::vector<FormattedRun> *formats) override;
+    void load(QByteArrayView utf8) override;
+    qint64 size() const override { return byteLength(); }
+    qint64 units() const override { return textLength(); }
+    QByteArray bytes(qint64 start, qint64 length) const override;
+    const char *range(qint64 start, qint64 length) const override;
+    qint64 unitAt(qint64 byte) const override { return positionAt(long(byte)); }
+    qint64 lineLengthAt(qint64 byte) const override;
+    qint64 anchor() const override { return call(SCI_GETANCHOR); }
+    qint64 caret() const override { return call(SCI_GETCURRENTPOS); }
+    void setSelection(qint64 anchor, qint64 caret) override;
+    qint64 topLine() const override { return call(SCI_GETFIRSTVISIBLELINE); }
+    void setTopLine(qint64 line) override { call(SCI_SETFIRSTVISIBLELINE, long(line)); }
+    void replace(qint64 start, qint64 end, QByteArrayView utf8) override;
+    void replaceRanges(const std::vector<Replacement> &replacements) override;
+    void markProblems(const std::vector<std::pair<qint64, qint64>> &ranges) override;
+    std::vector<std::pair<qint64, qint64>> problemMarks() const override;
+    void markPair(const std::vector<std::pair<qint64, qint64>> &ranges) override;
+    std::vector<std::pair<qint64, qint64>> pairMarks() const override { return m_pair; }
+    void setTextFont(const QFont &font) override;
+    void setHighlighting(bool on) override;
+    void setLineNumbers(bool on) override;
+    bool isFormatted() const override { return m_formatted; }
+    bool overwriteMode() const override { return call(SCI_GETOVERTYPE) != 0; }
+    void setOverwriteMode(bool overwrite) override { call(SCI_SETOVERTYPE, long(overwrite)); }
 
     // One Scintilla message with numbers, or with a number and a text.
     long call(unsigned int message, unsigned long w = 0, long l = 0) const
@@ -33,7 +63,7 @@ public:
 
     // Positions: bytes of the buffer and UTF-16 units of the text. A UTF-16 position inside a
     // surrogate pair (or past the end) rounds down to the character that holds it.
-    long byteAt(qint64 position) const;
+    qint64 byteAt(qint64 position) const override;
     qint64 positionAt(long byte) const;
     // The number of UTF-16 units of the text.
     qint64 textLength() const override;
@@ -43,16 +73,9 @@ public:
     QString textBetween(long start, long end) const;
     QString wholeText() const;
 
-    // Replaces the bytes from start to end with text (line breaks as "\n") as one undo step;
-    // returns the byte position after the new text.
-    long replaceRange(long start, long end, const QString &text);
-
     // The byte position of the first character that starts at or after position.
     long byteFrom(qint64 position) const;
 
-    // HTML colours for what is shown, and the line numbers in the margin.
-    void setHighlighting(bool on);
-    void setLineNumbers(bool on);
     // After the font changed: the colours and the margin follow it.
     void restyle();
     // Styles the lines shown; a new text is styled before anything lays it out, or a long
@@ -63,25 +86,10 @@ public:
     // source) instead of HTML colours, until setFormatted(false). Runs are in the
     // editor's characters; a stretch in none looks plain.
     void setFormatted(bool formatted);
-    bool isFormatted() const { return m_formatted; }
     void applyFormats(const std::vector<FormattedRun> &runs);
 
-    // Problems marked in the text (byte ranges): a wavy line under each and a sign in the
-    // margin of its line. unmarkLines takes them off the lines that bytes from at on touch.
-    void markProblems(const std::vector<std::pair<long, long>> &ranges);
-    std::vector<std::pair<long, long>> problemMarks() const;
+    // Takes the problems marked off the lines that bytes from at on touch.
     void unmarkLines(long at, long length);
-    // A tag and its partner (byte ranges), boxed.
-    void markPair(const std::vector<std::pair<long, long>> &ranges);
-    const std::vector<std::pair<long, long>> &pairMarks() const { return m_pair; }
-
-    // Makes replacements (bytes, see Editor::replaceRanges) as one undo step, from the last to
-    // the first; made is told of each once it is in.
-    void replaceRanges(const std::vector<Editor::Replacement> &replacements,
-                       const std::function<void(const Editor::Replacement &)> &made);
-    // Where the exact bytes of what first occur from the byte position from, or -1: a plain
-    // scan of the buffer, which holds the text in one piece for it.
-    long findExactly(const QByteArray &what, long from) const;
 
     // AccessibleText
     QString textIn(qint64 start, qint64 end) const override;
@@ -99,15 +107,11 @@ public:
     // for each line).
     void indexCharacters() const;
 
-Q_SIGNALS:
-    // An event (a key, the mouse, a drop) has been handled, with any change it made.
-    void eventHandled();
-    // A key press has been handled.
-    void keyHandled(const QKeyEvent *event);
-
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -116,7 +120,14 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
-    const char *bytes(long start, long length) const;
+    // Starts a fresh text of bytes bytes, filled by fill with APPENDTEXT calls.
+    void load(qsizetype bytes, const std::vector<FormattedRun> *formats,
+              const std::function<void()> &fill);
+    // Scintilla tells of each change before it: what goes in is told once it is in, before the
+    // next change or when the event that made it has been handled.
+    void changing(long position, int type, long length);
+    void tellInserted();
+    const char *pointer(long start, long length) const;
     long characterStart(long byte) const; // the first byte of the character holding byte
     bool singleBytes(long line) const;    // whether every character of line is one byte
     void tellAccessibility(int updated);
@@ -128,9 +139,20 @@ private:
     bool m_formatted = false;
     std::vector<TextFormat> m_formats; // of the styles from kFirstFormatStyle on
     bool m_lineNumbers = false;
-    bool m_marked = false;                     // problems are marked
-    std::vector<std::pair<long, long>> m_pair; // the tag pair boxed
-    int m_numberDigits = 0;                    // the digits the line-number margin has room for
-    long m_styledFrom = -1;                    // where the lines styled last began
-    long m_positionCache = 0;                  // the entries of Scintilla's cache of measured runs
+    bool m_marked = false;                         // problems are marked
+    std::vector<std::pair<qint64, qint64>> m_pair; // the tag pair boxed
+    int m_numberDigits = 0;                        // the digits the line-number margin has room for
+    long m_styledFrom = -1;                        // where the lines styled last began
+    long m_positionCache = 0; // the entries of Scintilla's cache of measured runs
+    Client *m_client = nullptr;
+    bool m_loading = false; // a text is being loaded: no change is told
+    // An input method's event is being handled: what it puts in with Scintilla collecting no
+    // undo is its text not yet committed.
+    bool m_composing = false;
+    struct Inserting {
+        long at = -1; // -1: nothing
+        long length = 0;
+        bool tentative = false;
+    } m_inserting;             // bytes told to go in and not yet told as in
+    bool m_tellQueued = false; // a call to tellInserted is waiting in the event queue
 };

@@ -71,13 +71,24 @@ SpanView::~SpanView() = default;
 
 // --- The text and its changes ------------------------------------------------------------
 
-void SpanView::load(std::string_view utf8, const std::vector<FormattedRun> *formats)
+void SpanView::load(const QString &text, const std::vector<FormattedRun> *formats)
+{
+    const QByteArray utf8 = text.toUtf8();
+    loadBytes(std::string_view(utf8.constData(), std::size_t(utf8.size())), formats);
+}
+
+void SpanView::load(QByteArrayView utf8)
+{
+    loadBytes(std::string_view(utf8.constData(), std::size_t(utf8.size())), nullptr);
+}
+
+void SpanView::loadBytes(std::string_view utf8, const std::vector<FormattedRun> *formats)
 {
     m_store.assign(utf8);
-    m_history = UndoHistory();
     m_marks.clear();
     m_pair.clear();
     m_anchor = m_caret = 0;
+    m_toldAnchor = m_toldCaret = 0;
     m_wantedX = -1;
     m_formats.clear();
     m_styles.clear();
@@ -98,10 +109,6 @@ void SpanView::load(std::string_view utf8, const std::vector<FormattedRun> *form
         if (m_formats.empty())
             m_styles.clear();
     }
-    if (!m_toldSaved) {
-        m_toldSaved = true;
-        Q_EMIT savePointChanged(true);
-    }
     updateMetrics();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
@@ -109,123 +116,113 @@ void SpanView::load(std::string_view utf8, const std::vector<FormattedRun> *form
         QAccessibleTextUpdateEvent reset(this, 0, QString(), QString());
         QAccessible::updateAccessibility(&reset);
     }
-    Q_EMIT textChanged();
 }
 
-qint64 SpanView::replaceRange(qint64 start, qint64 end, const QString &text, UndoHistory::Kind kind)
+QByteArray SpanView::bytes(qint64 start, qint64 length) const
 {
-    return replaceRange(start, end, NormaliseLineBreaks(text).toUtf8(), kind);
+    return m_store.bytes(std::clamp<qint64>(start, 0, m_store.size()), length);
 }
 
-qint64 SpanView::replaceRange(qint64 start, qint64 end, const QByteArray &utf8,
-                              UndoHistory::Kind kind)
+const char *SpanView::range(qint64 start, qint64 length) const
+{
+    start = std::clamp<qint64>(start, 0, m_store.size());
+    return m_store.range(start, std::clamp<qint64>(length, 0, m_store.size() - start));
+}
+
+qint64 SpanView::lineLengthAt(qint64 byte) const
+{
+    const qint64 line = m_store.lineOf(std::clamp<qint64>(byte, 0, m_store.size()));
+    return m_store.lineEnd(line) - m_store.lineStart(line);
+}
+
+void SpanView::setTopLine(qint64 line)
+{
+    verticalScrollBar()->setValue(int(std::clamp<qint64>(line, 0, m_store.lineCount() - 1)));
+}
+
+qint64 SpanView::replaceRange(qint64 start, qint64 end, const QString &text)
+{
+    const QByteArray utf8 = NormaliseLineBreaks(text).toUtf8();
+    return replaceRange(start, end, QByteArrayView(utf8));
+}
+
+qint64 SpanView::replaceRange(qint64 start, qint64 end, QByteArrayView utf8)
 {
     start = m_store.characterStart(start);
     end = std::max(start, m_store.characterStart(end));
-    TextChange change{start, m_store.bytes(start, end - start), utf8};
-    applyChange(change, true);
-    m_history.record(std::move(change), kind);
-    afterHistoryMove(-1);
+    replace(start, end, utf8);
     return start + utf8.size();
 }
 
-void SpanView::applyChange(const TextChange &change, bool forward)
+void SpanView::replace(qint64 start, qint64 end, QByteArrayView in)
 {
-    const QByteArray &out = forward ? change.removed : change.inserted;
-    const QByteArray &in = forward ? change.inserted : change.removed;
+    const QByteArray out = m_store.bytes(start, end - start);
     // Screen readers count in characters.
-    const qint64 character = QAccessible::isActive() ? m_store.characterAt(change.at) : 0;
+    const qint64 character = QAccessible::isActive() ? m_store.characterAt(start) : 0;
     if (!m_marks.empty()) {
         // Problems on the lines the change touches go; those after move with the text.
-        const qint64 first = m_store.lineStart(m_store.lineOf(change.at));
-        const qint64 last = m_store.lineEnd(m_store.lineOf(change.at + out.size()));
+        const qint64 first = m_store.lineStart(m_store.lineOf(start));
+        const qint64 last = m_store.lineEnd(m_store.lineOf(end));
         std::erase_if(m_marks, [first, last](const std::pair<qint64, qint64> &mark) {
             return mark.second >= first && mark.first <= last;
         });
-        for (auto &[start, end] : m_marks) {
-            if (start > last) {
-                start += in.size() - out.size();
-                end += in.size() - out.size();
+        for (auto &[from, to] : m_marks) {
+            if (from > last) {
+                from += in.size() - out.size();
+                to += in.size() - out.size();
             }
         }
     }
     if (!m_pair.empty())
         m_pair.clear();
-    Q_EMIT replaced(change.at, out.size(), in);
-    m_store.replace(change.at, change.at + out.size(), std::string_view(in.constData(), in.size()));
+    m_store.replace(start, end, std::string_view(in.constData(), std::size_t(in.size())));
     if (isFormatted()) {
-        const auto at = m_styles.begin() + change.at;
+        const auto at = m_styles.begin() + start;
         m_styles.insert(m_styles.erase(at, at + out.size()), std::size_t(in.size()), 0);
     }
     // The selection stays with the text it was in; inside what went, it goes to where that was.
-    const qint64 endOut = change.at + out.size();
-    for (qint64 *end : {&m_anchor, &m_caret}) {
-        if (*end >= endOut)
-            *end += in.size() - out.size();
-        else if (*end > change.at)
-            *end = change.at;
+    for (qint64 *edge : {&m_anchor, &m_caret}) {
+        if (*edge >= end)
+            *edge += in.size() - out.size();
+        else if (*edge > start)
+            *edge = start;
     }
     if (QAccessible::isActive()) {
-        auto told = [](const QByteArray &bytes) {
+        auto told = [](QByteArrayView bytes) {
             return bytes.size() <= kLargestTold ? QString::fromUtf8(bytes) : QString();
         };
         QAccessibleTextUpdateEvent updated(this, int(character), told(out), told(in));
         QAccessible::updateAccessibility(&updated);
     }
+    if (m_client)
+        m_client->viewReplaced(start, out, in.toByteArray(), false);
+    afterChange();
 }
 
-void SpanView::afterHistoryMove(qint64 caret)
+void SpanView::replaceRanges(const std::vector<Replacement> &replacements)
 {
-    if (caret >= 0)
-        setSelection(caret, caret);
+    if (replacements.empty())
+        return;
+    // One change from the first stretch's start to the last one's end, the text between them
+    // kept: the index after it is shifted once, not once for each.
+    const qint64 first = replacements.front().start;
+    const qint64 last = replacements.back().start + replacements.back().length;
+    const QByteArray was = m_store.bytes(first, last - first);
+    QByteArray replaced;
+    replaced.reserve(was.size());
+    qint64 at = first;
+    for (const Replacement &each : replacements) {
+        replaced += QByteArrayView(was).sliced(at - first, each.start - at);
+        replaced += each.text;
+        at = each.start + each.length;
+    }
+    replace(first, last, replaced);
+}
+
+void SpanView::afterChange()
+{
     updateScrollBars();
     viewport()->update();
-    Q_EMIT textChanged();
-    const bool saved = atSavePoint();
-    if (saved != m_toldSaved) {
-        m_toldSaved = saved;
-        Q_EMIT savePointChanged(saved);
-    }
-}
-
-void SpanView::undo()
-{
-    if (!canUndo())
-        return;
-    const UndoHistory::Step &step = m_history.undo();
-    qint64 caret = 0;
-    for (auto it = step.changes.rbegin(); it != step.changes.rend(); ++it) {
-        applyChange(*it, false);
-        caret = it->at + it->removed.size();
-    }
-    afterHistoryMove(caret);
-}
-
-void SpanView::redo()
-{
-    if (!canRedo())
-        return;
-    const UndoHistory::Step &step = m_history.redo();
-    qint64 caret = 0;
-    for (const TextChange &change : step.changes) {
-        applyChange(change, true);
-        caret = change.at + change.inserted.size();
-    }
-    afterHistoryMove(caret);
-}
-
-void SpanView::clearHistory()
-{
-    m_history.clear();
-}
-
-void SpanView::setSavePoint()
-{
-    m_history.setSavePoint();
-    if (!m_toldSaved) {
-        m_toldSaved = true;
-        Q_EMIT savePointChanged(true);
-    }
 }
 
 void SpanView::setOverwriteMode(bool overwrite)
@@ -263,7 +260,8 @@ void SpanView::setSelection(qint64 anchor, qint64 caret)
     viewport()->update();
     if (moved) {
         tellSelection();
-        Q_EMIT selectionMoved();
+        if (m_client)
+            m_client->viewSelectionMoved();
     }
 }
 
@@ -712,8 +710,11 @@ bool SpanView::event(QEvent *event)
     if (AnswerShortcutOverride(event))
         return true;
     const bool handled = QAbstractScrollArea::event(event);
-    if (event->type() == QEvent::KeyPress)
-        Q_EMIT keyHandled(static_cast<QKeyEvent *>(event));
+    if (m_client) {
+        if (event->type() == QEvent::KeyPress)
+            m_client->viewKeyHandled(static_cast<QKeyEvent *>(event));
+        m_client->viewEventHandled();
+    }
     return handled;
 }
 
@@ -767,9 +768,11 @@ void SpanView::keyPressEvent(QKeyEvent *event)
     } else if (event == QKeySequence::Paste) {
         paste(false);
     } else if (event == QKeySequence::Undo) {
-        undo();
+        if (m_client)
+            m_client->viewUndoAsked();
     } else if (event == QKeySequence::Redo) {
-        redo();
+        if (m_client)
+            m_client->viewRedoAsked();
     } else if (event == QKeySequence::DeleteStartOfWord) {
         deleteBack(true);
     } else if (event == QKeySequence::DeleteEndOfWord) {
@@ -918,9 +921,6 @@ qint64 SpanView::wordEnd(qint64 byte) const
 
 void SpanView::typeText(const QString &text)
 {
-    // Undo takes back what Scintilla's view takes back: a run of typing at once; a selection
-    // typed over with the first character typed, the rest of the run after it; each character
-    // typed over in overwrite mode by itself.
     qint64 start = selectionStart();
     qint64 end = selectionEnd();
     if (m_overwrite && start == end && !text.contains(QLatin1Char('\n'))) {
@@ -931,8 +931,7 @@ void SpanView::typeText(const QString &text)
                 end = m_store.characterAfter(end);
         }
     }
-    const qint64 after = replaceRange(
-        start, end, text, end > start ? UndoHistory::Kind::Command : UndoHistory::Kind::Typing);
+    const qint64 after = replaceRange(start, end, text);
     setSelection(after, after);
 }
 
@@ -946,7 +945,6 @@ void SpanView::indent(Indent way)
     const bool selected = m_anchor != m_caret;
     qint64 anchor = m_anchor;
     qint64 caret = m_caret;
-    m_history.begin();
     for (qint64 line = last; line >= first; --line) {
         const qint64 start = m_store.lineStart(line);
         qint64 end = start;
@@ -963,7 +961,6 @@ void SpanView::indent(Indent way)
                 replaceRange(start, end, QString());
         }
     }
-    m_history.end();
     if (!selected) {
         anchor = caret = m_caret;
     } else {
@@ -980,7 +977,6 @@ void SpanView::indent(Indent way)
 
 void SpanView::deleteBack(bool word)
 {
-    // A selection or a word deleted is a step by itself; a run of characters deleted, one.
     if (m_anchor != m_caret) {
         const qint64 start = selectionStart();
         replaceRange(start, selectionEnd(), QString());
@@ -990,8 +986,7 @@ void SpanView::deleteBack(bool word)
     if (m_caret == 0)
         return;
     const qint64 from = word ? wordEdge(m_caret, false) : m_store.characterStart(m_caret - 1);
-    replaceRange(from, m_caret, QString(),
-                 word ? UndoHistory::Kind::Command : UndoHistory::Kind::Deleting);
+    replaceRange(from, m_caret, QString());
     setSelection(from, from);
 }
 
@@ -1007,8 +1002,7 @@ void SpanView::deleteForward(bool word)
         return;
     const qint64 to = word ? wordEdge(m_caret, true) : m_store.characterAfter(m_caret);
     const qint64 at = m_caret;
-    replaceRange(at, to, QString(),
-                 word ? UndoHistory::Kind::Command : UndoHistory::Kind::Deleting);
+    replaceRange(at, to, QString());
     setSelection(at, at);
 }
 
@@ -1139,19 +1133,8 @@ void SpanView::mouseReleaseEvent(QMouseEvent *event)
 
 void SpanView::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu menu(this);
-    const bool selected = m_anchor != m_caret;
-    menu.addAction(tr("Undo"), this, &SpanView::undo)->setEnabled(canUndo());
-    menu.addAction(tr("Redo"), this, &SpanView::redo)->setEnabled(canRedo());
-    menu.addSeparator();
-    menu.addAction(tr("Cut"), this, &SpanView::cut)->setEnabled(selected);
-    menu.addAction(tr("Copy"), this, &SpanView::copy)->setEnabled(selected);
-    menu.addAction(tr("Paste"), this, [this] { paste(false); })
-        ->setEnabled(CarriesPastableText(QGuiApplication::clipboard()->mimeData()));
-    menu.addAction(tr("Delete"), this, [this] { deleteForward(false); })->setEnabled(selected);
-    menu.addSeparator();
-    menu.addAction(tr("Select All"), this, &SpanView::selectAll);
-    menu.exec(event->globalPos());
+    if (m_client)
+        m_client->viewMenuAsked(event->globalPos());
 }
 
 // --- Drops -------------------------------------------------------------------------------

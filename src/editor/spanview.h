@@ -4,7 +4,7 @@
 #include "editor/htmlstyler.h"
 #include "editor/textformat.h"
 #include "editor/textstore.h"
-#include "editor/undohistory.h"
+#include "editor/textview.h"
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
@@ -21,8 +21,9 @@ class QTextLayout;
 // its undo history, the caret and the selection, and shows of each line only the span that fits
 // the window. Scrolling sideways goes by characters: every line shows from the same UTF-16
 // column, so a line of 50 MB costs what its shown part costs. Keys, the mouse, the clipboard,
-// input methods, colours and line numbers behave as in the other text view.
-class SpanView : public QAbstractScrollArea, public AccessibleText
+// input methods, colours and line numbers behave as in the other text view; undo and redo, by
+// key or by the context menu, are the editor's.
+class SpanView : public QAbstractScrollArea, public AccessibleText, public TextView
 {
     Q_OBJECT
 public:
@@ -31,47 +32,39 @@ public:
 
     const TextStore &store() const { return m_store; }
 
-    // The text anew (UTF-8, line breaks "\n"): no history, caret at the start, saved. With
-    // formats, the text shows them (runs in UTF-16 units) in place of HTML colours.
-    void load(std::string_view utf8, const std::vector<FormattedRun> *formats = nullptr);
-    bool isFormatted() const { return !m_formats.empty(); }
-
+    // TextView
+    QWidget *widget() override { return this; }
+    void setClient(Client *client) override { m_client = client; }
+    void load(const QString &text, const std::vector<FormattedRun> *formats) override;
+    void load(QByteArrayView utf8) override;
+    qint64 size() const override { return m_store.size(); }
+    qint64 units() const override { return m_store.units(); }
+    QByteArray bytes(qint64 start, qint64 length) const override;
+    const char *range(qint64 start, qint64 length) const override;
+    qint64 byteAt(qint64 unit) const override { return m_store.byteAt(unit); }
+    qint64 unitAt(qint64 byte) const override { return m_store.unitAt(byte); }
+    qint64 lineLengthAt(qint64 byte) const override;
     // The selection in bytes; the caret is where it ends.
-    qint64 anchor() const { return m_anchor; }
-    qint64 caret() const { return m_caret; }
+    qint64 anchor() const override { return m_anchor; }
+    qint64 caret() const override { return m_caret; }
+    void setSelection(qint64 anchor, qint64 caret) override;
+    qint64 topLine() const override { return firstLine(); }
+    void setTopLine(qint64 line) override;
+    void replace(qint64 start, qint64 end, QByteArrayView utf8) override;
+    void replaceRanges(const std::vector<Replacement> &replacements) override;
+    void markProblems(const std::vector<std::pair<qint64, qint64>> &ranges) override;
+    std::vector<std::pair<qint64, qint64>> problemMarks() const override { return m_marks; }
+    void markPair(const std::vector<std::pair<qint64, qint64>> &ranges) override;
+    std::vector<std::pair<qint64, qint64>> pairMarks() const override { return m_pair; }
+    void setTextFont(const QFont &font) override { setFont(font); }
+    void setHighlighting(bool on) override;
+    void setLineNumbers(bool on) override;
+    bool isFormatted() const override { return !m_formats.empty(); }
+    bool overwriteMode() const override { return m_overwrite; }
+    void setOverwriteMode(bool overwrite) override;
+
     qint64 selectionStart() const { return std::min(m_anchor, m_caret); }
     qint64 selectionEnd() const { return std::max(m_anchor, m_caret); }
-    // Moves the selection (to starts of characters) and scrolls until the caret shows.
-    void setSelection(qint64 anchor, qint64 caret);
-
-    // Replaces the bytes from start to end with text (line breaks as "\n") as one undo step of
-    // its own, or joined to the last as kind allows; returns the byte after the new text. The
-    // selection follows the text it was in.
-    qint64 replaceRange(qint64 start, qint64 end, const QString &text,
-                        UndoHistory::Kind kind = UndoHistory::Kind::Command);
-    // The same with the new text in UTF-8, its line breaks "\n" already.
-    qint64 replaceRange(qint64 start, qint64 end, const QByteArray &utf8,
-                        UndoHistory::Kind kind = UndoHistory::Kind::Command);
-
-    bool canUndo() const { return m_history.canUndo(); }
-    bool canRedo() const { return m_history.canRedo(); }
-    void undo();
-    void redo();
-    void clearHistory();
-    bool atSavePoint() const { return m_history.atSavePoint(); }
-    void setSavePoint();
-
-    bool overwriteMode() const { return m_overwrite; }
-    void setOverwriteMode(bool overwrite);
-    void setHighlighting(bool on);
-    void setLineNumbers(bool on);
-    // Problems marked in the text (byte ranges): a wavy line under each and a sign in the
-    // margin of its line, until an edit on that line.
-    void markProblems(const std::vector<std::pair<qint64, qint64>> &ranges);
-    const std::vector<std::pair<qint64, qint64>> &problemMarks() const { return m_marks; }
-    // A tag and its partner (byte ranges), boxed until the next change.
-    void markPair(const std::vector<std::pair<qint64, qint64>> &ranges);
-    const std::vector<std::pair<qint64, qint64>> &pairMarks() const { return m_pair; }
 
     // AccessibleText
     qint64 textLength() const override { return m_store.units(); }
@@ -92,18 +85,6 @@ public:
     {
         return m_store.unitAt(m_store.byteAtCharacter(character));
     }
-
-Q_SIGNALS:
-    // After every change of the text, by typing, by command, by undo or redo.
-    void textChanged();
-    // Each change as it is made, in bytes (see Editor::textReplaced).
-    void replaced(qint64 at, qint64 removed, const QByteArray &inserted);
-    // The text became the saved text again, or stopped being it.
-    void savePointChanged(bool reached);
-    // The caret or the selection moved.
-    void selectionMoved();
-    // A key press has been handled.
-    void keyHandled(const QKeyEvent *event);
 
 protected:
     bool event(QEvent *event) override;
@@ -172,6 +153,12 @@ private:
     // The end of the word, or run of one kind of character, that holds byte (the blanks after
     // it not taken).
     qint64 wordEnd(qint64 byte) const;
+    // The text anew, with formats or none.
+    void loadBytes(std::string_view utf8, const std::vector<FormattedRun> *formats);
+    // Replaces the bytes from start to end with text (line breaks as "\n") and returns the byte
+    // after the new text; the selection follows the text it was in.
+    qint64 replaceRange(qint64 start, qint64 end, const QString &text);
+    qint64 replaceRange(qint64 start, qint64 end, QByteArrayView utf8);
     void typeText(const QString &text);
     enum class Indent { In, Out };
     void indent(Indent way); // the lines of the selection by a tab, or back by one
@@ -188,19 +175,16 @@ private:
     void restartBlink();
     void tellSelection();
     void claimSelection() const;
-    void changed(qint64 at, qint64 removedBytes, const QString &removed, const QString &inserted);
-    void applyChange(const TextChange &change, bool forward);
-    void afterHistoryMove(qint64 caret);
+    void afterChange();
 
     TextStore m_store;
-    UndoHistory m_history;
+    Client *m_client = nullptr;
     qint64 m_anchor = 0;
     qint64 m_caret = 0;
     qreal m_wantedX = -1; // where Up and Down aim, kept across lines; -1: where the caret is
     bool m_overwrite = false;
     bool m_highlighting = false;
     bool m_lineNumbers = false;
-    bool m_toldSaved = true;
     int m_lineHeight = 16;
     int m_numbersWidth = 0;
     QTimer m_blink;

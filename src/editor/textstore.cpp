@@ -50,13 +50,26 @@ CharClass TextStore::classAt(qint64 byte) const
     const auto lead = static_cast<unsigned char>(at(byte));
     if (lead < 0x80)
         return ClassOf(char(lead));
-    // The character's code point, from its lead byte on.
     const qint64 start = characterStart(byte);
-    const auto first = static_cast<unsigned char>(at(start));
+    char character[4] = {};
+    const qint64 available = std::min<qint64>(4, size() - start);
+    for (qint64 i = 0; i < available; ++i)
+        character[i] = at(start + i);
+    return ClassOfCharacter(character, available);
+}
+
+CharClass ClassOfCharacter(const char *utf8, qint64 available)
+{
+    if (available <= 0)
+        return CharClass::Space;
+    const auto first = static_cast<unsigned char>(utf8[0]);
+    if (first < 0x80)
+        return ClassOf(char(first));
+    // The character's code point, from its lead byte on.
     const int length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : 2;
     char32_t code = first & (0x7F >> length);
-    for (int i = 1; i < length && start + i < size(); ++i)
-        code = (code << 6) | (static_cast<unsigned char>(at(start + i)) & 0x3F);
+    for (int i = 1; i < length && i < available; ++i)
+        code = (code << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
     switch (QChar::category(code)) {
     case QChar::Letter_Uppercase:
     case QChar::Letter_Lowercase:

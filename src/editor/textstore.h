@@ -11,8 +11,9 @@
 // them: letters, digits, marks and "_" make words; blanks are spaces; the rest (punctuation,
 // symbols, emoji) stand apart from words.
 enum class CharClass { Space, LineBreak, Word, Punctuation };
-// The kind of an ASCII byte.
+// The kind of an ASCII byte, and of the character UTF-8 text starts with (of available bytes).
 CharClass ClassOf(char byte);
+CharClass ClassOfCharacter(const char *utf8, qint64 available);
 
 // The bytes of UTF-8 text takes.
 qint64 Utf8LengthOf(QStringView text);

@@ -8,7 +8,7 @@
 
 #include "appfixture.h"
 #include "document/recovery.h"
-#include "editor/documenteditor.h"
+#include "editor/editor.h"
 #include "editor/editor.h"
 #include "filesizelimit.h"
 #include "recoverysession.h"
@@ -511,7 +511,7 @@ void TestRecovery::fileChangedWhileTyping()
     const QString page = m_dir->filePath(QStringLiteral("page.htm"));
     QVERIFY(WriteFile(page, LinesPage()));
     RecoveryKeeper keeper(folder());
-    std::unique_ptr<Editor> editor = CreateDocumentEditor();
+    std::unique_ptr<Editor> editor = std::make_unique<Editor>();
     Document document(*editor);
     keeper.watch(document);
     document.load(page, ReadDocumentFile(page, kMaxDocumentBytes, TextForm::Utf8WhenPossible));
@@ -767,7 +767,7 @@ void TestRecovery::tooLargeCopyIsNotOpened()
 void TestRecovery::copyFollowsTheDocument()
 {
     RecoveryKeeper keeper(folder());
-    std::unique_ptr<Editor> editor = CreateDocumentEditor();
+    std::unique_ptr<Editor> editor = std::make_unique<Editor>();
     auto document = std::make_unique<Document>(*editor);
     keeper.watch(*document);
     editor->loadText(QStringLiteral("<P>text</P>"));
@@ -804,7 +804,7 @@ void TestRecovery::fileDocumentWritesOnlyItsChanges()
     const QString page = m_dir->filePath(QStringLiteral("page.htm"));
     QVERIFY(WriteFile(page, QStringLiteral("<P>caf\u00e9 line</P>\r\n").repeated(100000).toUtf8()));
     RecoveryKeeper keeper(folder());
-    std::unique_ptr<Editor> editor = CreateDocumentEditor();
+    std::unique_ptr<Editor> editor = std::make_unique<Editor>();
     Document document(*editor);
     keeper.watch(document);
     document.load(page, ReadDocumentFile(page, kMaxDocumentBytes, TextForm::Utf8WhenPossible));
@@ -836,7 +836,7 @@ void TestRecovery::compactionWhileTypingGoesOn()
     const QString page = m_dir->filePath(QStringLiteral("page.htm"));
     QVERIFY(WriteFile(page, "<P>short page</P>\n"));
     RecoveryKeeper keeper(folder());
-    std::unique_ptr<Editor> editor = CreateDocumentEditor();
+    std::unique_ptr<Editor> editor = std::make_unique<Editor>();
     Document document(*editor);
     keeper.watch(document);
     document.load(page, ReadDocumentFile(page, kMaxDocumentBytes, TextForm::Utf8WhenPossible));
@@ -875,7 +875,7 @@ void TestRecovery::compactionWhileTypingGoesOn()
 void TestRecovery::aChangeWhileCopyingIsNotLost()
 {
     RecoveryKeeper keeper(folder());
-    std::unique_ptr<Editor> editor = CreateDocumentEditor();
+    std::unique_ptr<Editor> editor = std::make_unique<Editor>();
     Document document(*editor);
     keeper.watch(document);
     editor->loadText(QStringLiteral("<P>some text</P>\n").repeated(1200000)); // 20 MB
@@ -1113,7 +1113,7 @@ void TestRecovery::unwritableFolderIsToldOnce()
     blocker.close();
     RecoveryKeeper keeper(blocker.fileName() + QStringLiteral("/recovery"));
     QSignalSpy told(&keeper, &RecoveryKeeper::unavailable);
-    std::unique_ptr<Editor> editor = CreateDocumentEditor();
+    std::unique_ptr<Editor> editor = std::make_unique<Editor>();
     Document document(*editor);
     keeper.watch(document);
     QTest::keyClicks(editor->widget(), QStringLiteral("a"));

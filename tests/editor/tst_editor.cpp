@@ -1,9 +1,8 @@
 // The editor contract as the document window and the commands use it, on each of the two text
 // views: the one for most texts, and the one for texts with lines too long to lay out whole.
-#include "editor/documenteditor.h"
+#include "editor/editor.h"
 #include "editor/htmlstyler.h"
 #include "editor/scintillaview.h"
-#include "editor/spaneditor.h"
 #include "editor/spanview.h"
 #include "editor/textviewaccessible.h"
 
@@ -831,7 +830,7 @@ void TestEditor::viewFollowsTheLongestLine()
     SCINTILLA_ONLY();
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
-    m_editor = CreateDocumentEditor(&window);
+    m_editor = std::make_unique<Editor>(&window);
     layout->addWidget(m_editor->widget());
     window.setFocusProxy(m_editor->widget());
     QSignalSpy modified(m_editor.get(), &Editor::modifiedChanged);

@@ -1,9 +1,6 @@
 #include "bothviews.h"
 
-#include "editor/documenteditor.h"
-#include "editor/spaneditor.h"
-#include "editor/spanview.h"
-#include "editor/textviewaccessible.h"
+#include "editor/editor.h"
 
 #include <QTest>
 
@@ -17,8 +14,6 @@ void AddViewRows()
 std::unique_ptr<Editor> EditorOfRow()
 {
     QFETCH_GLOBAL(bool, spans);
-    if (!spans)
-        return CreateDocumentEditor();
-    InstallTextViewAccessible();
-    return std::make_unique<SpanEditor>(new SpanView);
+    return std::make_unique<Editor>(nullptr,
+                                    spans ? Editor::Views::LongLinesOnly : Editor::Views::Chosen);
 }

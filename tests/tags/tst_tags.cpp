@@ -1,4 +1,4 @@
-#include "editor/documenteditor.h"
+#include "editor/editor.h"
 #include "tags/insertion.h"
 #include "tags/menubuilder.h"
 #include "tags/tables.h"
@@ -95,7 +95,7 @@ private:
 
 void TestTags::init()
 {
-    m_editor = CreateDocumentEditor();
+    m_editor = std::make_unique<Editor>();
     m_menuOwner = std::make_unique<QWidget>();
     const TagMenuTarget target{[this]() -> Editor * { return m_editor.get(); }, {}};
     for (const TagMenu *menu : DocumentTagMenus())
