@@ -710,11 +710,11 @@ bool SpanView::event(QEvent *event)
     if (AnswerShortcutOverride(event))
         return true;
     const bool handled = QAbstractScrollArea::event(event);
-    if (m_client) {
-        if (event->type() == QEvent::KeyPress)
-            m_client->viewKeyHandled(static_cast<QKeyEvent *>(event));
+    // Either call may leave the view without a client: the text moved to another view.
+    if (m_client && event->type() == QEvent::KeyPress)
+        m_client->viewKeyHandled(static_cast<QKeyEvent *>(event));
+    if (m_client)
         m_client->viewEventHandled();
-    }
     return handled;
 }
 

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void encodingShowsInTheStatusBar();
     void unencodableCharacterIsAskedAbout();
     void reopenAndSaveWithEncoding();
+    void reopenedTextTakesTheViewItsLinesNeed();
     void openedWindowShowsItsFileFromTheFirst();
     void mixedLineBreaksAreToldAndAsked_data();
     void mixedLineBreaksAreToldAndAsked();
@@ -430,6 +431,25 @@ void TestFiles::reopenAndSaveWithEncoding()
     QCOMPARE(m_talk->messages.size(), 1);
     QVERIFY(m_talk->messages[0].text.contains(QStringLiteral("not in UTF-8")));
     QCOMPARE(editor.text(), QStringLiteral("<P>\u0416\u0443\u043a"));
+}
+
+// Read again, a file that now has a line too long for Scintilla's view shows in the other view,
+// and Undo brings the text and the view back.
+void TestFiles::reopenedTextTakesTheViewItsLinesNeed()
+{
+    const QString file = writeFile(QStringLiteral("Page.htm"), "<P>short\r\n");
+    DocumentWindow *doc = openScripted(file);
+    Editor &editor = doc->editor();
+    QCOMPARE(editor.widget()->metaObject()->className(), "ScintillaView");
+    writeFile(QStringLiteral("Page.htm"), QByteArray("<B>x</B>").repeated(20000));
+    const int utf8 = int(OfferedEncodings().indexOf("UTF-8"));
+    trigger(QStringLiteral("mnuReopenEncoding_%1").arg(utf8).toLatin1().constData());
+    QCOMPARE(editor.length(), 160000);
+    QCOMPARE(editor.widget()->metaObject()->className(), "SpanView");
+    QCOMPARE(doc->text1(), editor.widget());
+    editor.undo();
+    QCOMPARE(editor.text(), QStringLiteral("<P>short"));
+    QCOMPARE(editor.widget()->metaObject()->className(), "ScintillaView");
 }
 
 void TestFiles::saveAsShowsTheExactPath()

@@ -10,6 +10,8 @@
 #include "markedtext.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -63,6 +65,9 @@ private Q_SLOTS:
     void longLineScrollsSideways();
     void longLineColoursAfterADeepEdit();
     void viewFollowsTheLongestLine();
+    void viewFollowsEdits_data();
+    void viewFollowsEdits();
+    void undoAcrossASwitch();
 
 private:
     std::unique_ptr<Editor> m_editor;
@@ -849,6 +854,106 @@ void TestEditor::viewFollowsTheLongestLine()
     QVERIFY(qobject_cast<ScintillaView *>(m_editor->widget()));
     QCOMPARE(layout->count(), 1);
     QCOMPARE(m_editor->text(), QStringLiteral("short\nlines"));
+}
+
+void TestEditor::viewFollowsEdits_data()
+{
+    QTest::addColumn<int>("loaded"); // the length of the one line loaded
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("spansAfter");
+    QTest::addColumn<bool>("spansUndone");
+    QTest::newRow("a long line pasted") << 10 << "paste" << true << false;
+    QTest::newRow("the text set") << 10 << "set" << true << false;
+    QTest::newRow("typed past the limit, undone above the lower one")
+        << 65535 << "type" << true << true;
+    QTest::newRow("deleted below the lower limit") << 100000 << "delete" << false << true;
+    QTest::newRow("deleted, not below the lower limit") << 100000 << "delete some" << true << true;
+}
+
+// An edit that makes a line too long for Scintilla's view moves the text to the other view,
+// and back once no line is longer than a lower limit: text, selection, changed state, history
+// and focus go with it, in the window's layout.
+void TestEditor::viewFollowsEdits()
+{
+    SCINTILLA_ONLY();
+    QFETCH(int, loaded);
+    QFETCH(QString, edit);
+    QFETCH(bool, spansAfter);
+    QFETCH(bool, spansUndone);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLineEdit);
+    m_editor = std::make_unique<Editor>(&window);
+    layout->addWidget(m_editor->widget());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    m_editor->focus();
+    QTRY_VERIFY(m_editor->widget()->hasFocus());
+    const QString before = QStringLiteral("x").repeated(loaded);
+    m_editor->loadText(before);
+    const bool spansBefore = qobject_cast<SpanView *>(m_editor->widget()) != nullptr;
+    QCOMPARE(spansBefore, loaded > 65536);
+    const QString line = QStringLiteral("<B>y</B>").repeated(10000);
+    QString after;
+    int caret = 0;
+    if (edit == QLatin1String("paste")) {
+        m_editor->setCaret(5);
+        QGuiApplication::clipboard()->setText(line);
+        QTest::keyClick(m_editor->widget(), Qt::Key_V, Qt::ControlModifier);
+        after = before.left(5) + line + before.mid(5);
+        caret = 5 + line.size();
+    } else if (edit == QLatin1String("set")) {
+        m_editor->setText(line);
+        after = line;
+    } else if (edit == QLatin1String("type")) {
+        m_editor->setCaret(loaded);
+        QTest::keyClicks(m_editor->widget(), QStringLiteral("ab"));
+        after = before + QStringLiteral("ab");
+        caret = after.size();
+    } else {
+        caret = edit == QLatin1String("delete") ? 1000 : 40000;
+        QVERIFY(m_editor->select(caret, loaded - caret));
+        QTest::keyClick(m_editor->widget(), Qt::Key_Delete);
+        after = before.left(caret);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(qobject_cast<SpanView *>(m_editor->widget()) != nullptr, spansAfter);
+    QCOMPARE(m_editor->text(), after);
+    QCOMPARE(m_editor->selectionStart(), caret);
+    QCOMPARE(layout->indexOf(m_editor->widget()), 1);
+    QVERIFY(m_editor->widget()->hasFocus());
+    QVERIFY(m_editor->isModified());
+    m_editor->undo();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_editor->text(), before);
+    QCOMPARE(qobject_cast<SpanView *>(m_editor->widget()) != nullptr, spansUndone);
+    QVERIFY(!m_editor->isModified());
+    QVERIFY(m_editor->canRedo());
+    QVERIFY(m_editor->widget()->hasFocus());
+    QCOMPARE(layout->count(), 2);
+}
+
+// The history is the editor's, not a view's: typing before a switch is undone after it, by
+// the view's own key, and made again.
+void TestEditor::undoAcrossASwitch()
+{
+    SCINTILLA_ONLY();
+    m_editor->loadText(QStringLiteral("<P>a</P>"));
+    m_editor->setCaret(4);
+    QTest::keyClicks(m_editor->widget(), QStringLiteral("bc"));
+    m_editor->setCaret(m_editor->length());
+    m_editor->replaceSelection(QStringLiteral("z").repeated(70000));
+    QVERIFY(qobject_cast<SpanView *>(m_editor->widget()));
+    QTest::keyClick(m_editor->widget(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(qobject_cast<ScintillaView *>(m_editor->widget()));
+    QTest::keyClick(m_editor->widget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_editor->text(), QStringLiteral("<P>a</P>"));
+    QVERIFY(!m_editor->isModified());
+    QVERIFY(!m_editor->canUndo());
+    m_editor->redo();
+    m_editor->redo();
+    QCOMPARE(m_editor->text(), QStringLiteral("<P>abc</P>") + QStringLiteral("z").repeated(70000));
+    QVERIFY(qobject_cast<SpanView *>(m_editor->widget()));
 }
 
 // Every change of the text counts, told once the change is done; colouring is no change.
