@@ -2,7 +2,8 @@
 // and the floors below; no two parts (a header and its source) include each other, directly or
 // round a longer loop. The windows of the top floors learn what changed through the settings
 // and the commands, never by reaching into a document window, and the windows the commands
-// open are provided by an object the program passes in, not kept in a static registry.
+// open are provided by an object the program passes in, not kept in a static registry. One
+// editor stands over the text views, and a document's state has one writer.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -123,6 +124,8 @@ private Q_SLOTS:
     void noPartsIncludeEachOther();
     void dialogsDoNotReachIntoWindows();
     void windowProvidersAreNotStatic();
+    void oneEditorOverTheViews();
+    void documentStateHasOneWriter();
 };
 
 void TestStructure::includesGoDownTheFloors()
@@ -158,8 +161,8 @@ void TestStructure::dialogsDoNotReachIntoWindows()
     // A widget found by its name in another window, or the document window or frame itself.
     const QRegularExpression byName(QStringLiteral("findChild\\s*<[^>]*>\\s*\\(\\s*[^)\\s]"));
     const QRegularExpression windowClass(
-        QStringLiteral("#\\s*include\\s+\"app/(texteditfrm|mdiform1)\\.h\"|"
-                       "_cast\\s*<\\s*(const\\s+)?(TextEditfrm|MDIForm1)\\b"));
+        QStringLiteral("#\\s*include\\s+\"app/(documentwindow|mainframe)\\.h\"|"
+                       "_cast\\s*<\\s*(const\\s+)?(DocumentWindow|MainFrame)\\b"));
     const QStringList found = matches(sources, byName, topFloor)
                               + matches(sources, windowClass, topFloor);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
@@ -173,6 +176,36 @@ void TestStructure::windowProvidersAreNotStatic()
         QStringLiteral("static\\s+[^;{(]*\\b(WindowMaker|WindowProviders)\\b|"
                        "static\\s+[^;{(]*<\\s*Command\\s*,"));
     const QStringList found = matches(sources, registry, [](const QString &) { return true; });
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+}
+
+// One editor does for both text views what an editor does: no class stands between it and a
+// view forwarding its calls, and only the editor knows which views there are.
+void TestStructure::oneEditorOverTheViews()
+{
+    const QHash<QString, QString> sources = readSources(QStringLiteral(QUELM_SOURCE_DIR));
+    const QRegularExpression derived(
+        QStringLiteral("class\\s+\\w+[^;{]*:\\s*[^;{]*\\b(public|protected|private)\\s+Editor\\b"));
+    const QRegularExpression views(
+        QStringLiteral("#\\s*include\\s+\"editor/(scintillaview|spanview)\\.h\""));
+    const QStringList found = matches(sources, derived, [](const QString &) { return true; })
+                              + matches(sources, views, [](const QString &file) {
+                                    return !file.startsWith(QLatin1String("editor/"));
+                                });
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+    QVERIFY(sources.value(QStringLiteral("editor/editor.h"))
+                .contains(QLatin1String("class Editor final")));
+}
+
+// A document's file, caption and rich-text flag are written by the document alone.
+void TestStructure::documentStateHasOneWriter()
+{
+    const QHash<QString, QString> sources = readSources(QStringLiteral(QUELM_SOURCE_DIR));
+    const QRegularExpression written(
+        QStringLiteral("(\\.|->)\\s*(setFile|setCaption|setRichText)\\s*\\("));
+    const QStringList found = matches(sources, written, [](const QString &file) {
+        return !file.startsWith(QLatin1String("document/document."));
+    });
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 }
 
