@@ -31,10 +31,8 @@ constexpr qint64 kLongLine = qint64(1) << 16;
 constexpr qint64 kShortLines = qint64(1) << 15;
 // Lines to measure after a change before it is quicker to look through the whole text.
 constexpr std::size_t kLinesToMeasure = 64;
-// How much text a search that folds case or looks for whole words reads at a time, in bytes,
-// and how much is read at a time when looking for a long line.
+// How much text a search that folds case or looks for whole words reads at a time, in bytes.
 constexpr qint64 kSearchWindow = qint64(1) << 20;
-constexpr qint64 kReadPiece = qint64(1) << 20;
 
 // Where a line longer than limit bytes starts in text, or -1: whether the limit + 1 bytes from
 // the start of some line hold no line break. Looking back from the end of those bytes for their
@@ -73,25 +71,19 @@ bool HasLongLine(const QString &text)
     return false;
 }
 
-// The same for the text of a view, read a piece at a time: where a line longer than limit
-// starts, or -1.
+// The same for the text of a view, read a window of the limit's length at a time where it is:
+// in place, without a copy, and of a text of short lines a few bytes each time.
 qint64 LongLineIn(const TextView &view, qint64 limit)
 {
     const qint64 size = view.size();
-    qint64 lineStart = 0;
-    for (qint64 at = 0; at < size; at += kReadPiece) {
-        const QByteArray piece = view.bytes(at, kReadPiece);
-        for (qsizetype from = 0;;) {
-            const qsizetype end = piece.indexOf('\n', from);
-            if (end < 0)
-                break;
-            if (at + end - lineStart > limit)
-                return lineStart;
-            lineStart = at + end + 1;
-            from = end + 1;
-        }
+    for (qint64 from = 0; size - from > limit;) {
+        const char *window = view.range(from, limit + 1);
+        const auto *last = static_cast<const char *>(memrchr(window, '\n', std::size_t(limit + 1)));
+        if (!last)
+            return from;
+        from += last - window + 1;
     }
-    return size - lineStart > limit ? lineStart : -1;
+    return -1;
 }
 
 // The first byte of the character that holds byte, and the byte after that character.

@@ -355,16 +355,18 @@ void ScintillaView::replaceRanges(const std::vector<Replacement> &replacements)
         // deletion and an insertion, which halves what the view does for each.
         long start = long(each->start);
         long end = long(each->start + each->length);
-        const QByteArray old(pointer(start, end - start), end - start);
+        const QByteArrayView old(pointer(start, end - start), end - start);
         QByteArrayView text(each->text);
         const auto [same, ahead] = CommonEnds(old, text);
         start += same;
         end -= ahead;
         text = text.sliced(same, text.size() - same - ahead);
+        // What changes is told, not the whole stretch: the history keeps only that.
+        const QByteArray removed(pointer(start, end - start), end - start);
         call(SCI_SETTARGETRANGE, start, end);
         callText(SCI_REPLACETARGET, text.size(), text.isEmpty() ? "" : text.constData());
         if (m_client)
-            m_client->viewReplaced(each->start, old, each->text, false);
+            m_client->viewReplaced(start, removed, text.toByteArray(), false);
     }
     call(SCI_SETMODEVENTMASK, notified);
     styleShown();
