@@ -292,8 +292,14 @@ void Editor::replaceSelection(const QString &text)
 {
     const Call call(this);
     const QByteArray utf8 = NormaliseLineBreaks(text).toUtf8();
-    const qint64 start = std::min(m_view->anchor(), m_view->caret());
+    qint64 start = std::min(m_view->anchor(), m_view->caret());
     const qint64 end = std::max(m_view->anchor(), m_view->caret());
+    // A line too long for Scintilla's view goes to the other view before it is put in: Scintilla
+    // would lay it out whole first (seconds for a pasted page of one line).
+    if (growsLong(start, utf8)) {
+        chooseView(true, true);
+        start = std::min(m_view->anchor(), m_view->caret());
+    }
     m_view->replace(start, end, utf8);
     m_view->setSelection(start + utf8.size(), start + utf8.size());
 }
@@ -311,8 +317,19 @@ void Editor::replaceRanges(const std::vector<Replacement> &replacements)
 void Editor::setText(const QString &text)
 {
     const Call call(this);
-    m_view->replace(0, m_view->size(), NormaliseLineBreaks(text).toUtf8());
+    const QByteArray utf8 = NormaliseLineBreaks(text).toUtf8();
+    if (growsLong(0, utf8))
+        chooseView(true, true);
+    m_view->replace(0, m_view->size(), utf8);
     m_view->setSelection(0, 0);
+}
+
+bool Editor::growsLong(qint64 at, const QByteArray &inserted) const
+{
+    if (m_longLines || m_view->isFormatted())
+        return false;
+    return LongLineIn(inserted.constData(), inserted.size(), kLongLine) >= 0
+           || m_view->lineLengthAt(at) + inserted.size() > kLongLine;
 }
 
 void Editor::loadText(const QString &text)

@@ -179,6 +179,7 @@ private:
     void viewUndoAsked() override { undo(); }
     void viewRedoAsked() override { redo(); }
     void viewMenuAsked(QPoint global) override;
+    void viewPasteAsked() override { paste(); }
 
     // The view for a text with or without a line too long for Scintilla's, made when it is not
     // the one there, with the look of the last and, when carryText, its text, selection, first
@@ -188,6 +189,8 @@ private:
     // it is over, the view chosen again if one did.
     void noteLines(qint64 at, qint64 removed, const QByteArray &inserted);
     void checkLines();
+    // Whether putting inserted in at a byte would make a line too long for Scintilla's view.
+    bool growsLong(qint64 at, const QByteArray &inserted) const;
     // A text loaded: where the history and the changed state start.
     void started();
     // A step of the history taken back or made again.

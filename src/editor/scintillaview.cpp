@@ -642,6 +642,8 @@ void ScintillaView::keyPressEvent(QKeyEvent *event)
         m_client->viewUndoAsked();
     else if (event == QKeySequence::Redo && m_client)
         m_client->viewRedoAsked();
+    else if (event == QKeySequence::Paste && m_client)
+        m_client->viewPasteAsked();
     else
         QsciScintillaBase::keyPressEvent(event);
     tellInserted();

@@ -766,7 +766,8 @@ void SpanView::keyPressEvent(QKeyEvent *event)
     } else if (event == QKeySequence::Cut) {
         cut();
     } else if (event == QKeySequence::Paste) {
-        paste(false);
+        if (m_client)
+            m_client->viewPasteAsked();
     } else if (event == QKeySequence::Undo) {
         if (m_client)
             m_client->viewUndoAsked();

@@ -39,9 +39,10 @@ public:
         // A key press has been handled (with whatever change it made), and so has any event.
         virtual void viewKeyHandled(const QKeyEvent *event) = 0;
         virtual void viewEventHandled() = 0;
-        // A key or the view's menu asked for undo or redo, or for the view's context menu.
+        // A key asked for undo, redo or a paste, or the mouse for the view's context menu.
         virtual void viewUndoAsked() = 0;
         virtual void viewRedoAsked() = 0;
+        virtual void viewPasteAsked() = 0;
         virtual void viewMenuAsked(QPoint global) = 0;
 
     protected:
