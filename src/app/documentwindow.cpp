@@ -34,12 +34,11 @@ DocumentWindow::DocumentWindow(DocumentFrame &frame, int slot, Document::Untitle
     , m_slot(slot)
     , m_statusBar(new QStatusBar(this))
     , m_statusText(new QLabel(m_statusBar))
-    , m_editor(std::make_unique<Editor>(this))
-    , m_document(new Document(*m_editor, untitled, this))
+    , m_document(std::make_unique<Document>(this, untitled))
 {
     setObjectName(QStringLiteral("TextEditfrm"));
     setWindowTitle(m_document->caption());
-    connect(m_document, &Document::changed, this,
+    connect(m_document.get(), &Document::changed, this,
             [this] { setWindowTitle(m_document->caption()); });
     setWindowIcon(QIcon(QStringLiteral(":/icons/quelm.svg")));
     setProperty("tag", QString::number(slot));
@@ -59,7 +58,7 @@ DocumentWindow::DocumentWindow(DocumentFrame &frame, int slot, Document::Untitle
                               ? tr("Rich text")
                               : QString::fromLatin1(EncodingName(m_document->format())));
     };
-    connect(m_document, &Document::changed, encoding, showEncoding);
+    connect(m_document.get(), &Document::changed, encoding, showEncoding);
     showEncoding();
     // Lines that end in more than one way, which a save makes all alike.
     auto *lineBreaks = new QLabel(m_statusBar);
@@ -75,16 +74,17 @@ DocumentWindow::DocumentWindow(DocumentFrame &frame, int slot, Document::Untitle
                                   .arg(LineBreakName(m_document->format().lineBreak)));
         lineBreaks->setVisible(!mixed.isEmpty());
     };
-    connect(m_document, &Document::changed, lineBreaks, showLineBreaks);
+    connect(m_document.get(), &Document::changed, lineBreaks, showLineBreaks);
     showLineBreaks();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_editor->widget(), 1);
+    layout->addWidget(editor().widget(), 1);
     layout->addWidget(m_statusBar);
-    setFocusProxy(m_editor->widget());
-    connect(m_document, &Document::modifiedChanged, this, &DocumentWindow::modificationChanged);
+    setFocusProxy(editor().widget());
+    connect(m_document.get(), &Document::modifiedChanged, this,
+            &DocumentWindow::modificationChanged);
     connect(&SettingsChanges::instance(), &SettingsChanges::written, this,
             &DocumentWindow::settingsWritten);
 
@@ -124,7 +124,7 @@ void DocumentWindow::showPalettes()
     };
     for (const auto &[setting, command] : palettes) {
         if (settings::ReadFlag(setting))
-            RunCommand(command, {m_frame, this, m_document});
+            RunCommand(command, {m_frame, this, m_document.get()});
     }
 }
 
@@ -136,16 +136,16 @@ void DocumentWindow::applyMenuSettings(Reading how)
 
 void DocumentWindow::applyFontSettings()
 {
-    m_editor->setFont(settings::ReadEditorFont(m_editor->font()));
-    m_editor->setHighlighting(settings::ReadFlag(settings::ShowHighlighting));
-    m_editor->setLineNumbers(settings::ReadFlag(settings::ShowLineNumbers));
+    editor().setFont(settings::ReadEditorFont(editor().font()));
+    editor().setHighlighting(settings::ReadFlag(settings::ShowHighlighting));
+    editor().setLineNumbers(settings::ReadFlag(settings::ShowLineNumbers));
 }
 
 void DocumentWindow::applyTypingSettings()
 {
-    TypingHelp *help = TypingHelp::of(*m_editor);
+    TypingHelp *help = TypingHelp::of(editor());
     if (!help)
-        help = new TypingHelp(*m_editor);
+        help = new TypingHelp(editor());
     help->setCloseTags(settings::ReadFlag(settings::CloseTags));
     help->setCompleteNames(settings::ReadFlag(settings::CompleteNames));
     help->setMatchTags(settings::ReadFlag(settings::MatchTags));
@@ -164,7 +164,7 @@ void DocumentWindow::applyViewerCaption()
 
 void DocumentWindow::settingsWritten(const QStringList &sections)
 {
-    if (m_frame.activeDocument() != m_document)
+    if (m_frame.activeDocument() != m_document.get())
         return;
     const auto wrote = [&sections](const char *section) {
         return sections.contains(QLatin1String(section), Qt::CaseInsensitive);
@@ -174,8 +174,8 @@ void DocumentWindow::settingsWritten(const QStringList &sections)
     if (wrote(settings::Viewer.section))
         applyViewerCaption();
     if (wrote(settings::FontName.section)) {
-        m_editor->setFont(settings::ReadEditorFont(m_editor->font(), Reading::Peek));
-        m_editor->widget()->update();
+        editor().setFont(settings::ReadEditorFont(editor().font(), Reading::Peek));
+        editor().widget()->update();
     }
 }
 
@@ -259,9 +259,9 @@ void DocumentWindow::buildMenus()
     m_menuBar << buildFileMenu()->menuAction();
     m_menuBar << buildEditMenu()->menuAction();
 
-    const TagMenuTarget target{[this]() -> Editor * { return m_editor.get(); },
+    const TagMenuTarget target{[this]() -> Editor * { return &editor(); },
                                [this](Command command) {
-                                   RunCommand(command, {m_frame, this, m_document});
+                                   RunCommand(command, {m_frame, this, m_document.get()});
                                }};
     for (const TagMenu *menu : DocumentTagMenus()) {
         QMenu *built = BuildTagMenu(*menu, target, this, MenuBuild::OnFirstShow);
@@ -276,15 +276,16 @@ void DocumentWindow::buildMenus()
 
 QAction *DocumentWindow::addCommand(QMenu *menu, Command command)
 {
-    return AddCommandItem(menu, command, m_frame, this, m_document);
+    return AddCommandItem(menu, command, m_frame, this, m_document.get());
 }
 
 QMenu *DocumentWindow::buildFileMenu()
 {
-    QMenu *menu = BuildFileMenu(m_frame, this, m_document, MenuOwner::Document);
+    QMenu *menu = BuildFileMenu(m_frame, this, m_document.get(), MenuOwner::Document);
     m_recentFiles = m_frame.recentFiles().addTo(
         menu, true, QStringLiteral("RecentFile%1"), [this](int n) {
-            RunCommand(Command(int(Command::RecentFile1) + n - 1), {m_frame, this, m_document});
+            RunCommand(Command(int(Command::RecentFile1) + n - 1),
+                       {m_frame, this, m_document.get()});
         });
     return menu;
 }
@@ -292,7 +293,7 @@ QMenu *DocumentWindow::buildFileMenu()
 QMenu *DocumentWindow::buildEditMenu()
 {
     QMenu *menu = AddNamedMenu(this, "mnuEdit", tr("&Edit"));
-    Editor *edit = m_editor.get();
+    Editor *edit = &editor();
     QAction *undo = addCommand(menu, Command::Undo);
     QAction *redo = addCommand(menu, Command::Redo);
     undo->setEnabled(edit->canUndo());
@@ -324,7 +325,7 @@ QMenu *DocumentWindow::buildOptionsMenu()
     addCommand(menu, Command::Toolbars)->setVisible(false);
     addCommand(menu, Command::MenuItems);
     // The way to the palettes: "Toolbars" above stays hidden.
-    AddCommandItem(menu, Command::Toolbars, m_frame, this, m_document, "mnuToolPalettes",
+    AddCommandItem(menu, Command::Toolbars, m_frame, this, m_document.get(), "mnuToolPalettes",
                    tr("Tool Palettes..."));
     AddSeparator(menu, "mnuMenu1_0");
     addCommand(menu, Command::Options);
@@ -403,5 +404,5 @@ void DocumentWindow::refreshWindowList(QMenu *menu)
 
 QMenu *DocumentWindow::buildHelpMenu()
 {
-    return BuildHelpMenu(m_frame, this, m_document, MenuOwner::Document);
+    return BuildHelpMenu(m_frame, this, m_document.get(), MenuOwner::Document);
 }

@@ -38,9 +38,9 @@ public:
     // The document the window shows; the window's title follows its caption.
     Document &document() const { return *m_document; }
 
-    Editor &editor() const { return *m_editor; }
+    Editor &editor() const { return m_document->editor(); }
     // The editor's widget, where keys and clicks go.
-    QWidget *text1() const { return m_editor->widget(); }
+    QWidget *text1() const { return editor().widget(); }
 
     QString statusText() const;
     void setStatusText(const QString &text);
@@ -91,11 +91,11 @@ private:
     const int m_slot;
     QStatusBar *m_statusBar;
     QLabel *m_statusText;
-    std::unique_ptr<Editor> m_editor;
     QList<QAction *> m_menuBar;
     QList<QAction *> m_windowList;
     RecentFiles::MenuEntries m_recentFiles;
-    Document *m_document;
+    // Goes before the window's children: its editor's view is one of them.
+    std::unique_ptr<Document> m_document;
     bool m_closeAgreed = false;
     QList<std::pair<QMenu *, const SettingKey *>> m_tagMenus; // with the settings that show them
     // The placement read at load, in twips, and where that put the window: a window that was

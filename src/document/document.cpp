@@ -1,16 +1,13 @@
 #include "document/document.h"
 
-#include "editor/editor.h"
-
 #include <algorithm>
 
-Document::Document(Editor &editor, Untitled untitled, QObject *parent)
-    : QObject(parent)
-    , m_editor(editor)
+Document::Document(QWidget *view, Untitled untitled)
+    : m_editor(view)
     , m_caption(untitled == Untitled::Named ? QStringLiteral("Untitled") : QString())
 {
-    connect(&editor, &Editor::modifiedChanged, this, &Document::tellModified);
-    m_toldModified = editor.isModified();
+    connect(&m_editor, &Editor::modifiedChanged, this, &Document::tellModified);
+    m_toldModified = m_editor.isModified();
 }
 
 void Document::tellModified()

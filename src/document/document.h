@@ -2,13 +2,15 @@
 
 #include "document/documentfile.h"
 #include "document/recoverycopy.h"
+#include "editor/editor.h"
 
 #include <QObject>
 #include <QString>
 
-class Editor;
+class QWidget;
 
-// A document: the text in its editor, the file it belongs to (its real path exactly as named;
+// A document: the text in its editor (which it owns, with the editor's view a child of the
+// widget the document is shown in), the file it belongs to (its real path exactly as named;
 // empty while it has none), how that file is written, what it looked like on disk when the
 // document last read or wrote it, and its caption. Loads and saves through the file module
 // and reports what happened; it asks nothing and shows no dialogs.
@@ -19,8 +21,7 @@ public:
     // A document without a file is named "Untitled" (the start-up document's caption) or not
     // at all (a new document's).
     enum class Untitled { Named, Unnamed };
-    explicit Document(Editor &editor, Untitled untitled = Untitled::Unnamed,
-                      QObject *parent = nullptr);
+    explicit Document(QWidget *view = nullptr, Untitled untitled = Untitled::Unnamed);
 
     Editor &editor() const { return m_editor; }
 
@@ -96,7 +97,7 @@ private:
     void setRichText(bool richText);
     void tellModified();
 
-    Editor &m_editor;
+    mutable Editor m_editor;
     QString m_path;
     DocumentFormat m_format;
     diskfile::Stamp m_stamp;

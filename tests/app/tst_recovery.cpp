@@ -9,7 +9,6 @@
 #include "appfixture.h"
 #include "document/recovery.h"
 #include "editor/editor.h"
-#include "editor/editor.h"
 #include "filesizelimit.h"
 #include "recoverysession.h"
 #include "scriptedconversation.h"
@@ -511,8 +510,8 @@ void TestRecovery::fileChangedWhileTyping()
     const QString page = m_dir->filePath(QStringLiteral("page.htm"));
     QVERIFY(WriteFile(page, LinesPage()));
     RecoveryKeeper keeper(folder());
-    std::unique_ptr<Editor> editor = std::make_unique<Editor>();
-    Document document(*editor);
+    Document document;
+    Editor *editor = &document.editor();
     keeper.watch(document);
     document.load(page, ReadDocumentFile(page, kMaxDocumentBytes, TextForm::Utf8WhenPossible));
     editor->setCaret(editor->length() / 2);
@@ -767,8 +766,8 @@ void TestRecovery::tooLargeCopyIsNotOpened()
 void TestRecovery::copyFollowsTheDocument()
 {
     RecoveryKeeper keeper(folder());
-    std::unique_ptr<Editor> editor = std::make_unique<Editor>();
-    auto document = std::make_unique<Document>(*editor);
+    auto document = std::make_unique<Document>();
+    Editor *editor = &document->editor();
     keeper.watch(*document);
     editor->loadText(QStringLiteral("<P>text</P>"));
     QVERIFY(keeper.waitUntilWritten(5000));
@@ -804,8 +803,8 @@ void TestRecovery::fileDocumentWritesOnlyItsChanges()
     const QString page = m_dir->filePath(QStringLiteral("page.htm"));
     QVERIFY(WriteFile(page, QStringLiteral("<P>caf\u00e9 line</P>\r\n").repeated(100000).toUtf8()));
     RecoveryKeeper keeper(folder());
-    std::unique_ptr<Editor> editor = std::make_unique<Editor>();
-    Document document(*editor);
+    Document document;
+    Editor *editor = &document.editor();
     keeper.watch(document);
     document.load(page, ReadDocumentFile(page, kMaxDocumentBytes, TextForm::Utf8WhenPossible));
     editor->setCaret(editor->length() / 2);
@@ -836,8 +835,8 @@ void TestRecovery::compactionWhileTypingGoesOn()
     const QString page = m_dir->filePath(QStringLiteral("page.htm"));
     QVERIFY(WriteFile(page, "<P>short page</P>\n"));
     RecoveryKeeper keeper(folder());
-    std::unique_ptr<Editor> editor = std::make_unique<Editor>();
-    Document document(*editor);
+    Document document;
+    Editor *editor = &document.editor();
     keeper.watch(document);
     document.load(page, ReadDocumentFile(page, kMaxDocumentBytes, TextForm::Utf8WhenPossible));
     const QString block = QStringLiteral("<TD>\u00e9</TD>").repeated(40000); // 480 KB
@@ -875,8 +874,8 @@ void TestRecovery::compactionWhileTypingGoesOn()
 void TestRecovery::aChangeWhileCopyingIsNotLost()
 {
     RecoveryKeeper keeper(folder());
-    std::unique_ptr<Editor> editor = std::make_unique<Editor>();
-    Document document(*editor);
+    Document document;
+    Editor *editor = &document.editor();
     keeper.watch(document);
     editor->loadText(QStringLiteral("<P>some text</P>\n").repeated(1200000)); // 20 MB
     editor->setCaret(0);
@@ -1113,8 +1112,8 @@ void TestRecovery::unwritableFolderIsToldOnce()
     blocker.close();
     RecoveryKeeper keeper(blocker.fileName() + QStringLiteral("/recovery"));
     QSignalSpy told(&keeper, &RecoveryKeeper::unavailable);
-    std::unique_ptr<Editor> editor = std::make_unique<Editor>();
-    Document document(*editor);
+    Document document;
+    Editor *editor = &document.editor();
     keeper.watch(document);
     QTest::keyClicks(editor->widget(), QStringLiteral("a"));
     QVERIFY(keeper.waitUntilWritten(10000));
