@@ -121,15 +121,7 @@
     </message>
 </context>
 <context>
-    <name>DocumentWindow</name>
-    <message>
-        <source>Encoding</source>
-        <translation>Kodierung</translation>
-    </message>
-    <message>
-        <source>Rich text</source>
-        <translation>Rich Text</translation>
-    </message>
+    <name>DocumentMenus</name>
     <message>
         <source>&amp;Edit</source>
         <translation>&amp;Edit</translation>
@@ -169,6 +161,17 @@
     <message>
         <source>Untitled</source>
         <translation>Untitled</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentWindow</name>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>Rich text</source>
+        <translation>Rich Text</translation>
     </message>
     <message>
         <source>Line breaks</source>

@@ -121,15 +121,7 @@
     </message>
 </context>
 <context>
-    <name>DocumentWindow</name>
-    <message>
-        <source>Encoding</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rich text</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>DocumentMenus</name>
     <message>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
@@ -168,6 +160,17 @@
     </message>
     <message>
         <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentWindow</name>
+    <message>
+        <source>Encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rich text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -67,20 +67,14 @@ void showSwitch(const CommandContext &c)
     (editor(c).*Apply)(c.checked);
 }
 
-// A switch of the typing help: every open document follows it at once, and its item in
-// every document window shows the choice.
-template <Command Switch, const SettingKey &Setting, void (TypingHelp::*Apply)(bool)>
+// A switch of the typing help: every open document follows it at once.
+template <const SettingKey &Setting, void (TypingHelp::*Apply)(bool)>
 void typingSwitch(const CommandContext &c)
 {
     settings::WriteFlag(Setting, c.checked);
-    const QString item = QString::fromLatin1(CommandInfo(Switch).objectName);
     for (Document *each : c.frame.all()) {
         if (TypingHelp *help = TypingHelp::of(each->editor()))
             (help->*Apply)(c.checked);
-        if (QWidget *window = c.frame.windowOf(each)) {
-            if (auto *action = window->findChild<QAction *>(item))
-                action->setChecked(c.checked);
-        }
     }
 }
 
@@ -169,9 +163,9 @@ const CommandRow kCommands[] = {
     {Command::Options,      "mnuback",     "Options",       kNone,           F, nullptr},
     {Command::Highlight,    "mnuHighlight", QT_TRANSLATE_NOOP("Menus", "Highlight HTML"), kNone,         D, showSwitch<ShowHighlighting, &Editor::setHighlighting>},
     {Command::LineNumbers,  "mnuLineNumbers", QT_TRANSLATE_NOOP("Menus", "Line Numbers"), kNone,         D, showSwitch<ShowLineNumbers, &Editor::setLineNumbers>},
-    {Command::CloseTags,    "mnuCloseTags", QT_TRANSLATE_NOOP("Menus", "Close Tags"),   kNone,           D, typingSwitch<Command::CloseTags, CloseTags, &TypingHelp::setCloseTags>},
-    {Command::CompleteNames, "mnuCompleteNames", QT_TRANSLATE_NOOP("Menus", "Complete Names"), kNone,    D, typingSwitch<Command::CompleteNames, CompleteNames, &TypingHelp::setCompleteNames>},
-    {Command::MatchTags,    "mnuMatchTags", QT_TRANSLATE_NOOP("Menus", "Match Tags"),   kNone,           D, typingSwitch<Command::MatchTags, MatchTags, &TypingHelp::setMatchTags>},
+    {Command::CloseTags,    "mnuCloseTags", QT_TRANSLATE_NOOP("Menus", "Close Tags"),   kNone,           D, typingSwitch<CloseTags, &TypingHelp::setCloseTags>},
+    {Command::CompleteNames, "mnuCompleteNames", QT_TRANSLATE_NOOP("Menus", "Complete Names"), kNone,    D, typingSwitch<CompleteNames, &TypingHelp::setCompleteNames>},
+    {Command::MatchTags,    "mnuMatchTags", QT_TRANSLATE_NOOP("Menus", "Match Tags"),   kNone,           D, typingSwitch<MatchTags, &TypingHelp::setMatchTags>},
 
     {Command::Cascade,      "mnuWCascade_0", "Cascade",     kNone,           F, [](const CommandContext &c) { c.frame.mdiArea()->cascadeSubWindows(); }},
     {Command::Tile,         "mnuWCascade_1", "Tile",        kNone,           F, [](const CommandContext &c) { c.frame.tileHorizontally(); }},
@@ -270,8 +264,23 @@ void RunCommand(Command command, const CommandContext &context)
         row.handler(resolved);
 }
 
-QAction *AddCommandItem(QMenu *menu, Command command, DocumentFrame &frame, QWidget *owner,
-                        Document *document, const char *name, const QString &caption)
+namespace {
+
+// The property of an item that names the command it runs.
+constexpr const char *kCommandProperty = "quelmCommand";
+
+} // namespace
+
+std::optional<Command> CommandOf(const QAction *item)
+{
+    const QVariant command = item->property(kCommandProperty);
+    if (!command.isValid())
+        return std::nullopt;
+    return Command(command.toInt());
+}
+
+QAction *AddCommandItem(QMenu *menu, Command command, DocumentFrame &frame,
+                        const CommandTargetOf &target, const char *name, const QString &caption)
 {
     const CommandRow &row = CommandInfo(command);
     QAction *action = menu->addAction(
@@ -279,9 +288,10 @@ QAction *AddCommandItem(QMenu *menu, Command command, DocumentFrame &frame, QWid
     action->setObjectName(QString::fromLatin1(name ? name : row.objectName));
     if (row.shortcut != kNone)
         action->setShortcut(QKeySequence(row.shortcut));
-    QObject::connect(action, &QAction::triggered, owner,
-                     [&frame, owner, document, command](bool checked) {
-                         RunCommand(command, {frame, owner, document, checked});
-                     });
+    action->setProperty(kCommandProperty, int(command));
+    QObject::connect(action, &QAction::triggered, menu, [&frame, target, command](bool checked) {
+        const CommandTarget to = target();
+        RunCommand(command, {frame, to.owner, to.document, checked});
+    });
     return action;
 }

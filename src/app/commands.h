@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class Document;
 class DocumentFrame;
@@ -72,9 +73,19 @@ private:
 // reported as a warning and does nothing.
 void RunCommand(Command command, const CommandContext &context);
 
+// Who a command is for when its item is triggered: the window it acts from and that window's
+// document (null: the active one, or none). The frame's menus of the documents ask each time,
+// for whichever document window is active then.
+struct CommandTarget {
+    QWidget *owner;
+    Document *document = nullptr;
+};
+using CommandTargetOf = std::function<CommandTarget()>;
+
 // Adds the command's item to menu, named and captioned as the command table says unless name
-// or caption are given; triggering it runs the command for owner (its document, when it is a
-// document window).
-QAction *AddCommandItem(QMenu *menu, Command command, DocumentFrame &frame, QWidget *owner,
-                        Document *document, const char *name = nullptr,
+// or caption are given; triggering it runs the command for the target it names then.
+QAction *AddCommandItem(QMenu *menu, Command command, DocumentFrame &frame,
+                        const CommandTargetOf &target, const char *name = nullptr,
                         const QString &caption = QString());
+// The command an item made by AddCommandItem runs; none for any other action.
+std::optional<Command> CommandOf(const QAction *item);

@@ -87,8 +87,6 @@ DocumentWindow::DocumentWindow(DocumentFrame &frame, int slot, Document::Untitle
             &DocumentWindow::modificationChanged);
     connect(&SettingsChanges::instance(), &SettingsChanges::written, this,
             &DocumentWindow::settingsWritten);
-
-    buildMenus();
 }
 
 void DocumentWindow::load()
@@ -96,7 +94,8 @@ void DocumentWindow::load()
     InitSettings();
     applyPlacement();
     showPalettes();
-    applyMenuSettings();
+    readMenuSettings();
+    readViewerCaption();
     applyFontSettings();
     applyTypingSettings();
 }
@@ -128,10 +127,23 @@ void DocumentWindow::showPalettes()
     }
 }
 
-void DocumentWindow::applyMenuSettings(Reading how)
+void DocumentWindow::readMenuSettings(Reading how)
 {
-    for (const auto &[menu, setting] : m_tagMenus)
-        menu->menuAction()->setVisible(settings::ReadFlag(*setting, how));
+    m_menuState.tagMenus.clear();
+    for (const TagMenu *menu : DocumentTagMenus())
+        m_menuState.tagMenus << settings::ReadFlag(*menu->visibility, how);
+}
+
+void DocumentWindow::readViewerCaption()
+{
+    const QString viewer = ReadSetting(settings::Viewer, Reading::Peek);
+    if (viewer.isEmpty()) {
+        m_menuState.viewer = QCoreApplication::translate("Menus",
+                                                         CommandInfo(Command::Viewer).caption);
+        return;
+    }
+    const QString name = QFileInfo(viewer).fileName().toUpper();
+    m_menuState.viewer = tr("Viewer - %1").arg(QString(name).replace(u'&', QLatin1String("&&")));
 }
 
 void DocumentWindow::applyFontSettings()
@@ -151,17 +163,6 @@ void DocumentWindow::applyTypingSettings()
     help->setMatchTags(settings::ReadFlag(settings::MatchTags));
 }
 
-void DocumentWindow::applyViewerCaption()
-{
-    const QString viewer = ReadSetting(settings::Viewer, Reading::Peek);
-    QAction *item = findChild<QAction *>(
-        QString::fromLatin1(CommandInfo(Command::Viewer).objectName));
-    if (viewer.isEmpty() || !item)
-        return;
-    const QString name = QFileInfo(viewer).fileName().toUpper();
-    item->setText(tr("Viewer - %1").arg(QString(name).replace(u'&', QLatin1String("&&"))));
-}
-
 void DocumentWindow::settingsWritten(const QStringList &sections)
 {
     if (m_frame.activeDocument() != m_document.get())
@@ -170,9 +171,11 @@ void DocumentWindow::settingsWritten(const QStringList &sections)
         return sections.contains(QLatin1String(section), Qt::CaseInsensitive);
     };
     if (wrote(settings::MenuHead.section))
-        applyMenuSettings(Reading::Peek);
+        readMenuSettings(Reading::Peek);
     if (wrote(settings::Viewer.section))
-        applyViewerCaption();
+        readViewerCaption();
+    if (wrote(settings::MenuHead.section) || wrote(settings::Viewer.section))
+        Q_EMIT menuStateChanged();
     if (wrote(settings::FontName.section)) {
         editor().setFont(settings::ReadEditorFont(editor().font(), Reading::Peek));
         editor().widget()->update();
@@ -252,157 +255,4 @@ void DocumentWindow::closeEvent(QCloseEvent *event)
     SettingsBatch unload;
     storePlacement();
     m_frame.documentUnloaded(m_slot);
-}
-
-void DocumentWindow::buildMenus()
-{
-    m_menuBar << buildFileMenu()->menuAction();
-    m_menuBar << buildEditMenu()->menuAction();
-
-    const TagMenuTarget target{[this]() -> Editor * { return &editor(); },
-                               [this](Command command) {
-                                   RunCommand(command, {m_frame, this, m_document.get()});
-                               }};
-    for (const TagMenu *menu : DocumentTagMenus()) {
-        QMenu *built = BuildTagMenu(*menu, target, this, MenuBuild::OnFirstShow);
-        m_tagMenus.append({built, menu->visibility});
-        m_menuBar << built->menuAction();
-    }
-
-    m_menuBar << buildOptionsMenu()->menuAction();
-    m_menuBar << buildWindowMenu()->menuAction();
-    m_menuBar << buildHelpMenu()->menuAction();
-}
-
-QAction *DocumentWindow::addCommand(QMenu *menu, Command command)
-{
-    return AddCommandItem(menu, command, m_frame, this, m_document.get());
-}
-
-QMenu *DocumentWindow::buildFileMenu()
-{
-    QMenu *menu = BuildFileMenu(m_frame, this, m_document.get(), MenuOwner::Document);
-    m_recentFiles = m_frame.recentFiles().addTo(
-        menu, true, QStringLiteral("RecentFile%1"), [this](int n) {
-            RunCommand(Command(int(Command::RecentFile1) + n - 1),
-                       {m_frame, this, m_document.get()});
-        });
-    return menu;
-}
-
-QMenu *DocumentWindow::buildEditMenu()
-{
-    QMenu *menu = AddNamedMenu(this, "mnuEdit", tr("&Edit"));
-    Editor *edit = &editor();
-    QAction *undo = addCommand(menu, Command::Undo);
-    QAction *redo = addCommand(menu, Command::Redo);
-    undo->setEnabled(edit->canUndo());
-    redo->setEnabled(edit->canRedo());
-    connect(edit, &Editor::undoAvailable, undo, &QAction::setEnabled);
-    connect(edit, &Editor::redoAvailable, redo, &QAction::setEnabled);
-    AddSeparator(menu, "mnuUndo_1");
-    for (Command command : {Command::Cut, Command::Copy, Command::Paste, Command::Delete})
-        addCommand(menu, command);
-    AddSeparator(menu, "mnuESep1");
-    addCommand(menu, Command::SelectAll);
-    addCommand(menu, Command::TimeDate);
-    AddSeparator(menu, "mnuEdittab_0");
-    addCommand(menu, Command::InsertFile);
-    AddSeparator(menu, "mnuEdittab_2");
-    addCommand(menu, Command::InsertAuthorship);
-    AddSeparator(menu, "mnuEdittab_5");
-    addCommand(menu, Command::FindReplace);
-    addCommand(menu, Command::FindInFiles);
-    addCommand(menu, Command::CheckPage);
-    addCommand(menu, Command::CompleteName);
-    addCommand(menu, Command::MatchingTag);
-    return menu;
-}
-
-QMenu *DocumentWindow::buildOptionsMenu()
-{
-    QMenu *menu = AddNamedMenu(this, "mnuOptions", tr("Options"));
-    addCommand(menu, Command::Toolbars)->setVisible(false);
-    addCommand(menu, Command::MenuItems);
-    // The way to the palettes: "Toolbars" above stays hidden.
-    AddCommandItem(menu, Command::Toolbars, m_frame, this, m_document.get(), "mnuToolPalettes",
-                   tr("Tool Palettes..."));
-    AddSeparator(menu, "mnuMenu1_0");
-    addCommand(menu, Command::Options);
-    // How this window shows its text; windows opened later follow the choice.
-    AddSeparator(menu, "mnuShowSep");
-    const std::pair<Command, const SettingKey &> shows[] = {
-        {Command::Highlight, settings::ShowHighlighting},
-        {Command::LineNumbers, settings::ShowLineNumbers},
-    };
-    for (const auto &[command, setting] : shows) {
-        QAction *item = addCommand(menu, command);
-        item->setCheckable(true);
-        item->setChecked(settings::ReadFlag(setting));
-    }
-    // The help given while markup is typed; every window follows the choice.
-    AddSeparator(menu, "mnuTypingSep");
-    const std::pair<Command, const SettingKey &> helps[] = {
-        {Command::CloseTags, settings::CloseTags},
-        {Command::CompleteNames, settings::CompleteNames},
-        {Command::MatchTags, settings::MatchTags},
-    };
-    for (const auto &[command, setting] : helps) {
-        QAction *item = addCommand(menu, command);
-        item->setCheckable(true);
-        item->setChecked(settings::ReadFlag(setting));
-    }
-    return menu;
-}
-
-QMenu *DocumentWindow::buildWindowMenu()
-{
-    QMenu *menu = AddNamedMenu(this, "mnuWindow", tr("Window"));
-    for (Command command : {Command::Cascade, Command::Tile, Command::ArrangeIcons})
-        addCommand(menu, command);
-    AddSeparator(menu, "mnuWCascade_3");
-    AddDisabledItem(menu, "mnuWCascade_4", tr("Set Url Bookmark"));
-    AddDisabledItem(menu, "mnuWCascade_5", tr("View Url Bookmarks"));
-    AddSeparator(menu, "mnuWCascade_6");
-    AddDisabledItem(menu, "mnuWCascade_7", tr("Set File Bookmark"));
-    AddDisabledItem(menu, "mnuWCascade_8", tr("View File Bookmarks"));
-    AddSeparator(menu, "mnuWCascade_9");
-    addCommand(menu, Command::SpecialCharacters);
-    AddSeparator(menu, "mnuWCascade_11");
-    QMenu *templates = AddNamedMenu(menu, "mnuTemplates", tr("Templates"));
-    for (Command command :
-         {Command::Template1, Command::Template2, Command::Template3, Command::Template4})
-        addCommand(templates, command);
-    AddSeparator(templates, "mnuTemplates_4");
-    addCommand(templates, Command::DefineTemplates);
-    menu->addMenu(templates)->setObjectName(QStringLiteral("mnuWCascade_12"));
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { refreshWindowList(menu); });
-    return menu;
-}
-void DocumentWindow::refreshWindowList(QMenu *menu)
-{
-    qDeleteAll(m_windowList);
-    m_windowList.clear();
-    const QList<QMdiSubWindow *> windows = m_frame.mdiArea()->subWindowList();
-    if (windows.isEmpty())
-        return;
-    m_windowList << menu->addSeparator();
-    QMdiSubWindow *current = m_frame.mdiArea()->currentSubWindow();
-    for (int i = 0; i < windows.size(); ++i) {
-        QMdiSubWindow *sub = windows[i];
-        const QString title = sub->widget() ? sub->widget()->windowTitle() : QString();
-        const QString shown = IsUntitled(title) ? tr("Untitled") : title;
-        QAction *action = menu->addAction((i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QString())
-                                          + shown);
-        action->setCheckable(true);
-        action->setChecked(sub == current);
-        connect(action, &QAction::triggered, sub,
-                [area = m_frame.mdiArea(), sub] { area->setActiveSubWindow(sub); });
-        m_windowList << action;
-    }
-}
-
-QMenu *DocumentWindow::buildHelpMenu()
-{
-    return BuildHelpMenu(m_frame, this, m_document.get(), MenuOwner::Document);
 }

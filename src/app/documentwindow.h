@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/recentfiles.h"
 #include "document/document.h"
 #include "editor/editor.h"
 #include "settings/settings.h"
@@ -21,9 +20,10 @@ class QMenu;
 class QStatusBar;
 struct SettingKey;
 
-// A document window: the editor text1 over the one-panel status bar StatusBar1, and the menu
-// bar that the main frame shows while this window is active. It owns its menus and finds its
-// slot's state in the frame by its slot number.
+// A document window: the editor text1 over the one-panel status bar StatusBar1. The frame's
+// document menus act for it while it is active and show what it keeps of them: its tag menus
+// as its settings said when it was loaded, and its viewer's name. It finds its slot's state in
+// the frame by its slot number.
 class DocumentWindow : public QWidget
 {
     Q_OBJECT
@@ -45,11 +45,13 @@ public:
     QString statusText() const;
     void setStatusText(const QString &text);
 
-    // The top-level menus in menu-bar order, as the frame's menu bar shows them.
-    QList<QAction *> menuBarActions() const { return m_menuBar; }
-
-    // Entry n of the recent-file list in the File menu: 0 the separator, 1 to 4 the files.
-    QAction *recentFileAction(int n) const { return m_recentFiles.action(n); }
+    // What the document menus show while this window is active: whether each tag menu (of
+    // DocumentTagMenus(), in order) shows, and the caption of the viewer's item.
+    struct MenuState {
+        QList<bool> tagMenus;
+        QString viewer;
+    };
+    const MenuState &menuState() const { return m_menuState; }
 
     // The closing question: true when the window may close (its text is saved or the user
     // lets it go). A failed or cancelled save keeps it open.
@@ -60,27 +62,22 @@ public:
     // Closes the window together with the frame's sub-window that holds it.
     void requestClose();
 
+Q_SIGNALS:
+    // The window's menu state changed (the settings were written while it was active).
+    void menuStateChanged();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     QMdiSubWindow *subWindow() const;
-    void buildMenus();
-    // Adds the item of a command that runs on this window's document.
-    QAction *addCommand(QMenu *menu, Command command);
-    QMenu *buildFileMenu();
-    QMenu *buildEditMenu();
-    QMenu *buildOptionsMenu();
-    QMenu *buildWindowMenu();
-    QMenu *buildHelpMenu();
-    void refreshWindowList(QMenu *menu);
     QWidget *placedWidget();
     void applyPlacement();
     void showPalettes();
-    void applyMenuSettings(Reading how = Reading::StoreDefault);
+    void readMenuSettings(Reading how = Reading::StoreDefault);
+    void readViewerCaption();
     void applyFontSettings();
     void applyTypingSettings();
-    void applyViewerCaption();
     // What the program wrote to the settings, applied while this is the active window (the
     // others show what they read when they were opened).
     void settingsWritten(const QStringList &sections);
@@ -91,13 +88,10 @@ private:
     const int m_slot;
     QStatusBar *m_statusBar;
     QLabel *m_statusText;
-    QList<QAction *> m_menuBar;
-    QList<QAction *> m_windowList;
-    RecentFiles::MenuEntries m_recentFiles;
     // Goes before the window's children: its editor's view is one of them.
     std::unique_ptr<Document> m_document;
     bool m_closeAgreed = false;
-    QList<std::pair<QMenu *, const SettingKey *>> m_tagMenus; // with the settings that show them
+    MenuState m_menuState;
     // The placement read at load, in twips, and where that put the window: a window that was
     // not moved or resized stores exactly what it read.
     QRect m_placementTwips;

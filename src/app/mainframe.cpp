@@ -3,6 +3,7 @@
 #include "app/captions.h"
 #include "app/commands.h"
 #include "app/conversation.h"
+#include "app/documentmenus.h"
 #include "app/documentwindow.h"
 #include "app/fileops.h"
 #include "app/framestatusbar.h"
@@ -77,6 +78,7 @@ MainFrame::MainFrame(const WindowProviders &providers, QWidget *parent)
     setStatusBar(m_statusBar);
 
     buildOwnMenus();
+    m_documentMenus = new DocumentMenus(*this, this);
     setAcceptDrops(true);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainFrame::updateMenus);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainFrame::scheduleDiskCheck);
@@ -362,7 +364,8 @@ void MainFrame::tileHorizontally()
 
 void MainFrame::buildOwnMenus()
 {
-    QMenu *file = BuildFileMenu(*this, this, nullptr, MenuOwner::Frame);
+    const CommandTargetOf frame = [this] { return CommandTarget{this, nullptr}; };
+    QMenu *file = BuildFileMenu(*this, this, frame, MenuOwner::Frame);
     m_recentFileItems = m_recentFiles.addTo(file, false, QString(), [this](int n) {
         RunCommand(Command(int(Command::RecentFile1) + n - 1), {*this, this});
     });
@@ -373,7 +376,7 @@ void MainFrame::buildOwnMenus()
         RunCommand(Command::Options, {*this, this});
     });
 
-    QMenu *help = BuildHelpMenu(*this, this, nullptr, MenuOwner::Frame);
+    QMenu *help = BuildHelpMenu(*this, this, frame, MenuOwner::Frame);
 
     m_ownMenuBar = {file->menuAction(), options, help->menuAction()};
 }
@@ -382,8 +385,9 @@ void MainFrame::updateMenus()
 {
     if (m_unloading)
         return;
-    const DocumentWindow *doc = activeWindow();
-    const QList<QAction *> wanted = doc ? doc->menuBarActions() : m_ownMenuBar;
+    DocumentWindow *doc = activeWindow();
+    m_documentMenus->bind(doc);
+    const QList<QAction *> wanted = doc ? m_documentMenus->menuBarActions() : m_ownMenuBar;
     QMenuBar *bar = menuBar();
     if (bar->actions() == wanted)
         return;

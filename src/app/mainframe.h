@@ -20,10 +20,12 @@ class QMdiSubWindow;
 class QToolBar;
 class LastChance;
 class RecoveryKeeper;
+class DocumentMenus;
 class DocumentWindow;
 
 // The main frame: owns the document slots and the area the document windows live in, shows
-// the active document window's menu bar (or its own File, Options and Help while none is open),
+// the document menus for the active document window (or its own File, Options and Help while
+// none is open),
 // the tool bar and the status bar.
 class MainFrame : public QMainWindow, public DocumentFrame
 {
@@ -65,6 +67,8 @@ public:
 
     // Entry n (1 to 4) of the recent-file list in the frame's own File menu.
     QAction *recentFileAction(int n) const { return m_recentFileItems.action(n); }
+    // The menus of the document windows, made once, acting for the active one.
+    DocumentMenus *documentMenus() const { return m_documentMenus; }
 
     // What the document window reports as it unloads: its slot is free again.
     void documentUnloaded(int slot) override;
@@ -105,6 +109,7 @@ private:
     QToolBar *m_toolBar;
     FrameStatusBar *m_statusBar;
     QList<QAction *> m_ownMenuBar;
+    DocumentMenus *m_documentMenus = nullptr;
     RecentFiles::MenuEntries m_recentFileItems;
     RecoveryKeeper *m_recovery = nullptr;
     bool m_toldCopiesStopped = false; // the user was told copies for recovery stopped

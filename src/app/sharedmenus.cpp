@@ -8,7 +8,6 @@
 #include "document/documentfile.h"
 
 #include <QMenu>
-#include <QPointer>
 
 #include <QCoreApplication>
 
@@ -49,10 +48,10 @@ const SharedRow kHelpRows[] = {
 // clang-format on
 
 template <std::size_t N>
-QMenu *build(DocumentFrame &frame, QWidget *owner, Document *document, MenuOwner which,
+QMenu *build(DocumentFrame &frame, QWidget *parent, const CommandTargetOf &target, MenuOwner which,
              const char *name, const char *title, const SharedRow (&rows)[N])
 {
-    QMenu *menu = AddNamedMenu(owner, name, QCoreApplication::translate("Menus", title));
+    QMenu *menu = AddNamedMenu(parent, name, QCoreApplication::translate("Menus", title));
     const bool ofFrame = which == MenuOwner::Frame;
     for (const SharedRow &row : rows) {
         const char *item = ofFrame ? row.frameName : row.documentName;
@@ -63,7 +62,7 @@ QMenu *build(DocumentFrame &frame, QWidget *owner, Document *document, MenuOwner
             continue;
         }
         QAction *action = AddCommandItem(
-            menu, *row.command, frame, owner, document, item,
+            menu, *row.command, frame, target, item,
             ofFrame ? QCoreApplication::translate("Menus", row.frameCaption) : QString());
         if (ofFrame)
             action->setShortcut(QKeySequence());
@@ -90,32 +89,42 @@ void AddEncodingMenu(QMenu *file, QAction *before, const char *name, const char 
     file->insertMenu(before, menu);
 }
 
-QMenu *BuildFileMenu(DocumentFrame &frame, QWidget *owner, Document *document, MenuOwner which)
+QMenu *BuildFileMenu(DocumentFrame &frame, QWidget *parent, const CommandTargetOf &target,
+                     MenuOwner which)
 {
-    QMenu *menu = build(frame, owner, document, which, "mnuFile", "&File", kFileRows);
-    if (which == MenuOwner::Document && document) {
+    QMenu *menu = build(frame, parent, target, which, "mnuFile", "&File", kFileRows);
+    if (which == MenuOwner::Document) {
         // After "Save As": the encoding of a page that reads wrong, or is to be written in
         // another.
-        QAction *separator = menu->findChild<QAction *>(QStringLiteral("mnutabfil"));
-        QPointer<Document> own(document);
+        QAction *separator = nullptr;
+        for (QAction *each : menu->actions()) {
+            if (each->objectName() == QLatin1String("mnutabfil"))
+                separator = each;
+        }
+        const auto document = [&frame, target] {
+            Document *named = target().document;
+            return named ? named : frame.activeDocument();
+        };
         AddEncodingMenu(menu, separator, "mnuReopenEncoding",
                         QT_TRANSLATE_NOOP("Menus", "&Reopen with Encoding"),
-                        [&frame, own](const QByteArray &encoding) {
+                        [&frame, document](const QByteArray &encoding) {
+                            Document *own = document();
                             if (own && !own->path().isEmpty())
                                 ReloadDocument(frame, *own, encoding);
                         });
         AddEncodingMenu(menu, separator, "mnuSaveEncoding",
                         QT_TRANSLATE_NOOP("Menus", "Save with &Encoding"),
-                        [&frame, own](const QByteArray &encoding) {
-                            if (own)
+                        [&frame, document](const QByteArray &encoding) {
+                            if (Document *own = document())
                                 SaveDocumentWithEncoding(frame, *own, encoding);
                         });
     }
     return menu;
 }
 
-QMenu *BuildHelpMenu(DocumentFrame &frame, QWidget *owner, Document *document, MenuOwner which)
+QMenu *BuildHelpMenu(DocumentFrame &frame, QWidget *parent, const CommandTargetOf &target,
+                     MenuOwner which)
 {
-    return build(frame, owner, document, which, which == MenuOwner::Frame ? "mnuhelp" : "mnuHelp",
+    return build(frame, parent, target, which, which == MenuOwner::Frame ? "mnuhelp" : "mnuHelp",
                  "&Help", kHelpRows);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/commands.h"
+
 class Document;
 class DocumentFrame;
 class QMenu;
@@ -12,7 +14,9 @@ class QWidget;
 // table says; the frame's have no keys.
 enum class MenuOwner { Frame, Document };
 
-// Builds the File menu (without its recent-file entries) or the Help menu of owner; each item
-// runs its command for owner and document (null for the frame).
-QMenu *BuildFileMenu(DocumentFrame &frame, QWidget *owner, Document *document, MenuOwner which);
-QMenu *BuildHelpMenu(DocumentFrame &frame, QWidget *owner, Document *document, MenuOwner which);
+// Builds the File menu (without its recent-file entries) or the Help menu, a child of parent;
+// each item runs its command for the target named when it is triggered.
+QMenu *BuildFileMenu(DocumentFrame &frame, QWidget *parent, const CommandTargetOf &target,
+                     MenuOwner which);
+QMenu *BuildHelpMenu(DocumentFrame &frame, QWidget *parent, const CommandTargetOf &target,
+                     MenuOwner which);

@@ -143,6 +143,8 @@ public:
     // line numbers in a margin.
     void setHighlighting(bool on);
     void setLineNumbers(bool on);
+    bool highlighting() const { return m_highlighting; }
+    bool lineNumbers() const { return m_lineNumbers; }
 
 Q_SIGNALS:
     // The text changed: told once the change is done, one signal for a burst of changes.

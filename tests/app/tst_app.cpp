@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/commands.h"
 #include "app/docslots.h"
+#include "app/documentmenus.h"
 #include "app/documentwindow.h"
 #include "app/fileops.h"
 #include "app/framestatusbar.h"
@@ -189,10 +190,11 @@ void TestApp::menuBarFollowsActiveDocument()
         QStringLiteral("Fig"),     QStringLiteral("Table"),   QStringLiteral("Form"),
         QStringLiteral("Options"), QStringLiteral("Window"),  QStringLiteral("&Help")};
     QCOMPARE(menuTitles(m_frame->menuBar()), documentMenus);
-    QCOMPARE(m_frame->menuBar()->actions(), active()->menuBarActions());
+    QCOMPARE(m_frame->menuBar()->actions(), m_frame->documentMenus()->menuBarActions());
 
     DocumentWindow *second = newWindow();
-    QCOMPARE(m_frame->menuBar()->actions(), second->menuBarActions());
+    QCOMPARE(m_frame->menuBar()->actions(), m_frame->documentMenus()->menuBarActions());
+    QCOMPARE(m_frame->documentMenus()->window(), second);
 
     m_frame->mdiArea()->closeAllSubWindows();
     QVERIFY(!m_frame->AnyDocumentOpen());
@@ -211,8 +213,7 @@ void TestApp::tagMenusActOnActiveDocument()
     DocumentWindow *first = active();
     DocumentWindow *second = newWindow();
     QVERIFY(second->editor().select(0, 0));
-    BuildAllMenus(second);
-    second->findChild<QAction *>(QStringLiteral("mnuHeadHeadings_2"))->trigger();
+    DocumentItem(*m_frame, "mnuHeadHeadings_2")->trigger();
     QCOMPARE(second->editor().text(), QStringLiteral("<H3></H3>"));
     QCOMPARE(second->editor().selectionStart(), 4);
     QCOMPARE(first->editor().text(), kSkeleton);
@@ -224,13 +225,13 @@ void TestApp::typingSwitchReachesEveryWindow()
 {
     DocumentWindow *first = active();
     DocumentWindow *second = newWindow();
-    BuildAllMenus(first);
-    BuildAllMenus(second);
-    QAction *item = second->findChild<QAction *>(QStringLiteral("mnuCloseTags"));
+    QAction *item = DocumentItem(*m_frame, "mnuCloseTags");
     QVERIFY(item->isChecked());
     item->trigger();
     QCOMPARE(ReadSetting(settings::CloseTags), QStringLiteral("OFF"));
-    QVERIFY(!first->findChild<QAction *>(QStringLiteral("mnuCloseTags"))->isChecked());
+    m_frame->activateDocument(first->document());
+    QCOMPARE(m_frame->documentMenus()->window(), first);
+    QVERIFY(!DocumentItem(*m_frame, "mnuCloseTags")->isChecked());
     for (DocumentWindow *window : {first, second, newWindow()}) {
         Editor &editor = window->editor();
         editor.setText(QStringLiteral("<B>x"));
@@ -384,9 +385,9 @@ void TestApp::fileMenuSettingsHideMenus()
     QFETCH(QString, menu);
     WriteSetting(QStringLiteral("File Menu"), key, QStringLiteral("OFF"));
     WriteSetting(settings::MenuHeading, QStringLiteral("on")); // only exactly "ON" shows a menu
-    DocumentWindow *doc = newWindow();
+    newWindow();
     QStringList hidden;
-    for (const QAction *a : doc->menuBarActions()) {
+    for (const QAction *a : m_frame->documentMenus()->menuBarActions()) {
         if (!a->isVisible())
             hidden << a->text();
     }
@@ -412,8 +413,7 @@ void TestApp::everyChangeMarksDocumentChanged()
     QVERIFY(!doc->document().isModified());
     QCOMPARE(doc->statusText(), QString());
 
-    BuildAllMenus(doc);
-    doc->findChild<QAction *>(QStringLiteral("mnuHTtab_16"))->trigger();
+    DocumentItem(*m_frame, "mnuHTtab_16")->trigger();
     QVERIFY(doc->document().isModified());
     QCOMPARE(doc->statusText(), QStringLiteral("Text Has Changed"));
 }
@@ -548,7 +548,8 @@ void TestApp::menuLayout()
     QFETCH(QString, menu);
     QFETCH(QString, caption);
     QFETCH(QString, layout);
-    const QObject *owner = ofFrame ? static_cast<QObject *>(m_frame) : active();
+    const QObject *owner = ofFrame ? static_cast<QObject *>(m_frame)
+                                   : static_cast<QObject *>(m_frame->documentMenus());
     const auto *qmenu = owner->findChild<QMenu *>(menu, Qt::FindDirectChildrenOnly);
     QVERIFY(qmenu);
     QCOMPARE(qmenu->title(), caption);
@@ -557,12 +558,17 @@ void TestApp::menuLayout()
 
 void TestApp::tagMenusAreMadeWhenFirstShown()
 {
-    // A new window holds its tag menus empty until each first opens, then with every item.
-    DocumentWindow *doc = newWindow();
-    auto *heading = doc->findChild<QMenu *>(QStringLiteral("mnuHeading"));
+    // The document menus hold their tag menus empty until each first opens, then with every
+    // item; a new window makes no menus of its own.
+    QWidget *menus = m_frame->documentMenus();
+    const qsizetype made = menus->findChildren<QMenu *>().size();
+    newWindow();
+    QCOMPARE(menus->findChildren<QMenu *>().size(), made);
+    QVERIFY(m_frame->activeWindow()->findChildren<QAction *>().isEmpty());
+    auto *heading = menus->findChild<QMenu *>(QStringLiteral("mnuHeading"));
     QVERIFY(heading);
     QVERIFY(heading->actions().isEmpty());
-    QVERIFY(!doc->findChild<QAction *>(QStringLiteral("mnuHeadHeadings_0")));
+    QVERIFY(!menus->findChild<QAction *>(QStringLiteral("mnuHeadHeadings_0")));
     heading->popup(QPoint(0, 0));
     QTRY_VERIFY(heading->isVisible());
     heading->close();

@@ -1,6 +1,7 @@
 // Opening, saving and inserting files, the recent-file list and the closing question, driven
 // through the real menus with scripted answers in place of dialogs.
 #include "app/conversation.h"
+#include "app/documentmenus.h"
 #include "app/documentwindow.h"
 #include "app/fileops.h"
 #include "app/insertfile.h"
@@ -468,8 +469,8 @@ void TestFiles::saveAsShowsTheExactPath()
                          QStringLiteral("Not Used")),
              file);
     QCOMPARE(m_frame->recentFileAction(1)->data().toString(), file);
-    QVERIFY(doc->recentFileAction(0)->isVisible());
-    QVERIFY(doc->recentFileAction(1)->isVisible());
+    QVERIFY(m_frame->documentMenus()->recentFileAction(0)->isVisible());
+    QVERIFY(m_frame->documentMenus()->recentFileAction(1)->isVisible());
 
     // The next save writes the same file without asking, under its real name.
     QTest::keyClicks(doc->text1(), QStringLiteral("y"));
@@ -497,7 +498,7 @@ void TestFiles::cancelledDialogsChangeNothing()
     QCOMPARE(doc->document().caption(), QStringLiteral("Untitled"));
     QVERIFY(doc->document().isModified());
     QCOMPARE(RecentFile(1), QString());
-    QVERIFY(!doc->recentFileAction(0)->isVisible());
+    QVERIFY(!m_frame->documentMenus()->recentFileAction(0)->isVisible());
     QCOMPARE(QDir(m_app->dir.path()).entryList(QDir::Files),
              QStringList{QStringLiteral("quelm.ini")});
 }
@@ -594,15 +595,15 @@ void TestFiles::recentFilesNewestFirst()
     QCOMPARE(listed(), newestFirst);
     QCOMPARE(ReadSetting(QStringLiteral("RecentFile"), QStringLiteral("RecentFile5"), QString()),
              files[0]);
-    // Every open window shows the list, the first one too.
-    DocumentWindow *first = m_frame->docSlots().window(1);
-    QVERIFY(first->recentFileAction(0)->isVisible());
-    QCOMPARE(first->recentFileAction(4)->text(), files[1]);
+    // The document windows' File menu shows the list, for the first one too.
+    m_frame->activateDocument(m_frame->docSlots().window(1)->document());
+    QVERIFY(m_frame->documentMenus()->recentFileAction(0)->isVisible());
+    QCOMPARE(m_frame->documentMenus()->recentFileAction(4)->text(), files[1]);
 
     // A listed file opened again, or from the list, keeps its place.
     openScripted(files[2]);
     QCOMPARE(listed(), newestFirst);
-    active()->recentFileAction(3)->trigger();
+    m_frame->documentMenus()->recentFileAction(3)->trigger();
     QCOMPARE(active()->document().path(), files[2]);
     QCOMPARE(active()->editor().text(), QStringLiteral("C.htm"));
     QCOMPARE(listed(), newestFirst);
@@ -1029,8 +1030,8 @@ void TestFiles::undoStepsBackOneCommand()
 {
     DocumentWindow *doc = active();
     const QString skeleton = doc->editor().text();
-    QAction *undo = doc->findChild<QAction *>(QStringLiteral("mnuUndo_0"));
-    QAction *redo = doc->findChild<QAction *>(QStringLiteral("mnuRedo"));
+    QAction *undo = DocumentItem(*m_frame, "mnuUndo_0");
+    QAction *redo = DocumentItem(*m_frame, "mnuRedo");
     QVERIFY(!undo->isEnabled()); // nothing to undo: the skeleton is where the document starts
     undo->trigger();
     QCOMPARE(doc->editor().text(), skeleton);

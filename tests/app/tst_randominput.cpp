@@ -2,6 +2,7 @@
 // with dialogs answered at random: the program must neither crash nor lose track of its
 // document windows. Seeded, so that a failure can be replayed (QUELM_RANDOM_SEED, and
 // QUELM_RANDOM_STEPS for a longer run).
+#include "app/documentmenus.h"
 #include "app/documentwindow.h"
 #include "app/fileops.h"
 #include "app/mainframe.h"
@@ -202,9 +203,9 @@ void TestRandomInput::runCommand()
 {
     MainFrame &frame = *m_app->frame;
     QList<QAction *> actions;
-    if (DocumentWindow *doc = frame.activeWindow()) {
-        BuildAllMenus(doc);
-        const QList<QAction *> menus = doc->menuBarActions();
+    if (frame.activeWindow()) {
+        BuildAllMenus(frame.documentMenus());
+        const QList<QAction *> menus = frame.documentMenus()->menuBarActions();
         for (const QAction *menu : menus)
             collect(menu->menu(), actions);
     }

@@ -1,5 +1,6 @@
 // The menu items dialog through its real widgets: set from the settings when it opens, a click
 // showing or hiding the active window's tag menu and storing the choice for later windows.
+#include "app/documentmenus.h"
 #include "app/documentwindow.h"
 #include "app/mainframe.h"
 #include "options/menuitemsdialog.h"
@@ -35,9 +36,14 @@ private:
     {
         return dialog->findChild<QCheckBox *>(QStringLiteral("Check1_%1").arg(index));
     }
-    static bool shows(DocumentWindow *window, const char *menu)
+    // Whether the document menus show menu while window is active.
+    bool shows(DocumentWindow *window, const char *menu) const
     {
-        return window->findChild<QMenu *>(QString::fromLatin1(menu))->menuAction()->isVisible();
+        m_frame->activateDocument(window->document());
+        return m_frame->documentMenus()
+            ->findChild<QMenu *>(QString::fromLatin1(menu))
+            ->menuAction()
+            ->isVisible();
     }
     static QString stored(const char *key)
     {
@@ -49,7 +55,10 @@ private:
 void TestMenuItems::firstOpeningTicksAndStoresEveryBox()
 {
     // Ticking a box at opening counts as a click: a menu hidden by hand shows again.
-    active()->findChild<QMenu *>(QStringLiteral("mnuFig"))->menuAction()->setVisible(false);
+    m_frame->documentMenus()
+        ->findChild<QMenu *>(QStringLiteral("mnuFig"))
+        ->menuAction()
+        ->setVisible(false);
     MenuItemsDialog *dialog = open();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Menu Items"));

@@ -2,6 +2,7 @@
 // their samples, the authorship texts stored by OK only, the font through the font dialog, the
 // viewer chosen from a folder, and the help page.
 #include "app/conversation.h"
+#include "app/documentmenus.h"
 #include "app/documentwindow.h"
 #include "app/editcommands.h"
 #include "app/mainframe.h"
@@ -357,12 +358,12 @@ void TestOptions::viewer()
     const QString expected = folder + QStringLiteral("/browser");
     QCOMPARE(widget<QLabel>(dialog, "Label3")->text(), expected);
     QCOMPARE(ReadSetting(settings::Viewer), expected);
-    BuildAllMenus(window);
-    BuildAllMenus(other);
-    QCOMPARE(window->findChild<QAction *>(QStringLiteral("mnuprint_3"))->text(),
-             QStringLiteral("Viewer - BROWSER"));
-    QCOMPARE(other->findChild<QAction *>(QStringLiteral("mnuprint_3"))->text(),
-             QStringLiteral("Viewer"));
+    // The window active when the viewer was chosen names it; the other shows what it read.
+    QCOMPARE(DocumentItem(*m_frame, "mnuprint_3")->text(), QStringLiteral("Viewer - BROWSER"));
+    m_frame->activateDocument(other->document());
+    QCOMPARE(DocumentItem(*m_frame, "mnuprint_3")->text(), QStringLiteral("Viewer"));
+    m_frame->activateDocument(window->document());
+    QCOMPARE(DocumentItem(*m_frame, "mnuprint_3")->text(), QStringLiteral("Viewer - BROWSER"));
 
     // The next opening shows the viewer, and its folder's programs.
     closeDialog();

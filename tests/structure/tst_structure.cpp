@@ -3,7 +3,8 @@
 // round a longer loop. The windows of the top floors learn what changed through the settings
 // and the commands, never by reaching into a document window, and the windows the commands
 // open are provided by an object the program passes in, not kept in a static registry. One
-// editor stands over the text views, and a document's state has one writer.
+// editor stands over the text views, a document's state has one writer, and the commands'
+// items are never looked up by name.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -126,6 +127,7 @@ private Q_SLOTS:
     void windowProvidersAreNotStatic();
     void oneEditorOverTheViews();
     void documentStateHasOneWriter();
+    void commandItemsAreNotLookedUp();
 };
 
 void TestStructure::includesGoDownTheFloors()
@@ -206,6 +208,17 @@ void TestStructure::documentStateHasOneWriter()
     const QStringList found = matches(sources, written, [](const QString &file) {
         return !file.startsWith(QLatin1String("document/document."));
     });
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+}
+
+// A command's item is made once, by the frame's menus, and kept where it is made: none is
+// looked for by its object name to tick, caption or enable it.
+void TestStructure::commandItemsAreNotLookedUp()
+{
+    const QHash<QString, QString> sources = readSources(QStringLiteral(QUELM_SOURCE_DIR));
+    const QRegularExpression lookedUp(
+        QStringLiteral("findChild(ren)?\\s*<\\s*(const\\s+)?(QAction|QMenu)\\b"));
+    const QStringList found = matches(sources, lookedUp, [](const QString &) { return true; });
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 }
 

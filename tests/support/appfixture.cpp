@@ -1,5 +1,7 @@
 #include "appfixture.h"
 
+#include "app/documentmenus.h"
+
 #include "everywindow.h"
 
 #include "app/documentwindow.h"
@@ -53,10 +55,15 @@ void BuildAllMenus(QWidget *owner)
         Q_EMIT menu->aboutToShow();
 }
 
+QAction *DocumentItem(const MainFrame &frame, const char *name)
+{
+    BuildAllMenus(frame.documentMenus());
+    return frame.documentMenus()->findChild<QAction *>(QString::fromLatin1(name));
+}
+
 void AppFixture::trigger(const char *item) const
 {
-    BuildAllMenus(active());
-    QAction *action = active()->findChild<QAction *>(QString::fromLatin1(item));
+    QAction *action = DocumentItem(*frame, item);
     QVERIFY2(action, item);
     action->trigger();
 }

@@ -11,6 +11,7 @@
 
 class MainFrame;
 class DocumentWindow;
+class QAction;
 class QWidget;
 
 // Where mouse clicks and drops on a document's text land: the viewport of the editor's widget
@@ -19,6 +20,9 @@ QWidget *EditorSurface(const DocumentWindow *document);
 
 // Gives every menu of owner the items it makes when it first shows.
 void BuildAllMenus(QWidget *owner);
+// The item named name of the frame's document menus, which act for the active document window
+// (every menu given its items first); null when there is none.
+QAction *DocumentItem(const MainFrame &frame, const char *name);
 
 // A fresh program for one test: a temporary folder holding its own settings file, a scripted
 // conversation in place of dialogs, and a main frame with its start-up document.
