@@ -78,24 +78,16 @@ void typingSwitch(const CommandContext &c)
     }
 }
 
-void strong(Editor &e)
+// The tool bar's markup buttons.
+template <const Markup &M> void markup(Editor &e)
 {
-    const QString close = QStringLiteral("</STRONG>");
-    WrapSelection(e, QStringLiteral("<STRONG>"), close, int(close.size()));
+    PutMarkup(e, M);
 }
-void emphasis(Editor &e)
-{
-    const QString close = QStringLiteral("</EM>");
-    WrapSelection(e, QStringLiteral("<EM>"), close, int(close.size()));
-}
-void lineBreak(Editor &e)
-{
-    ReplaceSelection(e, QStringLiteral("<BR>"));
-}
-void horizontalLine(Editor &e)
-{
-    ReplaceSelection(e, QStringLiteral("<HR>"));
-}
+constexpr Markup kStrong{"<STRONG>", "</STRONG>"};
+constexpr Markup kEmphasis{"<EM>", "</EM>"};
+constexpr Markup kLineBreak{"<BR>"};
+constexpr Markup kHorizontalLine{"<HR>"};
+
 void undo(Editor &e)
 {
     e.undo();
@@ -181,10 +173,10 @@ const CommandRow kCommands[] = {
     {Command::HelpIndex,    "mnuHelpHelp_1", "Search for Help on...", kNone, F, help<HelpTopic::Index>},
     {Command::About,        "mnuHelpHelp_3", "About",       kNone,           F, help<HelpTopic::About>},
 
-    {Command::Strong,       nullptr,       "Strong",        kNone,           D, onEditor<strong>},
-    {Command::Emphasis,     nullptr,       "Emphasis",      kNone,           D, onEditor<emphasis>},
-    {Command::LineBreak,    nullptr,       "Line Break",    kNone,           D, onEditor<lineBreak>},
-    {Command::HorizontalLine, nullptr,     "Horizontal Line", kNone,         D, onEditor<horizontalLine>},
+    {Command::Strong,       nullptr,       "Strong",        kNone,           D, onEditor<markup<kStrong>>},
+    {Command::Emphasis,     nullptr,       "Emphasis",      kNone,           D, onEditor<markup<kEmphasis>>},
+    {Command::LineBreak,    nullptr,       "Line Break",    kNone,           D, onEditor<markup<kLineBreak>>},
+    {Command::HorizontalLine, nullptr,     "Horizontal Line", kNone,         D, onEditor<markup<kHorizontalLine>>},
 
     {Command::ImageWizard,  nullptr,       "Image Wizard",  kNone,           F, nullptr},
     {Command::ColorWizard,  nullptr,       "Color Wizard",  kNone,           F, nullptr},

@@ -233,13 +233,7 @@ void ToolPalette::choose(const PaletteEntry &entry)
     if (!entry.text || !document)
         return;
     Editor &editor = document->editor();
-    const QString text = QString::fromLatin1(entry.text);
-    if (entry.close) {
-        const QString close = QString::fromLatin1(entry.close);
-        WrapSelection(editor, text, close, int(close.size()));
-    } else {
-        ReplaceSelection(editor, text);
-    }
+    PutMarkup(editor, {entry.text, entry.close});
     if (entry.close || entry.focus == PaletteFocus::Editor) {
         giveKeyboardBack(editor.widget(), m_pointerChoice);
         m_keysToDocument = !WindowsArePlacedByProgram();

@@ -50,3 +50,14 @@ void InsertAndStepLeft(Editor &editor, const QString &text)
                                 new QKeyEvent(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier));
     }
 }
+
+void PutMarkup(Editor &editor, const Markup &markup, FocusStep focus)
+{
+    const QString text = QString::fromLatin1(markup.text);
+    if (!markup.close) {
+        ReplaceSelection(editor, text);
+        return;
+    }
+    const QString close = QString::fromLatin1(markup.close);
+    WrapSelection(editor, text, close, int(close.size()), focus);
+}

@@ -29,3 +29,12 @@ void AppendToSelection(Editor &editor, const QString &text);
 // ReplaceSelection, then one Left key press queued to the focused widget, handled after the
 // command returns by that widget's own key handling.
 void InsertAndStepLeft(Editor &editor, const QString &text);
+
+// Markup put at the selection: text in its place, or, with a closing text, text and close around
+// it with the caret before close (the step back is close's length, never a number of its own).
+// The tag rows, the tool bar's markup buttons and the palettes' entries all put markup so.
+struct Markup {
+    const char *text;
+    const char *close = nullptr;
+};
+void PutMarkup(Editor &editor, const Markup &markup, FocusStep focus = FocusStep::Skip);

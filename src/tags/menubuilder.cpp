@@ -73,13 +73,13 @@ void RunTagRow(const TagRow &row, Editor *editor, const TagMenuTarget &target)
         editor->focus();
     switch (row.op) {
     case TagOp::Replace:
-        ReplaceSelection(*editor, text);
+        PutMarkup(*editor, {row.text});
         break;
     case TagOp::InsertWithCaret:
         InsertWithCaret(*editor, text, row.caretBack);
         break;
     case TagOp::Wrap:
-        WrapSelection(*editor, text, QString::fromLatin1(row.close), row.caretBack, row.focus);
+        PutMarkup(*editor, {row.text, row.close}, row.focus);
         break;
     case TagOp::Append:
         AppendToSelection(*editor, text);
