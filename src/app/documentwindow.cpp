@@ -16,6 +16,7 @@
 #include "typing/typinghelp.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
