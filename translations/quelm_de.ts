@@ -772,6 +772,289 @@ Diesen Text trotzdem darüber speichern? Sie bleibt schreibgeschützt.</translat
     </message>
 </context>
 <context>
+    <name>LivingHtml</name>
+    <message>
+        <source>abbr</source>
+        <translation>abbr</translation>
+    </message>
+    <message>
+        <source>object or embed</source>
+        <translation>object oder embed</translation>
+    </message>
+    <message>
+        <source>CSS font properties</source>
+        <translation>CSS-Schrifteigenschaften</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>audio</translation>
+    </message>
+    <message>
+        <source>CSS font-size</source>
+        <translation>CSS font-size</translation>
+    </message>
+    <message>
+        <source>CSS animations</source>
+        <translation>CSS-Animationen</translation>
+    </message>
+    <message>
+        <source>CSS text-align or margin</source>
+        <translation>CSS text-align oder margin</translation>
+    </message>
+    <message>
+        <source>ul</source>
+        <translation>ul</translation>
+    </message>
+    <message>
+        <source>CSS font and color</source>
+        <translation>CSS font und color</translation>
+    </message>
+    <message>
+        <source>iframe or CSS layout</source>
+        <translation>iframe oder CSS-Layout</translation>
+    </message>
+    <message>
+        <source>a form with an input</source>
+        <translation>ein Formular mit einem input</translation>
+    </message>
+    <message>
+        <source>the Web Authentication API</source>
+        <translation>die Web-Authentication-API</translation>
+    </message>
+    <message>
+        <source>pre and code</source>
+        <translation>pre und code</translation>
+    </message>
+    <message>
+        <source>a button in a menu</source>
+        <translation>ein Button in einem Menü</translation>
+    </message>
+    <message>
+        <source>CSS columns</source>
+        <translation>CSS columns</translation>
+    </message>
+    <message>
+        <source>ids of your own</source>
+        <translation>eigene ids</translation>
+    </message>
+    <message>
+        <source>CSS white-space</source>
+        <translation>CSS white-space</translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation>object</translation>
+    </message>
+    <message>
+        <source>the data attribute of object</source>
+        <translation>das Attribut data von object</translation>
+    </message>
+    <message>
+        <source>pre, or a text file</source>
+        <translation>pre oder eine Textdatei</translation>
+    </message>
+    <message>
+        <source>ruby with rt</source>
+        <translation>ruby mit rt</translation>
+    </message>
+    <message>
+        <source>CSS margin or padding</source>
+        <translation>CSS margin oder padding</translation>
+    </message>
+    <message>
+        <source>del or s</source>
+        <translation>del oder s</translation>
+    </message>
+    <message>
+        <source>code, kbd or samp, or CSS</source>
+        <translation>code, kbd oder samp, oder CSS</translation>
+    </message>
+    <message>
+        <source>CSS text-align, float or margin</source>
+        <translation>CSS text-align, float oder margin</translation>
+    </message>
+    <message>
+        <source>CSS background-color</source>
+        <translation>CSS background-color</translation>
+    </message>
+    <message>
+        <source>CSS background-image</source>
+        <translation>CSS background-image</translation>
+    </message>
+    <message>
+        <source>CSS vertical-align</source>
+        <translation>CSS vertical-align</translation>
+    </message>
+    <message>
+        <source>CSS clear</source>
+        <translation>CSS clear</translation>
+    </message>
+    <message>
+        <source>CSS margin</source>
+        <translation>CSS margin</translation>
+    </message>
+    <message>
+        <source>CSS text-align</source>
+        <translation>CSS text-align</translation>
+    </message>
+    <message>
+        <source>CSS margin and padding</source>
+        <translation>CSS margin und padding</translation>
+    </message>
+    <message>
+        <source>scripts</source>
+        <translation>Skripte</translation>
+    </message>
+    <message>
+        <source>a page in UTF-8</source>
+        <translation>eine Seite in UTF-8</translation>
+    </message>
+    <message>
+        <source>rel</source>
+        <translation>rel</translation>
+    </message>
+    <message>
+        <source>nothing: it never worked</source>
+        <translation>nichts: es hat nie funktioniert</translation>
+    </message>
+    <message>
+        <source>href</source>
+        <translation>href</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>area</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>leaving out href</source>
+        <translation>href weglassen</translation>
+    </message>
+    <message>
+        <source>a link to the description</source>
+        <translation>einen Link zur Beschreibung</translation>
+    </message>
+    <message>
+        <source>CSS color</source>
+        <translation>CSS color</translation>
+    </message>
+    <message>
+        <source>CSS color of a:link</source>
+        <translation>CSS color von a:link</translation>
+    </message>
+    <message>
+        <source>CSS color of a:visited</source>
+        <translation>CSS color von a:visited</translation>
+    </message>
+    <message>
+        <source>CSS color of a:active</source>
+        <translation>CSS color von a:active</translation>
+    </message>
+    <message>
+        <source>nothing: it is not needed</source>
+        <translation>nichts: es wird nicht gebraucht</translation>
+    </message>
+    <message>
+        <source>service workers</source>
+        <translation>Service Worker</translation>
+    </message>
+    <message>
+        <source>CSS border-color</source>
+        <translation>CSS border-color</translation>
+    </message>
+    <message>
+        <source>CSS border</source>
+        <translation>CSS border</translation>
+    </message>
+    <message>
+        <source>CSS height</source>
+        <translation>CSS height</translation>
+    </message>
+    <message>
+        <source>CSS width</source>
+        <translation>CSS width</translation>
+    </message>
+    <message>
+        <source>scope</source>
+        <translation>scope</translation>
+    </message>
+    <message>
+        <source>a shorter text, or title</source>
+        <translation>einen kürzeren Text oder title</translation>
+    </message>
+    <message>
+        <source>th</source>
+        <translation>th</translation>
+    </message>
+    <message>
+        <source>CSS padding</source>
+        <translation>CSS padding</translation>
+    </message>
+    <message>
+        <source>CSS border-spacing</source>
+        <translation>CSS border-spacing</translation>
+    </message>
+    <message>
+        <source>caption</source>
+        <translation>caption</translation>
+    </message>
+    <message>
+        <source>CSS overflow</source>
+        <translation>CSS overflow</translation>
+    </message>
+    <message>
+        <source>CSS background</source>
+        <translation>CSS background</translation>
+    </message>
+    <message>
+        <source>a progressive image format</source>
+        <translation>ein progressives Bildformat</translation>
+    </message>
+    <message>
+        <source>img</source>
+        <translation>img</translation>
+    </message>
+    <message>
+        <source>CSS list-style-type</source>
+        <translation>CSS list-style-type</translation>
+    </message>
+    <message>
+        <source>the content&apos;s own format</source>
+        <translation>das eigene Format des Inhalts</translation>
+    </message>
+    <message>
+        <source>data and type</source>
+        <translation>data und type</translation>
+    </message>
+    <message>
+        <source>a script in UTF-8</source>
+        <translation>ein Skript in UTF-8</translation>
+    </message>
+    <message>
+        <source>type, or nothing</source>
+        <translation>type oder nichts</translation>
+    </message>
+    <message>
+        <source>event handlers in the script</source>
+        <translation>Ereignisbehandlung im Skript</translation>
+    </message>
+    <message>
+        <source>HTML Living Standard</source>
+        <translation>HTML Living Standard</translation>
+    </message>
+    <message>
+        <source>HTML 4.01</source>
+        <translation>HTML 4.01</translation>
+    </message>
+    <message>
+        <source>HTML 3.0</source>
+        <translation>HTML 3.0</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>quelm: an editor for hand-written HTML pages.</source>

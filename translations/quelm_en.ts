@@ -766,6 +766,289 @@ Save this text over it all the same? It stays read-only.</source>
     </message>
 </context>
 <context>
+    <name>LivingHtml</name>
+    <message>
+        <source>abbr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>object or embed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS font properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS font-size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS animations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS text-align or margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS font and color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iframe or CSS layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a form with an input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Web Authentication API</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pre and code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a button in a menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ids of your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS white-space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data attribute of object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pre, or a text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ruby with rt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS margin or padding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>del or s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>code, kbd or samp, or CSS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS text-align, float or margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS background-color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS background-image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS vertical-align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS text-align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS margin and padding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a page in UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing: it never worked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>href</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leaving out href</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link to the description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS color of a:link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS color of a:visited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS color of a:active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing: it is not needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>service workers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS border-color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a shorter text, or title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS padding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS border-spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a progressive image format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>img</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS list-style-type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the content&apos;s own format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>data and type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a script in UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>type, or nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>event handlers in the script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML Living Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML 4.01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML 3.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>quelm: an editor for hand-written HTML pages.</source>
