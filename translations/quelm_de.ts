@@ -195,6 +195,10 @@ Do you want to save the changes?</source>
         <translation>The text in [%1] has changed.<byte value="xd"/>
 Do you want to save the changes?</translation>
     </message>
+    <message>
+        <source>HTML of the page</source>
+        <translation>HTML der Seite</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>

@@ -194,6 +194,10 @@
 Do you want to save the changes?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>HTML of the page</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>

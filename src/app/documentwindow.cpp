@@ -11,7 +11,7 @@
 #include "settings/catalogue.h"
 #include "settings/settings.h"
 #include "settings/typed.h"
-#include "tags/menubuilder.h"
+#include "tags/livinghtml.h"
 #include "tags/tables.h"
 #include "typing/typinghelp.h"
 
@@ -27,6 +27,8 @@
 namespace {
 
 constexpr int kStatusBarTwips = 220;
+// How much of a page's start is read for its DOCTYPE, in characters.
+constexpr int kDoctypeReach = 4096;
 
 } // namespace
 
@@ -61,6 +63,19 @@ DocumentWindow::DocumentWindow(DocumentFrame &frame, int slot, Document::Untitle
     };
     connect(m_document.get(), &Document::changed, encoding, showEncoding);
     showEncoding();
+    // The HTML the page's DOCTYPE says it is written in, which the typing help and Check Page
+    // follow; it follows the text's start as it is edited.
+    auto *html = new QLabel(m_statusBar);
+    html->setObjectName(QStringLiteral("lblHtml"));
+    html->setAccessibleDescription(tr("HTML of the page"));
+    m_statusBar->addPermanentWidget(html);
+    const auto showHtml = [this, html] {
+        html->setText(
+            livinghtml::PageHtmlName(livinghtml::PageHtmlOf(editor().textAt(0, kDoctypeReach))));
+    };
+    connect(&editor(), &Editor::contentsChanged, html, showHtml);
+    connect(m_document.get(), &Document::changed, html, showHtml); // a text loaded
+    showHtml();
     // Lines that end in more than one way, which a save makes all alike.
     auto *lineBreaks = new QLabel(m_statusBar);
     lineBreaks->setObjectName(QStringLiteral("lblLineBreaks"));

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void unencodableCharacterIsAskedAbout();
     void reopenAndSaveWithEncoding();
     void reopenedTextTakesTheViewItsLinesNeed();
+    void statusBarNamesThePagesHtml();
     void openedWindowShowsItsFileFromTheFirst();
     void mixedLineBreaksAreToldAndAsked_data();
     void mixedLineBreaksAreToldAndAsked();
@@ -388,6 +389,22 @@ void TestFiles::pageDeclaresWhatItIsWrittenIn()
     editor.undo();
     QVERIFY(editor.text().startsWith(QStringLiteral("<meta charset=\"windows-1251\">")));
     QVERIFY(editor.text().endsWith(QStringLiteral("\u65e5")));
+}
+
+// The status bar says which HTML the page's DOCTYPE asks for, and follows an edit of it.
+void TestFiles::statusBarNamesThePagesHtml()
+{
+    DocumentWindow *doc = openScripted(
+        writeFile(QStringLiteral("modern.htm"), "<!DOCTYPE html>\n<html lang=en><p>x\n"));
+    const auto *html = doc->findChild<QLabel *>(QStringLiteral("lblHtml"));
+    QVERIFY(html);
+    QCOMPARE(html->text(), QStringLiteral("HTML Living Standard"));
+    Editor &editor = doc->editor();
+    QVERIFY(editor.select(10, 4)); // "html" of the DOCTYPE
+    editor.replaceSelection(QStringLiteral("HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\""));
+    QTRY_COMPARE(html->text(), QStringLiteral("HTML 4.01"));
+    editor.setText(QStringLiteral("<HTML><BODY>"));
+    QTRY_COMPARE(html->text(), QStringLiteral("HTML 3.0"));
 }
 
 // A document read from rich-text source says so in its status bar, not an encoding.
