@@ -1,8 +1,10 @@
 #include "typing/markupscan.h"
 
 #include "editor/editor.h"
+#include "tags/livinghtml.h"
 #include "tags/vocabulary.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <cstring>
@@ -82,18 +84,77 @@ NameKey FoldName(const QString &name)
     return FoldName(UnitsOf(name), 0, name.size());
 }
 
-// Whether the element a key names needs no end tag.
-bool NeedsNoEnd(NameKey key)
+// Whether the element a key names never has an end tag (BR, IMG, INPUT, HTML 3.0's own void
+// elements): it is never left open.
+bool IsVoidKey(NameKey key)
 {
-    static const QSet<NameKey> noEnd = [] {
+    static const QSet<NameKey> voids = [] {
         QSet<NameKey> keys;
+        for (const QString &name : livinghtml::ElementsStartingWith(QString())) {
+            if (livinghtml::IsVoid(name))
+                keys.insert(FoldName(name));
+        }
         for (const QString &name : vocabulary::ElementsStartingWith(QString())) {
-            if (vocabulary::NeedsNoEndTag(name))
+            if (vocabulary::NeedsNoEndTag(name) && !livinghtml::HasOptionalEndTag(name))
                 keys.insert(FoldName(name));
         }
         return keys;
     }();
-    return noEnd.contains(key);
+    return voids.contains(key);
+}
+
+// The start tags that end an element whose end tag may be left out (P, LI, TD, OPTION and the
+// rest) when they come after it in the same parent: a P ends at the next P or TABLE, an LI at
+// the next LI. An element that is not such has none.
+const QSet<NameKey> &EndedBy(NameKey key)
+{
+    static const QHash<NameKey, QSet<NameKey>> endings = [] {
+        const auto keys = [](const char *names) {
+            QSet<NameKey> set;
+            for (const QString &name : QString::fromLatin1(names).split(QLatin1Char(' ')))
+                set.insert(FoldName(name));
+            return set;
+        };
+        const QSet<NameKey> cells = keys("td th tr tbody thead tfoot");
+        return QHash<NameKey, QSet<NameKey>>{
+            {FoldName(QStringLiteral("p")),
+             keys("address article aside blockquote center details dialog dir div dl fieldset "
+                  "figcaption figure footer form h1 h2 h3 h4 h5 h6 header hgroup hr listing main "
+                  "menu nav ol p plaintext pre search section table ul xmp")},
+            {FoldName(QStringLiteral("li")), keys("li")},
+            {FoldName(QStringLiteral("dt")), keys("dt dd")},
+            {FoldName(QStringLiteral("dd")), keys("dt dd")},
+            {FoldName(QStringLiteral("rt")), keys("rt rp")},
+            {FoldName(QStringLiteral("rp")), keys("rt rp")},
+            {FoldName(QStringLiteral("option")), keys("option optgroup")},
+            {FoldName(QStringLiteral("optgroup")), keys("optgroup")},
+            {FoldName(QStringLiteral("tr")), keys("tr tbody thead tfoot")},
+            {FoldName(QStringLiteral("td")), cells},
+            {FoldName(QStringLiteral("th")), cells},
+            {FoldName(QStringLiteral("thead")), keys("tbody tfoot")},
+            {FoldName(QStringLiteral("tbody")), keys("tbody tfoot")},
+            {FoldName(QStringLiteral("tfoot")), keys("tbody")},
+            {FoldName(QStringLiteral("colgroup")), keys("caption colgroup thead tbody tfoot tr")},
+            {FoldName(QStringLiteral("caption")), keys("col colgroup thead tbody tfoot tr")},
+            {FoldName(QStringLiteral("head")), keys("body")},
+        };
+    }();
+    static const QSet<NameKey> none;
+    const auto found = endings.constFind(key);
+    return found == endings.constEnd() ? none : *found;
+}
+
+bool HasOptionalEnd(NameKey key)
+{
+    static const QSet<NameKey> optional = [] {
+        QSet<NameKey> keys;
+        for (const QString &name : livinghtml::ElementsStartingWith(QString())) {
+            if (livinghtml::HasOptionalEndTag(name))
+                keys.insert(FoldName(name));
+        }
+        return keys;
+    }();
+    return optional.contains(key);
 }
 
 // A tag found in text: from "<" at lt to ">" at gt; its name at nameAt, nameLength long.
@@ -268,8 +329,11 @@ template <typename View> Answer OpenElementIn(View text, bool whole, QString *fo
 {
     if (EndsInTag(text) || EndsInComment(text))
         return Answer::None;
-    // Elements closed later than where the walk has come, and how many times.
+    // Elements closed later than where the walk has come, and how many times; how many of
+    // those the walk is inside; the elements begun later at the level it is at.
     std::vector<std::pair<NameKey, int>> closed;
+    int depth = 0;
+    QSet<NameKey> begunLater;
     qsizetype at = qsizetype(text.size());
     while (const std::optional<TagSpan> tag = TagBefore(text, at)) {
         if (tag->key == 0 || tag->selfClosed)
@@ -281,17 +345,33 @@ template <typename View> Answer OpenElementIn(View text, bool whole, QString *fo
                 closed.push_back({tag->key, 1});
             else
                 ++later->second;
-        } else if (!NeedsNoEnd(tag->key)) {
-            if (later != closed.end() && later->second > 0) {
-                --later->second;
-            } else {
-                // Names are ASCII, however the text is read.
-                found->clear();
-                for (qsizetype i = tag->nameAt; i < tag->nameAt + tag->nameLength; ++i)
-                    found->append(QChar(char16_t(text[std::size_t(i)])));
-                return Answer::Found;
-            }
+            ++depth;
+            continue;
         }
+        if (IsVoidKey(tag->key)) {
+            if (depth == 0)
+                begunLater.insert(tag->key);
+            continue;
+        }
+        if (later != closed.end() && later->second > 0) {
+            --later->second;
+            --depth;
+            if (depth == 0)
+                begunLater.insert(tag->key);
+            continue;
+        }
+        // An element whose end tag may be left out has ended inside an element closed later,
+        // or where a later start tag in the same parent ended it.
+        if (HasOptionalEnd(tag->key) && (depth > 0 || begunLater.intersects(EndedBy(tag->key)))) {
+            if (depth == 0)
+                begunLater.insert(tag->key);
+            continue;
+        }
+        // Names are ASCII, however the text is read.
+        found->clear();
+        for (qsizetype i = tag->nameAt; i < tag->nameAt + tag->nameLength; ++i)
+            found->append(QChar(char16_t(text[std::size_t(i)])));
+        return Answer::Found;
     }
     return whole ? Answer::None : Answer::FartherOff;
 }
@@ -370,7 +450,7 @@ std::optional<Tag> TagWithNameAt(const Editor &editor, int position)
 std::optional<Tag> PartnerOf(const Editor &editor, const Tag &tag)
 {
     const NameKey element = FoldName(tag.name);
-    if (element == 0 || (!tag.end && NeedsNoEnd(element)))
+    if (element == 0 || (!tag.end && (IsVoidKey(element) || vocabulary::NeedsNoEndTag(tag.name))))
         return std::nullopt;
     const int length = editor.length();
     for (const int window : kWindows) {

@@ -98,10 +98,31 @@ void TestTyping::closeTag_data()
                                      << "<A HREF=\"a.htm\" TITLE=\"b>c\">link</A>|";
     QTest::newRow("lower case as opened") << "<p><em>x<|"
                                           << "<p><em>x</em>|";
-    QTest::newRow("closed ones are passed over") << "<UL>\n<LI><B>one</B>\n<LI>two<|"
-                                                 << "<UL>\n<LI><B>one</B>\n<LI>two</UL>|";
-    QTest::newRow("cells, rows and paragraphs need no end") << "<TABLE><TR><TD><P>x<|"
-                                                            << "<TABLE><TR><TD><P>x</TABLE>|";
+    QTest::newRow("closed ones are passed over") << "<UL>\n<LI><B>one</B> two<|"
+                                                 << "<UL>\n<LI><B>one</B> two</LI>|";
+    // An element whose end tag may be left out is closed when it is open, not when a later
+    // start tag in its parent or the end of its parent has ended it.
+    QTest::newRow("an open paragraph") << "<section><p>Para<|"
+                                       << "<section><p>Para</p>|";
+    QTest::newRow("an open item") << "<ul><li>item<|"
+                                  << "<ul><li>item</li>|";
+    QTest::newRow("an item the next one ended") << "<ul><li>a<li>b</li><|"
+                                                << "<ul><li>a<li>b</li></ul>|";
+    QTest::newRow("an item inside a list that ended") << "<ul><li>a<ul><li>b</ul><|"
+                                                      << "<ul><li>a<ul><li>b</ul></li>|";
+    QTest::newRow("a cell of HTML 3.2") << "<TABLE><TR><TD>cell<|"
+                                        << "<TABLE><TR><TD>cell</TD>|";
+    QTest::newRow("a row the next one began") << "<TABLE><TR><TD>a<TR><|"
+                                              << "<TABLE><TR><TD>a<TR></TR>|";
+    QTest::newRow("a paragraph a table ended") << "<div><p>a<table></table><|"
+                                               << "<div><p>a<table></table></div>|";
+    QTest::newRow("a paragraph in a cell") << "<TABLE><TR><TD><P>x<|"
+                                           << "<TABLE><TR><TD><P>x</P>|";
+    QTest::newRow("an option the next one ended")
+        << "<select><option>a</option><option>b<|"
+        << "<select><option>a</option><option>b</option>|";
+    QTest::newRow("past a line break") << "<p>a<br><|"
+                                       << "<p>a<br></p>|";
     QTest::newRow("an element that needs no end") << "<BR><|"
                                                   << "<BR></|";
     QTest::newRow("after a closed element") << "<B>x</B> <|"
@@ -117,7 +138,7 @@ void TestTyping::closeTag_data()
     QTest::newRow("crossed") << "<B><I>x</B><|"
                              << "<B><I>x</B></I>|";
     QTest::newRow("across lines") << "<DL>\n<DT>a\n<DD>b\n<|"
-                                  << "<DL>\n<DT>a\n<DD>b\n</DL>|";
+                                  << "<DL>\n<DT>a\n<DD>b\n</DD>|";
 }
 
 void TestTyping::closeTag()
