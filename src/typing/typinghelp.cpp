@@ -1,6 +1,7 @@
 #include "typing/typinghelp.h"
 
 #include "editor/editor.h"
+#include "tags/livinghtml.h"
 #include "tags/vocabulary.h"
 #include "typing/completionlist.h"
 
@@ -54,6 +55,33 @@ bool IsListKey(const QKeyEvent *event)
     default:
         return false;
     }
+}
+
+// How much of a page's start is read for its DOCTYPE, in characters.
+constexpr int kDoctypeReach = 4096;
+
+// The names the list offers for a name being typed, from the HTML the page is written in: the
+// tag menus' HTML 3.0, today's HTML, or today's with what HTML 4.01 had besides.
+QStringList NamesFor(const NameBeingTyped &name, livinghtml::PageHtml html)
+{
+    const bool element = name.kind == NameBeingTyped::Kind::Element;
+    const auto old = [&] {
+        return element ? vocabulary::ElementsStartingWith(name.prefix)
+                       : vocabulary::AttributesStartingWith(name.element, name.prefix);
+    };
+    if (html == livinghtml::PageHtml::Html30)
+        return old();
+    QStringList names = element ? livinghtml::ElementsStartingWith(name.prefix)
+                                : livinghtml::AttributesStartingWith(name.element, name.prefix);
+    if (html == livinghtml::PageHtml::Html401) {
+        for (const QString &each : old()) {
+            if (!names.contains(each, Qt::CaseInsensitive))
+                names << each.toLower();
+        }
+        if (element)
+            names.sort();
+    }
+    return names;
 }
 
 } // namespace
@@ -128,8 +156,8 @@ void TypingHelp::caretMoved()
         followName(false);
     } else if (m_dismissedAt >= 0) {
         // Escape holds for the name it was pressed in, until the caret leaves it.
-        const std::optional<NameBeingTyped> name =
-            markupscan::NameBefore(m_editor, m_editor.selectionStart());
+        const std::optional<NameBeingTyped> name = markupscan::NameBefore(
+            m_editor, m_editor.selectionStart());
         if (!name || name->start != m_dismissedAt)
             m_dismissedAt = -1;
     }
@@ -162,10 +190,7 @@ void TypingHelp::followName(bool open)
     if (shownList()) {
         if (name && name->start == m_name.start && name->kind == m_name.kind) {
             m_name = *name;
-            const QStringList names = name->kind == NameBeingTyped::Kind::Element
-                                          ? vocabulary::ElementsStartingWith(name->prefix)
-                                          : vocabulary::AttributesStartingWith(name->element,
-                                                                               name->prefix);
+            const QStringList names = NamesFor(*name, m_html);
             if (names.isEmpty()) {
                 hideList();
             } else {
@@ -189,11 +214,11 @@ void TypingHelp::followName(bool open)
 bool TypingHelp::openList(const NameBeingTyped &name, bool byHand)
 {
     Q_UNUSED(byHand);
-    const QStringList names = name.kind == NameBeingTyped::Kind::Element
-                                  ? vocabulary::ElementsStartingWith(name.prefix)
-                                  : vocabulary::AttributesStartingWith(name.element, name.prefix);
+    const livinghtml::PageHtml html = livinghtml::PageHtmlOf(m_editor.textAt(0, kDoctypeReach));
+    const QStringList names = NamesFor(name, html);
     if (names.isEmpty() || !m_view)
         return false;
+    m_html = html;
     m_name = name;
     QStringList shown;
     for (const QString &each : names)
@@ -223,7 +248,9 @@ void TypingHelp::take()
         return;
     const int caret = m_editor.selectionStart();
     const bool valued = m_name.kind == NameBeingTyped::Kind::Attribute
-                        && !vocabulary::TakesNoValue(text);
+                        && !(m_html == livinghtml::PageHtml::Html30
+                                 ? vocabulary::TakesNoValue(text)
+                                 : livinghtml::IsBooleanAttribute(text));
     if (valued)
         text += QStringLiteral("=\"\"");
     // One step to undo: the name typed so far gives way to the whole one.

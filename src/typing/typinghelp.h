@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tags/livinghtml.h"
 #include "typing/markupscan.h"
 
 #include <QObject>
@@ -56,8 +57,9 @@ private:
     Editor &m_editor;
     QPointer<QWidget> m_view;
     QPointer<CompletionList> m_list;
-    markupscan::NameBeingTyped m_name; // the name the list is for
-    int m_dismissedAt = -1;            // where a name starts whose list Escape closed
+    markupscan::NameBeingTyped m_name;                          // the name the list is for
+    livinghtml::PageHtml m_html = livinghtml::PageHtml::Html30; // the page's, as the list opened
+    int m_dismissedAt = -1; // where a name starts whose list Escape closed
     bool m_closeTags = true;
     bool m_completeNames = true;
     bool m_matchTags = true;

@@ -187,6 +187,14 @@ void TestTyping::completion_data()
         "t tab table td text textarea th tilde title tr tt");
     row("no list in a quoted value", "<A TITLE=\"x|", " h", "<A TITLE=\"x h|", "");
     row("no list in text", "|", "a < b", "a < b|", "");
+    // On a page of today's HTML, today's names.
+    row("a living page's elements", "<!DOCTYPE html>\n|", "<sec", "<!DOCTYPE html>\n<sec|", "section");
+    row("a living page's attributes", "<!DOCTYPE html>\n<img|", " lo", "<!DOCTYPE html>\n<img lo|", "loading");
+    row("a boolean attribute goes in alone", "<!DOCTYPE html>\n<input|", " requ{Tab}",
+        "<!DOCTYPE html>\n<input required|", "");
+    row("an HTML 4.01 page has both", "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\n|", "<cen",
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\n<cen|", "center");
+    row("an old page keeps HTML 3.0's", "|", "<sec", "<sec|", "");
     row("Ctrl+Space opens it by hand", "<IMG ALT=\"x\" |", "{CtrlSpace}u", "<IMG ALT=\"x\" u|",
         "units usemap");
     // clang-format on
