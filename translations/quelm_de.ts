@@ -1163,6 +1163,10 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
         <source>Save with &amp;Encoding</source>
         <translation>Mit Ko&amp;dierung speichern</translation>
     </message>
+    <message>
+        <source>HTML Page</source>
+        <translation>HTML-Seite</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

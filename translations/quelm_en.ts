@@ -1154,6 +1154,10 @@ quelm works on without them, and tries again; you are told when they are kept ag
         <source>Save with &amp;Encoding</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>HTML Page</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -168,6 +168,7 @@ const CommandRow kCommands[] = {
     {Command::Template3,    "mnuTemplates_2", "Template 3", kNone,           F, openTemplate<Template::Three>},
     {Command::Template4,    "mnuTemplates_3", "Template 4", kNone,           F, openTemplate<Template::Four>},
     {Command::DefineTemplates, "mnuTemplates_5", "Define Templates", kNone,  F, openTemplate<Template::Define>},
+    {Command::HtmlPage,     "mnuTemplatesHtml", QT_TRANSLATE_NOOP("Menus", "HTML Page"), kNone, F, [](const CommandContext &c) { NewModernPage(c.frame); }},
 
     {Command::HelpContents, "mnuHelpHelp_0", "Contents",    kNone,           F, help<HelpTopic::Contents>},
     {Command::HelpIndex,    "mnuHelpHelp_1", "Search for Help on...", kNone, F, help<HelpTopic::Index>},

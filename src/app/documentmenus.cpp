@@ -144,6 +144,9 @@ QMenu *DocumentMenus::buildWindowMenu()
         add(templates, command);
     AddSeparator(templates, "mnuTemplates_4");
     add(templates, Command::DefineTemplates);
+    // Beyond the four of the user's: a new page of today's HTML.
+    AddSeparator(templates, "mnuTemplatesHtmlSep");
+    add(templates, Command::HtmlPage);
     menu->addMenu(templates)->setObjectName(QStringLiteral("mnuWCascade_12"));
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { refreshWindowList(menu); });
     return menu;

@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "tags/insertion.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace {
@@ -20,6 +21,25 @@ const char *const kSkeletonLines[] = {
 void NewPage(DocumentWindows &windows)
 {
     InsertPageSkeleton(windows.NewDocument());
+}
+
+void NewModernPage(DocumentWindows &windows)
+{
+    Document &document = windows.NewDocument();
+    Editor &editor = document.editor();
+    QString language = QLocale().name().section(QLatin1Char('_'), 0, 0);
+    if (language.isEmpty() || language == QLatin1String("C"))
+        language = QStringLiteral("en");
+    const QString head = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n"
+                                        "<meta charset=\"utf-8\">\n"
+                                        "<meta name=\"viewport\" content=\"width=device-width, "
+                                        "initial-scale=1\">\n<title>")
+                             .arg(language);
+    ReplaceSelection(editor,
+                     head + QStringLiteral("</title>\n</head>\n<body>\n\n</body>\n</html>\n"));
+    editor.setCaret(int(head.size()));
+    editor.clearHistory();
+    document.setModified(false);
 }
 
 void InsertPageSkeleton(Document &document)

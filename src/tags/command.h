@@ -53,6 +53,7 @@ enum class Command {
     Template3,
     Template4,
     DefineTemplates,
+    HtmlPage, // a new page of today's HTML
     // Help
     HelpContents,
     HelpIndex,

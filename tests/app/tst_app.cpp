@@ -86,6 +86,7 @@ private Q_SLOTS:
     void altWithUnusedLetterTypesNothing();
     void menuLayout_data();
     void menuLayout();
+    void htmlPageTemplate();
     void tagMenusAreMadeWhenFirstShown();
     void terminationSignalsCloseLikeTheCloseBox_data();
     void terminationSignalsCloseLikeTheCloseBox();
@@ -523,7 +524,7 @@ void TestApp::menuLayout_data()
            "mnuWCascade_10 Special Characters; mnuWCascade_11 -; "
            "mnuWCascade_12 >Templates {mnuTemplates_0 Template 1; mnuTemplates_1 Template 2; "
            "mnuTemplates_2 Template 3; mnuTemplates_3 Template 4; mnuTemplates_4 -; "
-           "mnuTemplates_5 Define Templates}";
+           "mnuTemplates_5 Define Templates; mnuTemplatesHtmlSep -; mnuTemplatesHtml HTML Page}";
     QTest::newRow("document Help")
         << false << "mnuHelp"
         << "&Help"
@@ -554,6 +555,25 @@ void TestApp::menuLayout()
     QVERIFY(qmenu);
     QCOMPARE(qmenu->title(), caption);
     QCOMPARE(DescribeMenu(qmenu), layout);
+}
+
+// Window > Templates > HTML Page: a new page of today's HTML, the caret in its title, nothing
+// to undo, named as such in the status bar.
+void TestApp::htmlPageTemplate()
+{
+    const int before = int(m_frame->all().size());
+    trigger("mnuTemplatesHtml");
+    QCOMPARE(int(m_frame->all().size()), before + 1);
+    DocumentWindow *page = active();
+    const QString text = page->editor().text();
+    QVERIFY(text.startsWith(QStringLiteral("<!DOCTYPE html>\n<html lang=\"")));
+    QVERIFY(text.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    QVERIFY(text.contains(QStringLiteral("name=\"viewport\"")));
+    QCOMPARE(page->editor().textAt(page->editor().selectionStart(), 8), QStringLiteral("</title>"));
+    QVERIFY(!page->document().isModified());
+    QVERIFY(!page->editor().canUndo());
+    QTRY_COMPARE(page->findChild<QLabel *>(QStringLiteral("lblHtml"))->text(),
+                 QStringLiteral("HTML Living Standard"));
 }
 
 void TestApp::tagMenusAreMadeWhenFirstShown()
