@@ -1344,6 +1344,26 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
         <source>The page could not be checked: it nests elements more deeply than the check can follow.</source>
         <translation>Die Seite konnte nicht geprüft werden: Sie verschachtelt Elemente tiefer, als die Prüfung folgen kann.</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Page Check - %1</source>
+        <translation>Seitenprüfung - %1</translation>
+    </message>
+    <message>
+        <source>No document is open.</source>
+        <translation>Kein Dokument ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>Checking %1</source>
+        <translation>Prüfe %1</translation>
+    </message>
+    <message>
+        <source>This document has not been checked: Edit &gt; Check Page (F7) checks it.</source>
+        <translation>Dieses Dokument wurde noch nicht geprüft: Bearbeiten &gt; Seite prüfen (F7) prüft es.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

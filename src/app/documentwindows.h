@@ -6,6 +6,7 @@
 
 class Document;
 class RecentFiles;
+class QObject;
 class QString;
 class QWidget;
 
@@ -33,6 +34,9 @@ public:
     virtual QWidget *windowOf(const Document *document) const = 0;
     // The recent-file list every File menu shows.
     virtual RecentFiles &recentFiles() = 0;
+    // Calls changed, for as long as context lives, each time another document becomes the
+    // active one (or none is).
+    virtual void followActiveDocument(QObject *context, const std::function<void()> &changed) = 0;
     // Shows how a long task is going in the frame's status bar; empty clears it.
     virtual void showStatus(const QString &text) { (void)text; }
 };

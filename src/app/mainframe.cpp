@@ -306,6 +306,11 @@ DocumentWindow *MainFrame::windowShowing(const Document *document) const
     return nullptr;
 }
 
+void MainFrame::followActiveDocument(QObject *context, const std::function<void()> &changed)
+{
+    connect(m_mdi, &QMdiArea::subWindowActivated, context, [changed] { changed(); });
+}
+
 void MainFrame::closeDocument(Document &document)
 {
     if (DocumentWindow *window = windowShowing(&document))

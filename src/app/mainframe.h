@@ -53,6 +53,7 @@ public:
     Document *activeDocument() const override;
     QList<Document *> all() const override;
     void activateDocument(Document &document) override;
+    void followActiveDocument(QObject *context, const std::function<void()> &changed) override;
     void closeDocument(Document &document) override;
     QWidget *windowOf(const Document *document) const override;
     RecentFiles &recentFiles() override { return m_recentFiles; }

@@ -66,6 +66,7 @@ PageCheckWindow::PageCheckWindow(DocumentWindows &windows, QWidget *parent, cons
         move(std::max(frame.left(), frame.right() - width() - 24), frame.top() + 96);
     }
     connect(m_list, &QTreeWidget::itemActivated, this, &PageCheckWindow::go);
+    m_windows.followActiveDocument(this, [this] { followActive(); });
 }
 
 PageCheckWindow::~PageCheckWindow()
@@ -90,18 +91,71 @@ void PageCheckWindow::cancel()
     }
 }
 
+void PageCheckWindow::follow(Document &document)
+{
+    if (m_kept.contains(&document) || &document == m_checked)
+        return;
+    const Document *gone = &document;
+    connect(&document, &QObject::destroyed, this, [this, gone] { m_kept.remove(gone); });
+    connect(&document.editor(), &Editor::contentsChanged, this,
+            [this, doc = QPointer<Document>(&document)] { textChanged(doc); });
+}
+
+void PageCheckWindow::followActive()
+{
+    Document *active = m_windows.activeDocument();
+    if (active != m_document)
+        showDocument(active);
+}
+
+void PageCheckWindow::showDocument(Document *document)
+{
+    m_document = document;
+    m_list->clear();
+    m_listed = false;
+    const QString caption = !document                         ? QString()
+                            : IsUntitled(document->caption()) ? tr("Untitled")
+                                                              : document->caption();
+    setWindowTitle(document ? tr("Page Check - %1").arg(caption) : tr("Page Check"));
+    if (!document) {
+        m_status->setText(tr("No document is open."));
+    } else if (document == m_checked && isChecking()) {
+        m_status->setText(tr("Checking %1").arg(caption));
+    } else if (const auto kept = m_kept.constFind(document); kept != m_kept.constEnd()) {
+        showList(*kept);
+    } else {
+        m_status->setText(tr("This document has not been checked: Edit > Check Page (F7) "
+                             "checks it."));
+    }
+}
+
+void PageCheckWindow::showList(const Kept &kept)
+{
+    QList<QTreeWidgetItem *> items;
+    for (const PageProblem &problem : kept.result.problems) {
+        auto *item = new QTreeWidgetItem({QString::number(problem.line),
+                                          QString::number(problem.column), KindName(problem.kind),
+                                          problem.message});
+        item->setData(0, kPositionRole, problem.position);
+        items << item;
+    }
+    m_list->addTopLevelItems(items);
+    m_listed = true;
+    if (!items.isEmpty())
+        m_list->setCurrentItem(items.first());
+    QString status = kept.status;
+    if (m_document && m_document->editor().changeCount() != kept.changeCount)
+        status += QStringLiteral(". ") + tr("The text has changed since the check.");
+    m_status->setText(status);
+}
+
 void PageCheckWindow::check(Document &document)
 {
     cancel();
-    if (m_document != &document) {
-        if (m_document)
-            disconnect(&m_document->editor(), nullptr, this, nullptr);
-        m_document = &document;
-        connect(&document, &QObject::destroyed, this, &QWidget::close);
-        connect(&document.editor(), &Editor::contentsChanged, this, &PageCheckWindow::textChanged);
-    }
-    m_list->clear();
-    m_listed = false;
+    follow(document);
+    m_checked = &document;
+    m_kept.remove(&document);
+    showDocument(&document);
     document.editor().markProblems({});
     if (document.isRichText()) {
         ended(tr("This document was read from rich-text source: Check Page reads HTML pages."));
@@ -212,33 +266,27 @@ void PageCheckWindow::checkInThread(const QByteArray &text)
 void PageCheckWindow::list(const PageCheck &result, quint64 changeCount)
 {
     m_cancel.reset();
-    if (result.cancelled) {
-        ended(tr("The check was given up."));
+    Document *document = m_checked;
+    if (result.cancelled || !document) {
+        if (document == m_document)
+            ended(tr("The check was given up."));
         return;
     }
-    QList<QTreeWidgetItem *> items;
-    for (const PageProblem &problem : result.problems) {
-        auto *item = new QTreeWidgetItem({QString::number(problem.line),
-                                          QString::number(problem.column), KindName(problem.kind),
-                                          problem.message});
-        item->setData(0, kPositionRole, problem.position);
-        items << item;
-    }
-    m_list->addTopLevelItems(items);
-    m_listed = true;
-    if (m_document && m_document->editor().changeCount() == changeCount)
-        markInText(result);
     const std::size_t count = result.problems.size();
     QString status = count == 0   ? tr("No problems found")
                      : count == 1 ? tr("1 problem found")
                                   : tr("%1 problems found").arg(count);
     if (result.more)
         status += tr(" (the first %1 are listed)").arg(kMostProblems);
-    if (m_document && m_document->editor().changeCount() != changeCount)
-        status += QStringLiteral(". ") + tr("The text has changed since the check.");
-    if (!items.isEmpty())
-        m_list->setCurrentItem(items.first());
-    ended(status);
+    const Kept &kept = *m_kept.insert(document, {result, changeCount, status});
+    if (document->editor().changeCount() == changeCount)
+        markInText(*document, result);
+    m_windows.showStatus(QString());
+    if (document == m_document) {
+        m_list->clear();
+        showList(kept);
+    }
+    Q_EMIT checked();
 }
 
 void PageCheckWindow::showProgress(int percent)
@@ -255,10 +303,10 @@ void PageCheckWindow::ended(const QString &status)
     Q_EMIT checked();
 }
 
-void PageCheckWindow::markInText(const PageCheck &result)
+void PageCheckWindow::markInText(Document &document, const PageCheck &result)
 {
     // Under a tag the whole tag, elsewhere the character.
-    Editor &editor = m_document->editor();
+    Editor &editor = document.editor();
     std::vector<Editor::Mark> marks;
     for (const PageProblem &problem : result.problems) {
         const QString after = editor.textAt(int(problem.position), 200);
@@ -276,23 +324,35 @@ void PageCheckWindow::closeEvent(QCloseEvent *event)
     if (isChecking())
         m_windows.showStatus(QString());
     cancel();
-    if (m_document)
-        m_document->editor().markProblems({});
+    for (Document *each : m_windows.all()) {
+        if (m_kept.contains(each))
+            each->editor().markProblems({});
+    }
+    m_kept.clear();
     QDialog::closeEvent(event);
 }
 
-void PageCheckWindow::textChanged()
+void PageCheckWindow::textChanged(Document *document)
 {
-    // Told after the change: one made before the check read the text is no news.
-    if (!m_document || m_document->editor().changeCount() == m_checkedCount)
+    if (!document)
         return;
-    if (isChecking()) {
+    // Told after the change: one made before the check read the text is no news.
+    if (document == m_checked && isChecking()) {
+        if (document->editor().changeCount() == m_checkedCount)
+            return;
         cancel();
-        ended(tr("The check was given up: the text changed."));
-    } else if (m_listed && !m_status->text().contains(tr("The text has changed"))) {
+        if (document == m_document)
+            ended(tr("The check was given up: the text changed."));
+        else
+            m_windows.showStatus(QString());
+        return;
+    }
+    const auto kept = m_kept.constFind(document);
+    if (document == m_document && m_listed && kept != m_kept.constEnd()
+        && document->editor().changeCount() != kept->changeCount
+        && !m_status->text().contains(tr("The text has changed")))
         m_status->setText(m_status->text() + QStringLiteral(". ")
                           + tr("The text has changed since the check."));
-    }
 }
 
 void PageCheckWindow::go(QTreeWidgetItem *item)

@@ -3,6 +3,7 @@
 #include "checks/pagecheck.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QPointer>
 #include <QProcess>
 
@@ -16,10 +17,11 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 // The Page Check window: the problems Check Page found in a document, a line each (line,
-// column, kind, what), beside the document. Return or a double click puts the document's caret
-// at a problem. It follows one document: it says when that document's text has changed since
-// the check, and closes when the document goes. A check runs on a thread of its own; Escape
-// gives it up, as does an edit of the document.
+// column, kind, what), beside the documents. Return or a double click puts the document's caret
+// at a problem. It shows the active document's list, named in its title: each document's last
+// check is kept until it goes, and one not checked yet is said to be so; it says when a
+// document's text has changed since its check. A check runs on a thread of its own; Escape
+// gives it up, as does an edit of the document checked.
 class PageCheckWindow : public QDialog
 {
     Q_OBJECT
@@ -43,19 +45,33 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The last check of a document: what it found, the change count it read, and what the
+    // window said of it.
+    struct Kept {
+        PageCheck result;
+        quint64 changeCount = 0;
+        QString status;
+    };
+    // Shows the active document's list.
+    void followActive();
+    void showDocument(Document *document);
+    void showList(const Kept &kept);
+    void follow(Document &document);
     void cancel();
     void list(const PageCheck &result, quint64 changeCount);
     void showProgress(int percent);
     void ended(const QString &status);
     void checkInThread(const QByteArray &text);
     void checkInHelper(const QString &helper, const QByteArray &text);
-    void textChanged();
-    void markInText(const PageCheck &result);
+    void textChanged(Document *document);
+    void markInText(Document &document, const PageCheck &result);
     void go(QTreeWidgetItem *item);
 
     DocumentWindows &m_windows;
     QString m_helper;
-    QPointer<Document> m_document;
+    QPointer<Document> m_document; // the one whose list shows
+    QPointer<Document> m_checked;  // the one the check running reads
+    QHash<const Document *, Kept> m_kept;
     QLabel *m_status;
     QTreeWidget *m_list;
     // The check running: in the helper program, or (without it) on a thread, given up by the

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void listsTheProblemsAndGoesToThem();
     void cleanPageSaysSo();
     void richTextIsNotChecked();
+    void followsTheActiveDocument();
     void anEditGivesACheckUp();
     void withoutTheHelperOnAThread();
     void stoppedCheckSaysWhy_data();
@@ -60,7 +61,7 @@ void TestCheckWindow::listsTheProblemsAndGoesToThem()
     editor.setText(page);
     PageCheckWindow *window = checkActive();
     QVERIFY(window);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Page Check"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Page Check - Untitled"));
     auto *list = window->findChild<QTreeWidget *>(QStringLiteral("lstProblems"));
     QVERIFY(list->topLevelItemCount() >= 3);
     QCOMPARE(editor.text(), page);
@@ -101,6 +102,46 @@ void TestCheckWindow::cleanPageSaysSo()
              0);
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
              QStringLiteral("No problems found"));
+    window->close();
+}
+
+// The window shows the active document's list and names it; each document keeps its last list
+// (and its marks) while another is active; one not checked yet is said to be so.
+void TestCheckWindow::followsTheActiveDocument()
+{
+    DocumentWindow *first = active();
+    first->editor().setText(QStringLiteral("<P><BLNK>x</BLNK>"));
+    PageCheckWindow *window = checkActive();
+    QVERIFY(window);
+    auto *list = window->findChild<QTreeWidget *>(QStringLiteral("lstProblems"));
+    auto *status = window->findChild<QLabel *>(QStringLiteral("Label1"));
+    const int problems = list->topLevelItemCount();
+    QVERIFY(problems > 0);
+    const QString found = status->text();
+
+    DocumentWindow *second = newWindow();
+    second->editor().setText(
+        QStringLiteral("<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\n<P>Fine.\n</BODY></HTML>"));
+    QCOMPARE(list->topLevelItemCount(), 0);
+    QVERIFY(status->text().contains(QStringLiteral("not been checked")));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Page Check - Untitled"));
+    QVERIFY(!first->editor().problemMarks().empty());
+
+    m_frame->activateDocument(first->document());
+    QCOMPARE(list->topLevelItemCount(), problems);
+    QCOMPARE(status->text(), found);
+    // Changed while another was active: said when it shows again.
+    m_frame->activateDocument(second->document());
+    first->editor().setText(QStringLiteral("<P><BLNK>y</BLNK>"));
+    m_frame->activateDocument(first->document());
+    QVERIFY(status->text().contains(QStringLiteral("changed since")));
+
+    // The second checked: its own list, the first's kept.
+    m_frame->activateDocument(second->document());
+    checkActive();
+    QCOMPARE(status->text(), QStringLiteral("No problems found"));
+    m_frame->activateDocument(first->document());
+    QCOMPARE(list->topLevelItemCount(), problems);
     window->close();
 }
 

@@ -545,7 +545,7 @@ void TestDesktop::pageCheckTakesRealKeys()
     QTRY_VERIFY(list->model()->rowCount() >= 1);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, 10000);
     QTRY_VERIFY(list->hasFocus());
-    QCOMPARE(window->windowTitle(), QStringLiteral("Page Check"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Page Check - Untitled"));
     const int rows = list->model()->rowCount();
     int unknown = -1;
     for (int row = 0; row < rows; ++row)
