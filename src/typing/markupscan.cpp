@@ -518,17 +518,48 @@ std::optional<NameBeingTyped> NameBefore(const Editor &editor, int position)
     position = std::clamp(position, 0, editor.length());
     const int from = std::max(0, position - kTagWindow);
     const QString text = editor.textAt(from, position - from);
+    if (EndsInComment(text))
+        return std::nullopt;
+    // Inside a quoted value of a start tag: the value, or the word of it being typed.
+    if (EndsInTag(text)) {
+        const qsizetype lt = text.lastIndexOf(QLatin1Char('<'));
+        const QString element = NameAt(text, lt + 1);
+        const QChar quote = OpenQuote(text, lt);
+        if (!quote.isNull()) {
+            const qsizetype open = text.lastIndexOf(quote);
+            qsizetype equals = open - 1;
+            while (equals > lt && text.at(equals).isSpace())
+                --equals;
+            if (element.isEmpty() || equals <= lt || text.at(equals) != QLatin1Char('='))
+                return std::nullopt;
+            qsizetype nameEnd = equals;
+            while (nameEnd > lt && text.at(nameEnd - 1).isSpace())
+                --nameEnd;
+            qsizetype nameStart = nameEnd;
+            while (nameStart > lt && IsNameCharacter(text.at(nameStart - 1)))
+                --nameStart;
+            qsizetype word = open + 1;
+            for (qsizetype i = open + 1; i < text.size(); ++i) {
+                if (text.at(i).isSpace())
+                    word = i + 1;
+            }
+            return NameBeingTyped{NameBeingTyped::Kind::Value, from + int(word), text.mid(word),
+                                  element, text.mid(nameStart, nameEnd - nameStart)};
+        }
+    }
     qsizetype start = text.size();
     while (start > 0 && IsNameCharacter(text.at(start - 1)))
         --start;
     if (start == 0)
         return std::nullopt;
+    // A character reference: "&" and letters, in the text or in a value.
+    if (text.at(start - 1) == QLatin1Char('&') && start < text.size() && text.at(start).isLetter())
+        return NameBeingTyped{
+            NameBeingTyped::Kind::Reference, from + int(start), text.mid(start), {}, {}};
     const QString prefix = text.mid(start);
     if (!prefix.isEmpty() && !IsNameStart(prefix.at(0)))
         return std::nullopt;
     const QString before = text.left(start);
-    if (EndsInComment(before))
-        return std::nullopt;
     const QChar previous = before.back();
     if (previous == QLatin1Char('<')) {
         // "<" opens a tag here unless it is itself inside one (a value's text).

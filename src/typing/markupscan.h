@@ -35,13 +35,16 @@ std::optional<Tag> TagWithNameAt(const Editor &editor, int position);
 // none within kFarthest, or tag's element needs no end tag.
 std::optional<Tag> PartnerOf(const Editor &editor, const Tag &tag);
 
-// A name being typed at position: an element's after "<", or an attribute's inside a start
-// tag after a blank. prefix is what has been typed of it (it may be empty after a blank).
+// A name being typed at position: an element's after "<", an attribute's inside a start tag
+// after a blank, an attribute's value (or a word of a value of several) inside its quotes, a
+// character reference's after "&". prefix is what has been typed of it (it may be empty after
+// a blank or a quote).
 struct NameBeingTyped {
-    enum class Kind { Element, Attribute } kind = Kind::Element;
+    enum class Kind { Element, Attribute, Value, Reference } kind = Kind::Element;
     int start = 0; // where prefix starts
     QString prefix;
-    QString element; // for an attribute: the tag's element, as written
+    QString element;   // for an attribute or a value: the tag's element, as written
+    QString attribute; // for a value: its attribute, as written
 };
 std::optional<NameBeingTyped> NameBefore(const Editor &editor, int position);
 

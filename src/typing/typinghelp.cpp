@@ -64,6 +64,19 @@ constexpr int kDoctypeReach = 4096;
 // tag menus' HTML 3.0, today's HTML, or today's with what HTML 4.01 had besides.
 QStringList NamesFor(const NameBeingTyped &name, livinghtml::PageHtml html)
 {
+    if (name.kind == NameBeingTyped::Kind::Reference)
+        return livinghtml::CharacterReferencesStartingWith(name.prefix);
+    if (name.kind == NameBeingTyped::Kind::Value) {
+        // The values of today's HTML, on a page written in it.
+        if (html == livinghtml::PageHtml::Html30)
+            return {};
+        QStringList values;
+        for (const QString &value : livinghtml::ValuesOf(name.element, name.attribute)) {
+            if (value.startsWith(name.prefix, Qt::CaseInsensitive) && value != name.prefix)
+                values << value;
+        }
+        return values;
+    }
     const bool element = name.kind == NameBeingTyped::Kind::Element;
     const auto old = [&] {
         return element ? vocabulary::ElementsStartingWith(name.prefix)
@@ -208,6 +221,9 @@ void TypingHelp::followName(bool open)
     // "<" alone opens nothing: a letter after it does.
     if (name->kind == NameBeingTyped::Kind::Element && name->prefix.isEmpty())
         return;
+    // A value's list opens at its quote or as a word of it begins, not halfway through.
+    if (name->kind == NameBeingTyped::Kind::Value && name->prefix.size() > 1)
+        return;
     openList(*name, false);
 }
 
@@ -253,11 +269,18 @@ void TypingHelp::take()
                                  : livinghtml::IsBooleanAttribute(text));
     if (valued)
         text += QStringLiteral("=\"\"");
+    if (m_name.kind == NameBeingTyped::Kind::Reference)
+        text += QLatin1Char(';');
     // One step to undo: the name typed so far gives way to the whole one.
     m_editor.select(m_name.start, caret - m_name.start);
     m_editor.replaceSelection(text);
-    if (valued)
+    if (valued) {
         m_editor.setCaret(m_editor.selectionStart() - 1);
+        // Between the quotes, the values the attribute takes.
+        if (const std::optional<NameBeingTyped> value = markupscan::NameBefore(
+                m_editor, m_editor.selectionStart()))
+            openList(*value, false);
+    }
 }
 
 bool TypingHelp::complete()
@@ -319,6 +342,10 @@ bool TypingHelp::overClosingQuote()
 
 QString TypingHelp::inCaseOf(const QString &name) const
 {
+    // Values and references are written as they are: their case is part of them.
+    if (m_name.kind == NameBeingTyped::Kind::Value
+        || m_name.kind == NameBeingTyped::Kind::Reference)
+        return name;
     // As the name was begun; a name not begun as its tag was written, or as the menus write.
     const QString &model = !m_name.prefix.isEmpty() ? m_name.prefix : m_name.element;
     return HasLower(model) && !HasUpper(model) ? name.toLower() : name.toUpper();

@@ -195,6 +195,20 @@ void TestTyping::completion_data()
     row("an HTML 4.01 page has both", "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\n|", "<cen",
         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\n<cen|", "center");
     row("an old page keeps HTML 3.0's", "|", "<sec", "<sec|", "");
+    // Values inside the quotes, character references after "&".
+    row("values at the quote", "<!DOCTYPE html>\n<a|", " target=\"", "<!DOCTYPE html>\n<a target=\"|",
+        "_blank _self _parent _top");
+    row("values as typed", "<!DOCTYPE html>\n<input|", " type=\"em", "<!DOCTYPE html>\n<input type=\"em|",
+        "email");
+    row("a value taken", "<!DOCTYPE html>\n<input|", " type=\"em{Tab}", "<!DOCTYPE html>\n<input type=\"email|",
+        "");
+    row("an attribute taken lists its values", "<!DOCTYPE html>\n<img|", " loa{Tab}",
+        "<!DOCTYPE html>\n<img loading=\"|\"", "lazy eager");
+    row("a word of a value of several", "<!DOCTYPE html>\n<a rel=\"noopener|", " nore",
+        "<!DOCTYPE html>\n<a rel=\"noopener nore|", "noreferrer");
+    row("no values on an old page", "<INPUT|", " TYPE=\"", "<INPUT TYPE=\"|", "");
+    row("a reference", "|", "&cop", "&cop|", "copf coprod copy copysr");
+    row("a reference taken", "|", "&copy{Tab}", "&copy;|", "");
     row("Ctrl+Space opens it by hand", "<IMG ALT=\"x\" |", "{CtrlSpace}u", "<IMG ALT=\"x\" u|",
         "units usemap");
     // clang-format on
