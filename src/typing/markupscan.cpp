@@ -5,6 +5,7 @@
 #include "tags/vocabulary.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cstring>
@@ -502,6 +503,29 @@ constexpr int kTagWindow = 4096;
 
 } // namespace
 
+QStringList WordsOfAttribute(const Editor &editor, const QString &attribute)
+{
+    const QString text = editor.textAt(0, kPageReach);
+    const QRegularExpression value(
+        QStringLiteral("[\\s\"']%1\\s*=\\s*(?:\"([^\"<>]*)\"|'([^'<>]*)'|([^\\s\"'<>=`]+))")
+            .arg(QRegularExpression::escape(attribute)),
+        QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> seen;
+    QStringList words;
+    for (auto matches = value.globalMatch(text); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        const QString found = match.captured(1) + match.captured(2) + match.captured(3);
+        for (const QString &word : found.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!seen.contains(word)) {
+                seen.insert(word);
+                words << word;
+            }
+        }
+    }
+    words.sort();
+    return words;
+}
+
 bool InQuotedValue(const Editor &editor, int position)
 {
     position = std::clamp(position, 0, editor.length());
@@ -565,7 +589,7 @@ std::optional<NameBeingTyped> NameBefore(const Editor &editor, int position)
         // "<" opens a tag here unless it is itself inside one (a value's text).
         if (EndsInTag(before.left(before.size() - 1)))
             return std::nullopt;
-        return NameBeingTyped{NameBeingTyped::Kind::Element, from + int(start), prefix, {}};
+        return NameBeingTyped{NameBeingTyped::Kind::Element, from + int(start), prefix, {}, {}};
     }
     if (!previous.isSpace() || !EndsInTag(before))
         return std::nullopt;
@@ -576,7 +600,7 @@ std::optional<NameBeingTyped> NameBefore(const Editor &editor, int position)
         return std::nullopt;
     if (!OpenQuote(before, lt).isNull())
         return std::nullopt;
-    return NameBeingTyped{NameBeingTyped::Kind::Attribute, from + int(start), prefix, element};
+    return NameBeingTyped{NameBeingTyped::Kind::Attribute, from + int(start), prefix, element, {}};
 }
 
 } // namespace markupscan

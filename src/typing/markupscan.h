@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -47,6 +48,11 @@ struct NameBeingTyped {
     QString attribute; // for a value: its attribute, as written
 };
 std::optional<NameBeingTyped> NameBefore(const Editor &editor, int position);
+
+// The words the page gives an attribute anywhere in its first kPageReach characters (the ids of
+// its elements, the names its class attributes use), each once, in alphabetical order.
+inline constexpr int kPageReach = 4 << 20;
+QStringList WordsOfAttribute(const Editor &editor, const QString &attribute);
 
 // Whether position is inside a quoted attribute value of a start tag.
 bool InQuotedValue(const Editor &editor, int position);

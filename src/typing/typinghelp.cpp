@@ -6,7 +6,10 @@
 #include "typing/completionlist.h"
 
 #include <QKeyEvent>
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 using markupscan::NameBeingTyped;
 
@@ -62,16 +65,31 @@ constexpr int kDoctypeReach = 4096;
 
 // The names the list offers for a name being typed, from the HTML the page is written in: the
 // tag menus' HTML 3.0, today's HTML, or today's with what HTML 4.01 had besides.
-QStringList NamesFor(const NameBeingTyped &name, livinghtml::PageHtml html)
+// pageWords: the words the page gives an attribute (its ids, its classes).
+QStringList NamesFor(const NameBeingTyped &name, livinghtml::PageHtml html,
+                     const std::function<QStringList(const QString &)> &pageWords)
 {
     if (name.kind == NameBeingTyped::Kind::Reference)
         return livinghtml::CharacterReferencesStartingWith(name.prefix);
     if (name.kind == NameBeingTyped::Kind::Value) {
-        // The values of today's HTML, on a page written in it.
+        // The values of today's HTML, on a page written in it; the page's own ids after
+        // href="# and for=", its class names after class=".
         if (html == livinghtml::PageHtml::Html30)
             return {};
+        const QString attribute = name.attribute.toLower();
+        QStringList offered;
+        if (attribute == QLatin1String("href") && name.prefix.startsWith(QLatin1Char('#'))) {
+            for (const QString &id : pageWords(QStringLiteral("id")))
+                offered << QLatin1Char('#') + id;
+        } else if (attribute == QLatin1String("for")) {
+            offered = pageWords(QStringLiteral("id"));
+        } else if (attribute == QLatin1String("class")) {
+            offered = pageWords(QStringLiteral("class"));
+        } else {
+            offered = livinghtml::ValuesOf(name.element, name.attribute);
+        }
         QStringList values;
-        for (const QString &value : livinghtml::ValuesOf(name.element, name.attribute)) {
+        for (const QString &value : std::as_const(offered)) {
             if (value.startsWith(name.prefix, Qt::CaseInsensitive) && value != name.prefix)
                 values << value;
         }
@@ -203,7 +221,8 @@ void TypingHelp::followName(bool open)
     if (shownList()) {
         if (name && name->start == m_name.start && name->kind == m_name.kind) {
             m_name = *name;
-            const QStringList names = NamesFor(*name, m_html);
+            const QStringList names = NamesFor(
+                *name, m_html, [this](const QString &attribute) { return pageWords(attribute); });
             if (names.isEmpty()) {
                 hideList();
             } else {
@@ -231,7 +250,8 @@ bool TypingHelp::openList(const NameBeingTyped &name, bool byHand)
 {
     Q_UNUSED(byHand);
     const livinghtml::PageHtml html = livinghtml::PageHtmlOf(m_editor.textAt(0, kDoctypeReach));
-    const QStringList names = NamesFor(name, html);
+    const QStringList names = NamesFor(
+        name, html, [this](const QString &attribute) { return pageWords(attribute); });
     if (names.isEmpty() || !m_view)
         return false;
     m_html = html;
@@ -338,6 +358,15 @@ bool TypingHelp::overClosingQuote()
         return false;
     m_editor.setCaret(caret + 1);
     return true;
+}
+
+QStringList TypingHelp::pageWords(const QString &attribute) const
+{
+    // Read again only when the text or the attribute is another: the list follows each key.
+    if (m_pageWords.attribute != attribute || m_pageWords.changeCount != m_editor.changeCount())
+        m_pageWords = {attribute, m_editor.changeCount(),
+                       markupscan::WordsOfAttribute(m_editor, attribute)};
+    return m_pageWords.words;
 }
 
 QString TypingHelp::inCaseOf(const QString &name) const

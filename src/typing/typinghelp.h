@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 class CompletionList;
 class Editor;
@@ -53,12 +54,20 @@ private:
     void markPair();
     bool overClosingQuote();
     QString inCaseOf(const QString &name) const;
+    QStringList pageWords(const QString &attribute) const;
 
     Editor &m_editor;
     QPointer<QWidget> m_view;
     QPointer<CompletionList> m_list;
     markupscan::NameBeingTyped m_name;                          // the name the list is for
     livinghtml::PageHtml m_html = livinghtml::PageHtml::Html30; // the page's, as the list opened
+    // The words the page gives an attribute, as last read, and the text's change count then.
+    struct PageWords {
+        QString attribute;
+        quint64 changeCount = 0;
+        QStringList words;
+    };
+    mutable PageWords m_pageWords;
     int m_dismissedAt = -1; // where a name starts whose list Escape closed
     bool m_closeTags = true;
     bool m_completeNames = true;

@@ -206,6 +206,12 @@ void TestTyping::completion_data()
         "<!DOCTYPE html>\n<img loading=\"|\"", "lazy eager");
     row("a word of a value of several", "<!DOCTYPE html>\n<a rel=\"noopener|", " nore",
         "<!DOCTYPE html>\n<a rel=\"noopener nore|", "noreferrer");
+    row("the page's ids after href=\"#", "<!DOCTYPE html>\n<h2 id=\"menu\">M</h2><h2 id='intro'>I</h2>\n<a|",
+        " href=\"#", "<!DOCTYPE html>\n<h2 id=\"menu\">M</h2><h2 id='intro'>I</h2>\n<a href=\"#|", "#intro #menu");
+    row("the page's ids after for=\"", "<!DOCTYPE html>\n<input id=mail>\n<label|", " for=\"",
+        "<!DOCTYPE html>\n<input id=mail>\n<label for=\"|", "mail");
+    row("the page's classes", "<!DOCTYPE html>\n<p class=\"warm note\">a</p>\n<div|", " class=\"",
+        "<!DOCTYPE html>\n<p class=\"warm note\">a</p>\n<div class=\"|", "note warm");
     row("no values on an old page", "<INPUT|", " TYPE=\"", "<INPUT TYPE=\"|", "");
     row("a reference", "|", "&cop", "&cop|", "copf coprod copy copysr");
     row("a reference taken", "|", "&copy{Tab}", "&copy;|", "");
