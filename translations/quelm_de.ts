@@ -1057,6 +1057,462 @@ Diesen Text trotzdem darüber speichern? Sie bleibt schreibgeschützt.</translat
         <source>HTML 3.0</source>
         <translation>HTML 3.0</translation>
     </message>
+    <message>
+        <source>a link to another page or place</source>
+        <translation>ein Link auf eine andere Seite oder Stelle</translation>
+    </message>
+    <message>
+        <source>an abbreviation, its expansion in title</source>
+        <translation>eine Abkürzung, ausgeschrieben in title</translation>
+    </message>
+    <message>
+        <source>contact details for the page or the article</source>
+        <translation>Kontaktangaben zur Seite oder zum Artikel</translation>
+    </message>
+    <message>
+        <source>a clickable region of an image map</source>
+        <translation>ein anklickbarer Bereich einer Image-Map</translation>
+    </message>
+    <message>
+        <source>a piece that stands on its own: a post, a story, a comment</source>
+        <translation>ein Stück, das für sich steht: ein Beitrag, ein Bericht, ein Kommentar</translation>
+    </message>
+    <message>
+        <source>content beside the main flow: a sidebar, a note</source>
+        <translation>Inhalt neben dem Hauptteil: eine Randspalte, eine Notiz</translation>
+    </message>
+    <message>
+        <source>a sound or music player</source>
+        <translation>ein Player für Ton oder Musik</translation>
+    </message>
+    <message>
+        <source>text set apart without extra importance, in bold</source>
+        <translation>hervorgehobener Text ohne besondere Wichtigkeit, fett</translation>
+    </message>
+    <message>
+        <source>the address other relative addresses start from</source>
+        <translation>die Adresse, von der relative Adressen ausgehen</translation>
+    </message>
+    <message>
+        <source>text kept apart from the direction of the text around it</source>
+        <translation>Text, der von der Schreibrichtung seiner Umgebung getrennt bleibt</translation>
+    </message>
+    <message>
+        <source>text in the direction dir gives, whatever its letters</source>
+        <translation>Text in der Richtung, die dir angibt, welche Buchstaben er auch hat</translation>
+    </message>
+    <message>
+        <source>a quotation set off as a block</source>
+        <translation>ein als Block abgesetztes Zitat</translation>
+    </message>
+    <message>
+        <source>the content of the page</source>
+        <translation>der Inhalt der Seite</translation>
+    </message>
+    <message>
+        <source>a line break within a paragraph</source>
+        <translation>ein Zeilenumbruch in einem Absatz</translation>
+    </message>
+    <message>
+        <source>a button to press</source>
+        <translation>eine Schaltfläche zum Drücken</translation>
+    </message>
+    <message>
+        <source>a surface that scripts draw on</source>
+        <translation>eine Fläche, auf die Skripte zeichnen</translation>
+    </message>
+    <message>
+        <source>the title of a table</source>
+        <translation>die Überschrift einer Tabelle</translation>
+    </message>
+    <message>
+        <source>the title of a work: a book, a film, a song</source>
+        <translation>der Titel eines Werks: ein Buch, ein Film, ein Lied</translation>
+    </message>
+    <message>
+        <source>a piece of computer code</source>
+        <translation>ein Stück Programmcode</translation>
+    </message>
+    <message>
+        <source>a column of a table, for styling</source>
+        <translation>eine Spalte einer Tabelle, zum Gestalten</translation>
+    </message>
+    <message>
+        <source>a group of columns of a table</source>
+        <translation>eine Gruppe von Spalten einer Tabelle</translation>
+    </message>
+    <message>
+        <source>content with a value machines can read</source>
+        <translation>Inhalt mit einem maschinenlesbaren Wert</translation>
+    </message>
+    <message>
+        <source>the suggestions an input offers</source>
+        <translation>die Vorschläge, die ein Eingabefeld anbietet</translation>
+    </message>
+    <message>
+        <source>the description of a term in a description list</source>
+        <translation>die Beschreibung eines Begriffs in einer Beschreibungsliste</translation>
+    </message>
+    <message>
+        <source>text taken out of the document</source>
+        <translation>aus dem Dokument entfernter Text</translation>
+    </message>
+    <message>
+        <source>a section the reader opens and closes</source>
+        <translation>ein Abschnitt, den der Leser auf- und zuklappt</translation>
+    </message>
+    <message>
+        <source>the term being defined</source>
+        <translation>der Begriff, der definiert wird</translation>
+    </message>
+    <message>
+        <source>a dialog box or window over the page</source>
+        <translation>ein Dialogfeld oder Fenster über der Seite</translation>
+    </message>
+    <message>
+        <source>a block with no meaning of its own, for styling</source>
+        <translation>ein Block ohne eigene Bedeutung, zum Gestalten</translation>
+    </message>
+    <message>
+        <source>a description list of terms and descriptions</source>
+        <translation>eine Beschreibungsliste aus Begriffen und Beschreibungen</translation>
+    </message>
+    <message>
+        <source>a term in a description list</source>
+        <translation>ein Begriff in einer Beschreibungsliste</translation>
+    </message>
+    <message>
+        <source>stressed emphasis</source>
+        <translation>betonte Hervorhebung</translation>
+    </message>
+    <message>
+        <source>content a plugin or the browser shows</source>
+        <translation>Inhalt, den ein Plugin oder der Browser zeigt</translation>
+    </message>
+    <message>
+        <source>a group of form controls</source>
+        <translation>eine Gruppe von Formularelementen</translation>
+    </message>
+    <message>
+        <source>the caption of a figure</source>
+        <translation>die Beschriftung einer Abbildung</translation>
+    </message>
+    <message>
+        <source>an illustration, diagram or listing with its caption</source>
+        <translation>eine Abbildung, ein Diagramm oder Listing mit Beschriftung</translation>
+    </message>
+    <message>
+        <source>the footer of the page or a section</source>
+        <translation>die Fußzeile der Seite oder eines Abschnitts</translation>
+    </message>
+    <message>
+        <source>a form the reader fills in and sends</source>
+        <translation>ein Formular, das der Leser ausfüllt und absendet</translation>
+    </message>
+    <message>
+        <source>a heading of the first level</source>
+        <translation>eine Überschrift der ersten Ebene</translation>
+    </message>
+    <message>
+        <source>a heading of the second level</source>
+        <translation>eine Überschrift der zweiten Ebene</translation>
+    </message>
+    <message>
+        <source>a heading of the third level</source>
+        <translation>eine Überschrift der dritten Ebene</translation>
+    </message>
+    <message>
+        <source>a heading of the fourth level</source>
+        <translation>eine Überschrift der vierten Ebene</translation>
+    </message>
+    <message>
+        <source>a heading of the fifth level</source>
+        <translation>eine Überschrift der fünften Ebene</translation>
+    </message>
+    <message>
+        <source>a heading of the sixth level</source>
+        <translation>eine Überschrift der sechsten Ebene</translation>
+    </message>
+    <message>
+        <source>what the page says about itself: title, links, scripts</source>
+        <translation>was die Seite über sich sagt: Titel, Links, Skripte</translation>
+    </message>
+    <message>
+        <source>the introduction of the page or a section</source>
+        <translation>die Einleitung der Seite oder eines Abschnitts</translation>
+    </message>
+    <message>
+        <source>a heading with its subtitles</source>
+        <translation>eine Überschrift mit ihren Untertiteln</translation>
+    </message>
+    <message>
+        <source>a break between topics, shown as a line</source>
+        <translation>ein Wechsel des Themas, als Linie gezeigt</translation>
+    </message>
+    <message>
+        <source>the root of the page</source>
+        <translation>die Wurzel der Seite</translation>
+    </message>
+    <message>
+        <source>text in another voice or mood, in italics</source>
+        <translation>Text in anderer Stimme oder Stimmung, kursiv</translation>
+    </message>
+    <message>
+        <source>another page shown inside this one</source>
+        <translation>eine andere Seite, in dieser gezeigt</translation>
+    </message>
+    <message>
+        <source>an image</source>
+        <translation>ein Bild</translation>
+    </message>
+    <message>
+        <source>a form control for text, choices, files and more</source>
+        <translation>ein Eingabefeld für Text, Auswahl, Dateien und mehr</translation>
+    </message>
+    <message>
+        <source>text added to the document</source>
+        <translation>dem Dokument hinzugefügter Text</translation>
+    </message>
+    <message>
+        <source>keys or other input the reader types</source>
+        <translation>Tasten oder andere Eingaben, die der Leser tippt</translation>
+    </message>
+    <message>
+        <source>the caption of a form control</source>
+        <translation>die Beschriftung eines Formularelements</translation>
+    </message>
+    <message>
+        <source>the caption of a fieldset</source>
+        <translation>die Beschriftung eines fieldset</translation>
+    </message>
+    <message>
+        <source>an item of a list</source>
+        <translation>ein Eintrag einer Liste</translation>
+    </message>
+    <message>
+        <source>a stylesheet, an icon or another resource the page uses</source>
+        <translation>ein Stylesheet, ein Symbol oder eine andere Ressource der Seite</translation>
+    </message>
+    <message>
+        <source>the main content of the page</source>
+        <translation>der Hauptinhalt der Seite</translation>
+    </message>
+    <message>
+        <source>an image map, its areas inside</source>
+        <translation>eine Image-Map, ihre Bereiche darin</translation>
+    </message>
+    <message>
+        <source>text highlighted for reference</source>
+        <translation>zum Nachschlagen markierter Text</translation>
+    </message>
+    <message>
+        <source>mathematics in MathML</source>
+        <translation>Mathematik in MathML</translation>
+    </message>
+    <message>
+        <source>a list of commands or tools</source>
+        <translation>eine Liste von Befehlen oder Werkzeugen</translation>
+    </message>
+    <message>
+        <source>data about the page: its encoding, description, viewport</source>
+        <translation>Angaben über die Seite: Kodierung, Beschreibung, Viewport</translation>
+    </message>
+    <message>
+        <source>a measurement within a known range</source>
+        <translation>ein Messwert in einem bekannten Bereich</translation>
+    </message>
+    <message>
+        <source>a block of navigation links</source>
+        <translation>ein Block von Navigationslinks</translation>
+    </message>
+    <message>
+        <source>content for browsers that run no scripts</source>
+        <translation>Inhalt für Browser, die keine Skripte ausführen</translation>
+    </message>
+    <message>
+        <source>an external resource: a picture, a page, a plugin&apos;s content</source>
+        <translation>eine externe Ressource: ein Bild, eine Seite, der Inhalt eines Plugins</translation>
+    </message>
+    <message>
+        <source>a numbered list</source>
+        <translation>eine nummerierte Liste</translation>
+    </message>
+    <message>
+        <source>a group of options in a select</source>
+        <translation>eine Gruppe von Optionen in einem select</translation>
+    </message>
+    <message>
+        <source>a choice in a select or a datalist</source>
+        <translation>eine Wahl in einem select oder einer datalist</translation>
+    </message>
+    <message>
+        <source>the result of a calculation</source>
+        <translation>das Ergebnis einer Berechnung</translation>
+    </message>
+    <message>
+        <source>a paragraph</source>
+        <translation>ein Absatz</translation>
+    </message>
+    <message>
+        <source>an image with other sources for other screens</source>
+        <translation>ein Bild mit anderen Quellen für andere Bildschirme</translation>
+    </message>
+    <message>
+        <source>text shown as written, with its blanks and line breaks</source>
+        <translation>Text, so gezeigt wie geschrieben, mit Leerzeichen und Zeilenumbrüchen</translation>
+    </message>
+    <message>
+        <source>how far a task has come</source>
+        <translation>wie weit eine Aufgabe gekommen ist</translation>
+    </message>
+    <message>
+        <source>a short quotation within the text</source>
+        <translation>ein kurzes Zitat im Text</translation>
+    </message>
+    <message>
+        <source>brackets around a ruby text for browsers without ruby</source>
+        <translation>Klammern um einen Ruby-Text für Browser ohne Ruby</translation>
+    </message>
+    <message>
+        <source>the ruby text: the reading of the characters before it</source>
+        <translation>der Ruby-Text: die Lesung der Zeichen davor</translation>
+    </message>
+    <message>
+        <source>characters with their reading above or beside them</source>
+        <translation>Zeichen mit ihrer Lesung darüber oder daneben</translation>
+    </message>
+    <message>
+        <source>text no longer accurate, struck through</source>
+        <translation>nicht mehr zutreffender Text, durchgestrichen</translation>
+    </message>
+    <message>
+        <source>what a program printed</source>
+        <translation>was ein Programm ausgegeben hat</translation>
+    </message>
+    <message>
+        <source>a script, in the page or from a file</source>
+        <translation>ein Skript, in der Seite oder aus einer Datei</translation>
+    </message>
+    <message>
+        <source>a search or filter form</source>
+        <translation>ein Such- oder Filterformular</translation>
+    </message>
+    <message>
+        <source>a section of the page, usually with a heading</source>
+        <translation>ein Abschnitt der Seite, meist mit Überschrift</translation>
+    </message>
+    <message>
+        <source>a drop-down list or list box of options</source>
+        <translation>eine Aufklappliste oder ein Listenfeld von Optionen</translation>
+    </message>
+    <message>
+        <source>a place in a web component that its user fills</source>
+        <translation>eine Stelle in einer Web-Komponente, die ihr Benutzer füllt</translation>
+    </message>
+    <message>
+        <source>side comments and fine print</source>
+        <translation>Randbemerkungen und Kleingedrucktes</translation>
+    </message>
+    <message>
+        <source>another source of a picture, video or sound</source>
+        <translation>eine weitere Quelle eines Bildes, Videos oder Tons</translation>
+    </message>
+    <message>
+        <source>a piece of text with no meaning of its own, for styling</source>
+        <translation>ein Stück Text ohne eigene Bedeutung, zum Gestalten</translation>
+    </message>
+    <message>
+        <source>text of strong importance</source>
+        <translation>Text von großer Wichtigkeit</translation>
+    </message>
+    <message>
+        <source>a stylesheet in the page</source>
+        <translation>ein Stylesheet in der Seite</translation>
+    </message>
+    <message>
+        <source>a subscript</source>
+        <translation>ein tiefgestellter Text</translation>
+    </message>
+    <message>
+        <source>the caption of a details section, which opens it</source>
+        <translation>die Beschriftung eines details-Abschnitts, die ihn öffnet</translation>
+    </message>
+    <message>
+        <source>a superscript</source>
+        <translation>ein hochgestellter Text</translation>
+    </message>
+    <message>
+        <source>a vector drawing in SVG</source>
+        <translation>eine Vektorgrafik in SVG</translation>
+    </message>
+    <message>
+        <source>a table of rows and columns</source>
+        <translation>eine Tabelle aus Zeilen und Spalten</translation>
+    </message>
+    <message>
+        <source>the body rows of a table</source>
+        <translation>die Zeilen des Tabellenkörpers</translation>
+    </message>
+    <message>
+        <source>a cell of a table</source>
+        <translation>eine Zelle einer Tabelle</translation>
+    </message>
+    <message>
+        <source>markup kept for scripts to copy, not shown</source>
+        <translation>Markup, das für Skripte zum Kopieren bereitliegt, nicht gezeigt</translation>
+    </message>
+    <message>
+        <source>a box for several lines of text</source>
+        <translation>ein Feld für mehrere Zeilen Text</translation>
+    </message>
+    <message>
+        <source>the footer rows of a table</source>
+        <translation>die Fußzeilen einer Tabelle</translation>
+    </message>
+    <message>
+        <source>a header cell of a table</source>
+        <translation>eine Kopfzelle einer Tabelle</translation>
+    </message>
+    <message>
+        <source>the header rows of a table</source>
+        <translation>die Kopfzeilen einer Tabelle</translation>
+    </message>
+    <message>
+        <source>a date or time machines can read</source>
+        <translation>ein maschinenlesbares Datum oder eine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>the title of the page, shown in the browser&apos;s tab</source>
+        <translation>der Titel der Seite, im Tab des Browsers gezeigt</translation>
+    </message>
+    <message>
+        <source>a row of a table</source>
+        <translation>eine Zeile einer Tabelle</translation>
+    </message>
+    <message>
+        <source>subtitles or captions for a video or sound</source>
+        <translation>Untertitel für ein Video oder einen Ton</translation>
+    </message>
+    <message>
+        <source>text marked without words, underlined</source>
+        <translation>ohne Worte markierter Text, unterstrichen</translation>
+    </message>
+    <message>
+        <source>a list of items in no order</source>
+        <translation>eine Liste von Einträgen ohne Reihenfolge</translation>
+    </message>
+    <message>
+        <source>a variable in mathematics or programming</source>
+        <translation>eine Variable in Mathematik oder Programmierung</translation>
+    </message>
+    <message>
+        <source>a video player</source>
+        <translation>ein Videoplayer</translation>
+    </message>
+    <message>
+        <source>a place a long word may break</source>
+        <translation>eine Stelle, an der ein langes Wort umbrechen darf</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

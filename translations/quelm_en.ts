@@ -1051,6 +1051,462 @@ Save this text over it all the same? It stays read-only.</source>
         <source>HTML 3.0</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>a link to another page or place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an abbreviation, its expansion in title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contact details for the page or the article</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a clickable region of an image map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a piece that stands on its own: a post, a story, a comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>content beside the main flow: a sidebar, a note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a sound or music player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text set apart without extra importance, in bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address other relative addresses start from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text kept apart from the direction of the text around it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text in the direction dir gives, whatever its letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quotation set off as a block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the content of the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a line break within a paragraph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a button to press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a surface that scripts draw on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the title of a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the title of a work: a book, a film, a song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a piece of computer code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a column of a table, for styling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a group of columns of a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>content with a value machines can read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the suggestions an input offers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the description of a term in a description list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text taken out of the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a section the reader opens and closes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the term being defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a dialog box or window over the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a block with no meaning of its own, for styling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a description list of terms and descriptions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a term in a description list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stressed emphasis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>content a plugin or the browser shows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a group of form controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the caption of a figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an illustration, diagram or listing with its caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the footer of the page or a section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a form the reader fills in and sends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a heading of the first level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a heading of the second level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a heading of the third level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a heading of the fourth level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a heading of the fifth level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a heading of the sixth level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what the page says about itself: title, links, scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the introduction of the page or a section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a heading with its subtitles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a break between topics, shown as a line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the root of the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text in another voice or mood, in italics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another page shown inside this one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a form control for text, choices, files and more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text added to the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keys or other input the reader types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the caption of a form control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the caption of a fieldset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an item of a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a stylesheet, an icon or another resource the page uses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the main content of the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an image map, its areas inside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text highlighted for reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mathematics in MathML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a list of commands or tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>data about the page: its encoding, description, viewport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a measurement within a known range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a block of navigation links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>content for browsers that run no scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an external resource: a picture, a page, a plugin&apos;s content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a numbered list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a group of options in a select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a choice in a select or a datalist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the result of a calculation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a paragraph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an image with other sources for other screens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text shown as written, with its blanks and line breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>how far a task has come</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a short quotation within the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brackets around a ruby text for browsers without ruby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the ruby text: the reading of the characters before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>characters with their reading above or beside them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text no longer accurate, struck through</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what a program printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a script, in the page or from a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a search or filter form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a section of the page, usually with a heading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a drop-down list or list box of options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a place in a web component that its user fills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>side comments and fine print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another source of a picture, video or sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a piece of text with no meaning of its own, for styling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text of strong importance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a stylesheet in the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a subscript</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the caption of a details section, which opens it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a superscript</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a vector drawing in SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a table of rows and columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the body rows of a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a cell of a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>markup kept for scripts to copy, not shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a box for several lines of text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the footer rows of a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a header cell of a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header rows of a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a date or time machines can read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the title of the page, shown in the browser&apos;s tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a row of a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subtitles or captions for a video or sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text marked without words, underlined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a list of items in no order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a variable in mathematics or programming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a video player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a place a long word may break</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

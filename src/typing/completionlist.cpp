@@ -2,12 +2,70 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace {
 
 constexpr int kRowsShown = 10;
+constexpr int kDescriptionRole = Qt::UserRole + 1;
+// Between a name and its description, in average characters.
+constexpr int kGap = 3;
+
+// An entry: its name as a list draws it, then its description in the colour of hints, the
+// descriptions of all entries in one column after the widest name.
+class EntryDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // Where the descriptions begin, from an entry's left.
+    void setNameColumn(int width) { m_nameColumn = width; }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QString description = index.data(kDescriptionRole).toString();
+        if (description.isEmpty())
+            return;
+        const QFontMetrics metrics(option.font);
+        const int left = option.rect.left() + std::max(m_nameColumn, nameWidth(option, index))
+                         + kGap * metrics.averageCharWidth();
+        const QRect room(left, option.rect.top(), option.rect.right() - left, option.rect.height());
+        if (room.width() <= 0)
+            return;
+        painter->save();
+        const bool chosen = option.state & QStyle::State_Selected;
+        painter->setPen(
+            option.palette.color(chosen ? QPalette::HighlightedText : QPalette::PlaceholderText));
+        painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                          metrics.elidedText(description, Qt::ElideRight, room.width()));
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QString description = index.data(kDescriptionRole).toString();
+        if (!description.isEmpty()) {
+            const QFontMetrics metrics(option.font);
+            size.setWidth(std::max(size.width(), m_nameColumn) + kGap * metrics.averageCharWidth()
+                          + metrics.horizontalAdvance(description));
+        }
+        return size;
+    }
+
+private:
+    int nameWidth(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        return QStyledItemDelegate::sizeHint(option, index).width();
+    }
+
+    int m_nameColumn = 0;
+};
 
 } // namespace
 
@@ -23,15 +81,39 @@ CompletionList::CompletionList(QWidget *owner)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setItemDelegate(new EntryDelegate(this));
     connect(this, &QListWidget::currentRowChanged, this, &CompletionList::tellChoice);
     connect(this, &QListWidget::itemClicked, this, &CompletionList::clicked);
 }
 
-void CompletionList::setNames(const QStringList &names)
+QString CompletionList::descriptionOf(const QListWidgetItem *item)
+{
+    return item ? item->data(kDescriptionRole).toString() : QString();
+}
+
+void CompletionList::setNames(const QStringList &names, const QStringList &descriptions)
 {
     const QString was = chosen();
     clear();
     addItems(names);
+    auto *delegate = static_cast<EntryDelegate *>(itemDelegate());
+    delegate->setNameColumn(0);
+    int widest = 0;
+    for (int row = 0; row < count(); ++row) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        widest = std::max(widest, delegate->sizeHint(option, model()->index(row, 0)).width());
+    }
+    delegate->setNameColumn(widest);
+    for (qsizetype i = 0; i < descriptions.size() && i < names.size(); ++i) {
+        if (descriptions.at(i).isEmpty())
+            continue;
+        QListWidgetItem *entry = item(int(i));
+        entry->setData(kDescriptionRole, descriptions.at(i));
+        // A screen reader hears it with the name.
+        entry->setData(Qt::AccessibleDescriptionRole, descriptions.at(i));
+        entry->setToolTip(descriptions.at(i));
+    }
     const qsizetype keep = names.indexOf(was);
     setCurrentRow(keep >= 0 ? int(keep) : 0);
     fit();
@@ -51,10 +133,11 @@ void CompletionList::fit()
         move(bottomLeft.x(), bottomLeft.y() - height() + 1);
 }
 
-void CompletionList::showAt(const QRect &caret, const QStringList &names)
+void CompletionList::showAt(const QRect &caret, const QStringList &names,
+                            const QStringList &descriptions)
 {
     m_above = false;
-    setNames(names);
+    setNames(names, descriptions);
     QPoint at = caret.bottomLeft() + QPoint(0, 2);
     if (const QScreen *screen = QGuiApplication::screenAt(caret.center())) {
         const QRect room = screen->availableGeometry();

@@ -12,10 +12,13 @@ public:
     explicit CompletionList(QWidget *owner);
 
     // Shows names under the caret's box (in global coordinates), the first one chosen, or
-    // above it where there is no room below.
-    void showAt(const QRect &caret, const QStringList &names);
+    // above it where there is no room below; each with its description beside it, when
+    // descriptions has one for it (in the same order).
+    void showAt(const QRect &caret, const QStringList &names, const QStringList &descriptions = {});
     // Fills the list anew, keeping the choice where it can.
-    void setNames(const QStringList &names);
+    void setNames(const QStringList &names, const QStringList &descriptions = {});
+    // The description shown beside an entry, empty for none.
+    static QString descriptionOf(const QListWidgetItem *item);
     // Moves the choice by rows, stopping at either end.
     void step(int rows);
     // How many rows show at once.

@@ -229,7 +229,7 @@ void TypingHelp::followName(bool open)
                 QStringList shown;
                 for (const QString &each : names)
                     shown << inCaseOf(each);
-                m_list->setNames(shown);
+                m_list->setNames(shown, descriptionsOf(names));
             }
             return;
         }
@@ -264,7 +264,8 @@ bool TypingHelp::openList(const NameBeingTyped &name, bool byHand)
         connect(m_list, &CompletionList::clicked, this, &TypingHelp::take);
     }
     const QRect caret = m_view->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    m_list->showAt(QRect(m_view->mapToGlobal(caret.topLeft()), caret.size()), shown);
+    m_list->showAt(QRect(m_view->mapToGlobal(caret.topLeft()), caret.size()), shown,
+                   descriptionsOf(names));
     return true;
 }
 
@@ -358,6 +359,17 @@ bool TypingHelp::overClosingQuote()
         return false;
     m_editor.setCaret(caret + 1);
     return true;
+}
+
+QStringList TypingHelp::descriptionsOf(const QStringList &names) const
+{
+    // What each element of today's HTML is for, on a page written in it.
+    QStringList descriptions;
+    if (m_name.kind != NameBeingTyped::Kind::Element || m_html == livinghtml::PageHtml::Html30)
+        return descriptions;
+    for (const QString &name : names)
+        descriptions << livinghtml::ElementDescription(name);
+    return descriptions;
 }
 
 QStringList TypingHelp::pageWords(const QString &attribute) const

@@ -55,6 +55,7 @@ private:
     bool overClosingQuote();
     QString inCaseOf(const QString &name) const;
     QStringList pageWords(const QString &attribute) const;
+    QStringList descriptionsOf(const QStringList &names) const;
 
     Editor &m_editor;
     QPointer<QWidget> m_view;

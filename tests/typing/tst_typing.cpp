@@ -28,6 +28,7 @@ private Q_SLOTS:
     void closedNameIsOneUndoStep();
     void completion_data();
     void completion();
+    void elementsAreDescribed();
     void completionListIsReadable();
     void matchingTag_data();
     void matchingTag();
@@ -218,6 +219,30 @@ void TestTyping::completion_data()
     row("Ctrl+Space opens it by hand", "<IMG ALT=\"x\" |", "{CtrlSpace}u", "<IMG ALT=\"x\" u|",
         "units usemap");
     // clang-format on
+}
+
+// On a page of today's HTML each element in the list says what it is for, beside its name and
+// to a screen reader; the tag menus' HTML 3.0 lists names alone.
+void TestTyping::elementsAreDescribed()
+{
+    QVERIFY(SetMarked(*m_editor, QStringLiteral("<!DOCTYPE html>\n|")));
+    type(QStringLiteral("<sec"));
+    CompletionList *list = m_help->shownList();
+    QVERIFY(list);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("section"));
+    QCOMPARE(CompletionList::descriptionOf(list->item(0)),
+             QStringLiteral("a section of the page, usually with a heading"));
+    QCOMPARE(list->item(0)->data(Qt::AccessibleDescriptionRole).toString(),
+             CompletionList::descriptionOf(list->item(0)));
+    // Wide enough for the description too.
+    QVERIFY(list->width() > list->fontMetrics().horizontalAdvance(
+                QStringLiteral("section a section of the page")));
+    QTest::keyClick(m_editor->widget(), Qt::Key_Escape);
+    QVERIFY(SetMarked(*m_editor, QStringLiteral("|")));
+    type(QStringLiteral("<TAB"));
+    list = m_help->shownList();
+    QVERIFY(list);
+    QCOMPARE(CompletionList::descriptionOf(list->item(0)), QString());
 }
 
 void TestTyping::completion()
