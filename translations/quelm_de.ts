@@ -1709,6 +1709,18 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
         <source>&lt;A&gt; link has no text to read</source>
         <translation>Der Verweis &lt;A&gt; hat keinen lesbaren Text</translation>
     </message>
+    <message>
+        <source>&lt;%1&gt; is obsolete in today&apos;s HTML: use %2</source>
+        <translation>&lt;%1&gt; ist im heutigen HTML veraltet: verwenden Sie %2</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has the obsolete attribute &quot;%2&quot;: use %3</source>
+        <translation>&lt;%1&gt; hat das veraltete Attribut „%2“: verwenden Sie %3</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt;: the value of &quot;%2&quot; has a blank in it and needs quotes around it</source>
+        <translation>&lt;%1&gt;: der Wert von „%2“ enthält ein Leerzeichen und braucht Anführungszeichen</translation>
+    </message>
 </context>
 <context>
     <name>PageCheckWindow</name>
@@ -1853,6 +1865,10 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
     <message>
         <source>The pattern cannot be used: %1 (at %2)</source>
         <translation>Das Muster ist nicht verwendbar: %1 (an Stelle %2)</translation>
+    </message>
+    <message>
+        <source>%1: the id &quot;%2&quot; is given to another element too</source>
+        <translation>%1: die id „%2“ hat auch ein anderes Element</translation>
     </message>
 </context>
 <context>

@@ -1700,6 +1700,18 @@ quelm works on without them, and tries again; you are told when they are kept ag
         <source>&lt;A&gt; link has no text to read</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&lt;%1&gt; is obsolete in today&apos;s HTML: use %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has the obsolete attribute &quot;%2&quot;: use %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt;: the value of &quot;%2&quot; has a blank in it and needs quotes around it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageCheckWindow</name>
@@ -1843,6 +1855,10 @@ quelm works on without them, and tries again; you are told when they are kept ag
     </message>
     <message>
         <source>The pattern cannot be used: %1 (at %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the id &quot;%2&quot; is given to another element too</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,6 +1,7 @@
 #include "checks/pagecheck.h"
 
 #include "editor/utf8.h"
+#include "tags/livinghtml.h"
 #include "tags/tables.h"
 
 #include <QCoreApplication>
@@ -65,6 +66,22 @@ bool TidyKnows(const QByteArray &tag)
     tidyParseString(probe, QByteArray("<" + tag + ">x</" + tag + ">").constData());
     tidyRelease(probe);
     return !unknown;
+}
+
+// The elements of today's HTML that this Tidy does not know yet (search, ...), for its block
+// tags, comma-separated.
+const QByteArray &LivingTagsTidyLacks()
+{
+    static const QByteArray lacking = [] {
+        QByteArrayList tags;
+        for (const QString &element : livinghtml::ElementsStartingWith(QString())) {
+            const QByteArray tag = element.toLatin1();
+            if (!TidyKnows(tag))
+                tags << tag;
+        }
+        return tags.join(", ");
+    }();
+    return lacking;
 }
 
 void CollectRows(const TagMenu &menu, QList<const TagRow *> &rows)
@@ -223,6 +240,16 @@ struct Collector {
     QByteArray page; // as the user wrote it
     std::vector<qsizetype> lineStarts;
     bool menuAttributes = true; // the attributes the tag menus insert are known
+    bool living = false;        // the page is of today's HTML (or of HTML 4.01 or XHTML)
+    bool today = false;         // of today's HTML alone: what it dropped is obsolete
+    bool lowerCase = false;     // the page writes its names in lower case
+
+    // An element's name as the page writes them.
+    QString named(const QByteArray &element) const
+    {
+        const QString name = QString::fromLatin1(element);
+        return lowerCase ? name.toLower() : name.toUpper();
+    }
     Shift shift;
     const std::atomic_bool *cancel = nullptr;
     bool cancelled = false;
@@ -282,6 +309,13 @@ QString InPlainWords(const char *key, const QString &message)
                        ? QObject::tr("%1 closes nothing open here").arg(element)
                        : QObject::tr("%1 is not allowed here").arg(element);
         }
+    } else if (qstrcmp(key, "ANCHOR_NOT_UNIQUE") == 0 || qstrcmp(key, "ANCHOR_DUPLICATED") == 0) {
+        // "<p> anchor "main" already defined"
+        static const QRegularExpression id(QStringLiteral("\"([^\"]*)\""));
+        const QRegularExpressionMatch found = id.match(message);
+        if (found.hasMatch())
+            return QObject::tr("%1: the id \"%2\" is given to another element too")
+                .arg(message.section(QLatin1Char(' '), 0, 0), found.captured(1));
     } else if (qstrcmp(key, "ESCAPED_ILLEGAL_URI") == 0
                || qstrcmp(key, "ILLEGAL_URI_CODEPOINT") == 0) {
         // "<a> escaping malformed URI reference", "<a> illegal characters found in URI": one
@@ -314,6 +348,12 @@ Bool OnMessage(TidyMessage message)
     // Tidy mends an element left open by opening it again in each block after it, and tells of
     // each: the user is told once, where the element was opened.
     if (qstrcmp(key, "INSERTING_TAG") == 0)
+        return no;
+    // On a page of today's HTML a custom element (a name with a hyphen) is known.
+    if (collector->living
+        && (qstrcmp(key, "UNKNOWN_ELEMENT_LOOKS_CUSTOM") == 0
+            || (qstrcmp(key, "UNKNOWN_ELEMENT") == 0
+                && QString::fromUtf8(tidyGetMessage(message)).contains(QLatin1Char('-')))))
         return no;
     if (qstrcmp(key, "MISSING_ENDTAG_BEFORE") == 0 || qstrcmp(key, "MISSING_ENDTAG_FOR") == 0) {
         static const QRegularExpression element(QStringLiteral("</([A-Za-z0-9]+)>"));
@@ -373,17 +413,54 @@ void CheckTree(TidyDoc doc, TidyNode node, Collector &collector)
         const TidyNodeType type = tidyNodeGetType(child);
         if (type == TidyNode_Start || type == TidyNode_StartEnd) {
             const QByteArray element = QByteArray(tidyNodeGetName(child)).toUpper();
+            const int line = int(tidyNodeLine(child));
+            const int column = int(tidyNodeColumn(child));
+            const QString tag = collector.named(element);
+            if (collector.today) {
+                if (const QString instead = livinghtml::ObsoleteElement(
+                        QString::fromLatin1(element));
+                    !instead.isEmpty())
+                    collector.add(line, column, PageProblem::Kind::Warning,
+                                  QCoreApplication::translate(
+                                      "PageCheck", "<%1> is obsolete in today's HTML: use %2")
+                                      .arg(tag, instead));
+            }
+            QByteArray previous;
             for (TidyAttr attribute = tidyAttrFirst(child); attribute;
                  attribute = tidyAttrNext(attribute)) {
                 const QByteArray name = QByteArray(tidyAttrName(attribute)).toLower();
-                if (tidyAttrGetId(attribute) == TidyAttr_UNKNOWN
-                    && !(collector.menuAttributes && menus.attributes.contains(name)))
-                    collector.add(int(tidyNodeLine(child)), int(tidyNodeColumn(child)),
-                                  PageProblem::Kind::Warning,
+                const bool unknown = tidyAttrGetId(attribute) == TidyAttr_UNKNOWN;
+                // Names as strings only where today's HTML is asked about them.
+                const QString obsolete = collector.today ? livinghtml::ObsoleteAttribute(
+                                             QString::fromLatin1(element),
+                                             QString::fromLatin1(name))
+                                                         : QString();
+                if (!obsolete.isEmpty()) {
+                    collector.add(line, column, PageProblem::Kind::Warning,
+                                  QCoreApplication::translate(
+                                      "PageCheck", "<%1> has the obsolete attribute \"%2\": use %3")
+                                      .arg(tag, collector.named(name), obsolete));
+                } else if (unknown && !previous.isEmpty() && !tidyAttrValue(attribute)
+                           && (name.contains('.') || name.contains('/'))) {
+                    // A blank in a value without quotes: the rest of it reads as attributes.
+                    collector.add(line, column, PageProblem::Kind::Warning,
+                                  QCoreApplication::translate(
+                                      "PageCheck",
+                                      "<%1>: the value of \"%2\" has a blank in it and needs "
+                                      "quotes around it")
+                                      .arg(tag, collector.named(previous)));
+                } else if (unknown && !(collector.menuAttributes && menus.attributes.contains(name))
+                           && !(
+                               collector.living
+                               && (livinghtml::HasAttribute(QString::fromLatin1(element),
+                                                            QString::fromLatin1(name))
+                                   || livinghtml::IsCustomElement(QString::fromLatin1(element))))) {
+                    collector.add(line, column, PageProblem::Kind::Warning,
                                   QCoreApplication::translate(
                                       "PageCheck", "<%1> has an attribute no HTML knows: \"%2\"")
-                                      .arg(QString::fromLatin1(element),
-                                           QString::fromLatin1(name.toUpper())));
+                                      .arg(tag, collector.named(name)));
+                }
+                previous = name;
             }
             if (tidyNodeGetId(child) == TidyTag_A && tidyAttrGetById(child, TidyAttr_HREF)
                 && !HasReadableContent(doc, child))
@@ -504,6 +581,22 @@ PageCheck CheckPage(const QByteArray &utf8, const std::atomic_bool *cancel,
     if (old)
         RenameHtml30(page);
     collector.menuAttributes = old;
+    const QString start = QString::fromUtf8(utf8.left(8192));
+    const livinghtml::PageHtml html = livinghtml::PageHtmlOf(start);
+    collector.living = html != livinghtml::PageHtml::Html30;
+    collector.today = html == livinghtml::PageHtml::Living;
+    {
+        // The case most of its tags are written in.
+        static const QRegularExpression names(QStringLiteral("</?([A-Za-z][A-Za-z0-9]*)"));
+        int lower = 0;
+        int upper = 0;
+        for (auto found = names.globalMatch(start); found.hasNext();) {
+            const QString name = found.next().captured(1);
+            lower += name == name.toLower() ? 1 : 0;
+            upper += name == name.toUpper() ? 1 : 0;
+        }
+        collector.lowerCase = lower > upper;
+    }
 
     TidyDoc doc = tidyCreate();
     tidySetAppData(doc, &collector);
@@ -518,7 +611,12 @@ PageCheck CheckPage(const QByteArray &utf8, const std::atomic_bool *cancel,
     tidyOptSetBool(doc, TidyDropEmptyParas, no);
     tidyOptSetValue(doc, TidyInCharEncoding, "utf8");
     // What the tag menus insert is known in a page held to HTML 3.2 (and 3.0's), not in a later
-    // version's page.
+    // version's page; in one of today's HTML, its elements and custom ones.
+    if (collector.living) {
+        tidyOptSetValue(doc, TidyUseCustomTags, "blocklevel");
+        if (!LivingTagsTidyLacks().isEmpty())
+            tidyOptSetValue(doc, TidyBlockTags, LivingTagsTidyLacks().constData());
+    }
     if (old) {
         tidyOptSetValue(doc, TidyBlockTags, (menus.blockTags + ", " + kFigureCaption).constData());
         if (!menus.inlineTags.isEmpty())

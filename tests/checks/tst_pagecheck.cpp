@@ -1,6 +1,7 @@
 // Check Page on small pages: what it reports, where and of what kind; and that nothing the tag
 // menus insert is ever reported as unknown.
 #include "checks/pagecheck.h"
+#include "tags/livinghtml.h"
 #include "tags/tables.h"
 
 #include <QTest>
@@ -15,6 +16,7 @@ private Q_SLOTS:
     void problems_data();
     void problems();
     void anUnclosedElementIsToldOnce();
+    void aValidPageOfTodaysHtml();
     void whatTheMenusInsertIsKnown();
     void manyProblemsStopAtTheMost();
     void progressAndGivingUp();
@@ -92,6 +94,28 @@ void TestPageCheck::problems_data()
         << "<fig> is not recognized";
     QTest::newRow("no DOCTYPE, a problem on the first line")
         << QByteArray("<P>text <B>x") << 1 << 9 << Kind::Warning << "missing </b>";
+    // A page of today's HTML, in its own lower case and in plain words.
+    const auto modern = [](const QByteArray &body) {
+        return "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>t</title>"
+               "</head><body>\n"
+               + body + "\n</body></html>";
+    };
+    QTest::newRow("an obsolete element") << modern("<center>x</center>") << 3 << 1 << Kind::Warning
+                                         << "<center> is obsolete in today's HTML: use CSS";
+    QTest::newRow("an obsolete attribute")
+        << modern("<table border=\"1\"><tr><th>h</th></tr></table>") << 3 << 1 << Kind::Warning
+        << "<table> has the obsolete attribute \"border\": use CSS border";
+    QTest::newRow("an id given twice")
+        << modern("<p id=\"a\">x</p>\n<p id=\"a\">y</p>") << 4 << 1 << Kind::Warning
+        << "the id \"a\" is given to another element too";
+    QTest::newRow("a value with a blank, unquoted")
+        << modern("<p><a href=two file.htm>x</a></p>") << 3 << 4 << Kind::Warning
+        << "<a>: the value of \"href\" has a blank in it and needs quotes";
+    QTest::newRow("an attribute no HTML knows, in the page's case")
+        << modern("<p colour=\"red\">x</p>") << 3 << 1 << Kind::Warning
+        << "<p> has an attribute no HTML knows: \"colour\"";
+    QTest::newRow("obsolete is known on an HTML 4.01 page")
+        << Page("<P><CENTER>x</CENTER>", html401 + "\n") << 0 << 0 << Kind::Error << "";
     QTest::newRow("a tab is one column")
         << Page("\t<P><B>x") << 2 << 5 << Kind::Warning << "missing </b>";
     QTest::newRow("characters past ASCII count one each, a pair's too")
@@ -128,6 +152,52 @@ void TestPageCheck::problems()
     const QString lead = QString::fromUcs4(
         reinterpret_cast<const char32_t *>(characters.constData()), column - 1);
     QCOMPARE(found->position, lineStart + lead.size());
+}
+
+// A page of today's HTML with its new elements, custom elements, data-, aria- and role, and
+// every global attribute: nothing of them is a problem.
+void TestPageCheck::aValidPageOfTodaysHtml()
+{
+    QByteArray globals;
+    for (const QString &attribute : livinghtml::AttributesStartingWith(u"div", u"")) {
+        if (attribute.startsWith(QLatin1String("on")) || attribute == QLatin1String("id")
+            || attribute == QLatin1String("role"))
+            continue;
+        const QStringList values = livinghtml::ValuesOf(u"div", attribute);
+        globals += ' ' + attribute.toLatin1();
+        if (!livinghtml::IsBooleanAttribute(attribute))
+            globals += "=\""
+                       + (attribute == QLatin1String("is")         ? QByteArray("fancy-div")
+                          : attribute == QLatin1String("tabindex") ? QByteArray("0")
+                          : values.isEmpty()                       ? QByteArray("x")
+                                                                   : values.first().toLatin1())
+                       + '"';
+    }
+    const QByteArray page
+        = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+          "<title>Trips</title>\n</head>\n<body>\n"
+          "<header><nav aria-label=\"Main\"><a href=\"#main\" aria-current=\"page\">Home</a></nav>"
+          "</header>\n<main id=\"main\">\n"
+          "<search><form action=\"/find\"><label for=\"q\">Find</label>"
+          "<input id=\"q\" type=\"search\" name=\"q\" placeholder=\"Lakes\" "
+          "required></form></search>\n"
+          "<section data-season=\"summer\"><h1>Trips</h1>\n"
+          "<article><h2>Lakes</h2><p>See <time datetime=\"2027-06-01\">June</time>, "
+          "<data value=\"7\">seven</data> days, <mark>new</mark>.</p>\n"
+          "<trip-card data-trip-id=\"7\">Lakes</trip-card>\n"
+          "<picture><source srcset=\"a.webp\" type=\"image/webp\">"
+          "<img src=\"a.png\" alt=\"A lake\" loading=\"lazy\" decoding=\"async\" width=\"10\" "
+          "height=\"10\"></picture>\n"
+          "<details><summary>More</summary><p>Text</p></details>\n"
+          "<p>Done: <meter value=\"0.5\">half</meter> <progress value=\"1\" "
+          "max=\"2\">1</progress></p>"
+          "\n</article>\n<div role=\"note\""
+          + globals
+          + ">Note</div>\n</section>\n</main>\n"
+            "<footer><p><small>Fine print</small></p></footer>\n</body>\n</html>\n";
+    const PageCheck check = CheckPage(page);
+    QVERIFY2(check.problems.empty(), qPrintable(Describe(check)));
 }
 
 // Tidy opens an element left open again in each block after it and tells of each time; the
