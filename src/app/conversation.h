@@ -25,8 +25,9 @@ struct MessageRequest {
 };
 
 enum class FileDialogMode {
-    Open, // an existing file
-    Save, // any name; the name typed is used unchanged, no extension is added
+    Open,   // an existing file
+    Save,   // any name; the name typed is used unchanged, no extension is added
+    Folder, // an existing folder
 };
 
 // A file dialog. The filter is the menus' "description|patterns|description|patterns" text.

@@ -1,5 +1,6 @@
 #include "search/findinfilesdialog.h"
 
+#include "app/conversation.h"
 #include "app/documentwindows.h"
 #include "app/fileops.h"
 #include "document/document.h"
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -169,8 +169,9 @@ FindInFilesDialog::~FindInFilesDialog()
 
 void FindInFilesDialog::browse()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Find in Files"),
-                                                             m_folder->text());
+    // Through the conversation, as every dialog the program opens.
+    const QString folder = UserConversation().fileName(
+        this, {FileDialogMode::Folder, QString(), tr("Find in Files"), m_folder->text()});
     if (!folder.isEmpty())
         m_folder->setText(QDir::toNativeSeparators(folder));
 }

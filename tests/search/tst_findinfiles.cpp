@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -147,7 +148,12 @@ void TestFindInFiles::windowListsAndOpens()
     QVERIFY(!window->isModal());
     QCOMPARE(widget<QLineEdit>(window, "txtPatterns")->text(),
              QStringLiteral("*.htm;*.html;*.tpl;*.txt"));
-    widget<QLineEdit>(window, "txtFolder")->setText(m_folder.path());
+    // Browse asks for a folder through the conversation, as every dialog does.
+    m_talk->chooseFile(m_folder.path());
+    QTest::mouseClick(widget<QPushButton>(window, "cmdBrowse"), Qt::LeftButton);
+    QCOMPARE(m_talk->fileRequests.constLast().mode, FileDialogMode::Folder);
+    QCOMPARE(widget<QLineEdit>(window, "txtFolder")->text(),
+             QDir::toNativeSeparators(m_folder.path()));
     QTest::keyClicks(widget<QLineEdit>(window, "txtFindWhat"), QStringLiteral("two"));
     QSignalSpy done(window, &FindInFilesDialog::finished);
     QTest::keyClick(widget<QLineEdit>(window, "txtFindWhat"), Qt::Key_Return);
