@@ -1623,6 +1623,10 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
         <source>HTML Page</source>
         <translation>HTML-Seite</translation>
     </message>
+    <message>
+        <source>Add End Tags</source>
+        <translation>End-Tags anfügen</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

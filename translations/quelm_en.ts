@@ -1614,6 +1614,10 @@ quelm works on without them, and tries again; you are told when they are kept ag
         <source>HTML Page</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Add End Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

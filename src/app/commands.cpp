@@ -111,6 +111,7 @@ constexpr QKeyCombination ctrl(Qt::Key key)
 
 using settings::CloseTags;
 using settings::CompleteNames;
+using settings::AddEndTags;
 using settings::MatchTags;
 using settings::ShowHighlighting;
 using settings::ShowLineNumbers;
@@ -158,6 +159,7 @@ const CommandRow kCommands[] = {
     {Command::CloseTags,    "mnuCloseTags", QT_TRANSLATE_NOOP("Menus", "Close Tags"),   kNone,           D, typingSwitch<CloseTags, &TypingHelp::setCloseTags>},
     {Command::CompleteNames, "mnuCompleteNames", QT_TRANSLATE_NOOP("Menus", "Complete Names"), kNone,    D, typingSwitch<CompleteNames, &TypingHelp::setCompleteNames>},
     {Command::MatchTags,    "mnuMatchTags", QT_TRANSLATE_NOOP("Menus", "Match Tags"),   kNone,           D, typingSwitch<MatchTags, &TypingHelp::setMatchTags>},
+    {Command::AddEndTags,   "mnuAddEndTags", QT_TRANSLATE_NOOP("Menus", "Add End Tags"), kNone,          D, typingSwitch<AddEndTags, &TypingHelp::setAddEndTags>},
 
     {Command::Cascade,      "mnuWCascade_0", "Cascade",     kNone,           F, [](const CommandContext &c) { c.frame.mdiArea()->cascadeSubWindows(); }},
     {Command::Tile,         "mnuWCascade_1", "Tile",        kNone,           F, [](const CommandContext &c) { c.frame.tileHorizontally(); }},

@@ -112,6 +112,7 @@ QMenu *DocumentMenus::buildOptionsMenu()
         {Command::CloseTags, settings::CloseTags},
         {Command::CompleteNames, settings::CompleteNames},
         {Command::MatchTags, settings::MatchTags},
+        {Command::AddEndTags, settings::AddEndTags},
     };
     for (const auto &[command, setting] : helps)
         m_typingSwitches.append({add(menu, command), &setting});

@@ -177,6 +177,7 @@ void DocumentWindow::applyTypingSettings()
     help->setCloseTags(settings::ReadFlag(settings::CloseTags));
     help->setCompleteNames(settings::ReadFlag(settings::CompleteNames));
     help->setMatchTags(settings::ReadFlag(settings::MatchTags));
+    help->setAddEndTags(settings::ReadFlag(settings::AddEndTags));
 }
 
 void DocumentWindow::settingsWritten(const QStringList &sections)

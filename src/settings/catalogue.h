@@ -66,6 +66,8 @@ inline constexpr SettingKey ReplaceHistory[kFindHistoryCount] = {
 inline constexpr SettingKey CloseTags{"Editor", "Close Tags", "ON"};
 inline constexpr SettingKey CompleteNames{"Editor", "Complete Names", "ON"};
 inline constexpr SettingKey MatchTags{"Editor", "Match Tags", "ON"};
+// Off unless chosen: the ">" of a start tag writes its end tag after the caret.
+inline constexpr SettingKey AddEndTags{"Editor", "Add End Tags", "OFF"};
 
 inline constexpr SettingKey FontName{"Fonts", "Font Name", "Arial"};
 inline constexpr SettingKey FontSize{"Fonts", "Font Size", "8.5"};

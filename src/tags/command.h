@@ -43,6 +43,7 @@ enum class Command {
     CloseTags,
     CompleteNames,
     MatchTags,
+    AddEndTags,
     // Window
     Cascade,
     Tile,

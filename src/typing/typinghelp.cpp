@@ -175,6 +175,8 @@ void TypingHelp::typed(const QString &text)
 {
     if (m_closeTags && text == QLatin1String("/"))
         closeTag();
+    if (m_addEndTags && text == QLatin1String(">"))
+        addEndTag();
     if (m_completeNames)
         followName(true);
 }
@@ -208,6 +210,28 @@ void TypingHelp::closeTag()
         return;
     m_editor.replaceSelection(element + QLatin1Char('>'));
     m_typedOver = {m_editor.selectionStart(), element + QLatin1Char('>'), 0};
+}
+
+void TypingHelp::addEndTag()
+{
+    if (m_editor.selectionLength() != 0)
+        return;
+    const int caret = m_editor.selectionStart();
+    constexpr int kAround = 1024;
+    const int from = std::max(0, caret - kAround);
+    const QString before = m_editor.textAt(from, caret - from);
+    const qsizetype lt = before.lastIndexOf(QLatin1Char('<'));
+    if (lt < 0 || before.endsWith(QLatin1String("/>"))
+        || markupscan::InQuotedValue(m_editor, caret - 1))
+        return;
+    const std::optional<markupscan::Tag> tag = markupscan::TagWithNameAt(m_editor,
+                                                                         from + int(lt) + 1);
+    // The start tag this ">" ended, of an element that has an end tag.
+    if (!tag || tag->end || tag->start + tag->length != caret || livinghtml::IsVoid(tag->name)
+        || (vocabulary::NeedsNoEndTag(tag->name) && !livinghtml::HasOptionalEndTag(tag->name)))
+        return;
+    m_editor.replaceSelection(QStringLiteral("</%1>").arg(tag->name));
+    m_editor.setCaret(caret);
 }
 
 void TypingHelp::followName(bool open)

@@ -28,6 +28,7 @@ public:
     void setCloseTags(bool on) { m_closeTags = on; }
     void setCompleteNames(bool on);
     void setMatchTags(bool on);
+    void setAddEndTags(bool on) { m_addEndTags = on; }
 
     // Opens the list of names for the name at the caret, even one not begun; false when the
     // caret is at no name.
@@ -46,6 +47,8 @@ private:
     void typed(const QString &text);
     void caretMoved();
     void closeTag();
+    // After the ">" of a start tag: its end tag after the caret.
+    void addEndTag();
     // Follows the name at the caret with the list: opening it only when open.
     void followName(bool open);
     bool openList(const markupscan::NameBeingTyped &name, bool byHand);
@@ -71,6 +74,7 @@ private:
     mutable PageWords m_pageWords;
     int m_dismissedAt = -1; // where a name starts whose list Escape closed
     bool m_closeTags = true;
+    bool m_addEndTags = false;
     bool m_completeNames = true;
     bool m_matchTags = true;
     bool m_paired = false; // a pair is boxed

@@ -25,6 +25,8 @@ private Q_SLOTS:
 
     void closeTag_data();
     void closeTag();
+    void addEndTags_data();
+    void addEndTags();
     void closedNameIsOneUndoStep();
     void completion_data();
     void completion();
@@ -149,6 +151,48 @@ void TestTyping::closeTag()
     QVERIFY(SetMarked(*m_editor, before));
     type(QStringLiteral("/"));
     QCOMPARE(Marked(*m_editor), after);
+}
+
+void TestTyping::addEndTags_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after"); // once ">" is typed
+    QTest::newRow("a start tag") << "<p|"
+                                 << "<p>|</p>";
+    QTest::newRow("as it is written") << "<DIV CLASS=\"x\"|"
+                                      << "<DIV CLASS=\"x\">|</DIV>";
+    QTest::newRow("a void element") << "<br|"
+                                    << "<br>|";
+    QTest::newRow("HTML 3.0's void element") << "<ISINDEX|"
+                                             << "<ISINDEX>|";
+    QTest::newRow("an end tag") << "<b>x</b|"
+                                << "<b>x</b>|";
+    QTest::newRow("self-closed") << "<x-icon /|"
+                                 << "<x-icon />|";
+    QTest::newRow("inside a quoted value") << "<a title=\"a|"
+                                           << "<a title=\"a>|";
+    QTest::newRow("text") << "a |"
+                          << "a >|";
+}
+
+// With Add End Tags on, the ">" of a start tag writes its end tag after the caret, as one
+// step of its own.
+void TestTyping::addEndTags()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    m_help->setAddEndTags(true);
+    QVERIFY(SetMarked(*m_editor, before));
+    type(QStringLiteral(">"));
+    QCOMPARE(Marked(*m_editor), after);
+    if (after.endsWith(QLatin1Char('>')) && !after.endsWith(QLatin1String("|"))) {
+        m_editor->undo();
+        QCOMPARE(Marked(*m_editor), QString(after).left(after.indexOf(QLatin1Char('|')) + 1));
+    }
+    m_help->setAddEndTags(false);
+    QVERIFY(SetMarked(*m_editor, QStringLiteral("<p|")));
+    type(QStringLiteral(">"));
+    QCOMPARE(Marked(*m_editor), QStringLiteral("<p>|"));
 }
 
 void TestTyping::closedNameIsOneUndoStep()
