@@ -1627,6 +1627,10 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
         <source>Add End Tags</source>
         <translation>End-Tags anfügen</translation>
     </message>
+    <message>
+        <source>Lower-Case Markup</source>
+        <translation>Markup in Kleinbuchstaben</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

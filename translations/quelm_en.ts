@@ -1618,6 +1618,10 @@ quelm works on without them, and tries again; you are told when they are kept ag
         <source>Add End Tags</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Lower-Case Markup</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

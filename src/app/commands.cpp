@@ -160,6 +160,7 @@ const CommandRow kCommands[] = {
     {Command::CompleteNames, "mnuCompleteNames", QT_TRANSLATE_NOOP("Menus", "Complete Names"), kNone,    D, typingSwitch<CompleteNames, &TypingHelp::setCompleteNames>},
     {Command::MatchTags,    "mnuMatchTags", QT_TRANSLATE_NOOP("Menus", "Match Tags"),   kNone,           D, typingSwitch<MatchTags, &TypingHelp::setMatchTags>},
     {Command::AddEndTags,   "mnuAddEndTags", QT_TRANSLATE_NOOP("Menus", "Add End Tags"), kNone,          D, typingSwitch<AddEndTags, &TypingHelp::setAddEndTags>},
+    {Command::LowerCaseMarkup, "mnuLowerCaseMarkup", QT_TRANSLATE_NOOP("Menus", "Lower-Case Markup"), kNone, D, [](const CommandContext &c) { settings::WriteFlag(settings::LowerCaseMarkup, c.checked); SetLowerCaseMarkup(c.checked); }},
 
     {Command::Cascade,      "mnuWCascade_0", "Cascade",     kNone,           F, [](const CommandContext &c) { c.frame.mdiArea()->cascadeSubWindows(); }},
     {Command::Tile,         "mnuWCascade_1", "Tile",        kNone,           F, [](const CommandContext &c) { c.frame.tileHorizontally(); }},

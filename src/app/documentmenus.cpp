@@ -116,6 +116,9 @@ QMenu *DocumentMenus::buildOptionsMenu()
     };
     for (const auto &[command, setting] : helps)
         m_typingSwitches.append({add(menu, command), &setting});
+    // How the menus, tool bar, palettes and wizards write names.
+    AddSeparator(menu, "mnuMarkupSep");
+    m_typingSwitches.append({add(menu, Command::LowerCaseMarkup), &settings::LowerCaseMarkup});
     for (QAction *item : {m_highlight, m_lineNumbers})
         item->setCheckable(true);
     for (const auto &[item, setting] : std::as_const(m_typingSwitches)) {

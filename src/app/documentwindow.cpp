@@ -11,6 +11,7 @@
 #include "settings/catalogue.h"
 #include "settings/settings.h"
 #include "settings/typed.h"
+#include "tags/insertion.h"
 #include "tags/livinghtml.h"
 #include "tags/tables.h"
 #include "typing/typinghelp.h"
@@ -178,6 +179,7 @@ void DocumentWindow::applyTypingSettings()
     help->setCompleteNames(settings::ReadFlag(settings::CompleteNames));
     help->setMatchTags(settings::ReadFlag(settings::MatchTags));
     help->setAddEndTags(settings::ReadFlag(settings::AddEndTags));
+    SetLowerCaseMarkup(settings::ReadFlag(settings::LowerCaseMarkup));
 }
 
 void DocumentWindow::settingsWritten(const QStringList &sections)

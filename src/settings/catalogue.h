@@ -68,6 +68,8 @@ inline constexpr SettingKey CompleteNames{"Editor", "Complete Names", "ON"};
 inline constexpr SettingKey MatchTags{"Editor", "Match Tags", "ON"};
 // Off unless chosen: the ">" of a start tag writes its end tag after the caret.
 inline constexpr SettingKey AddEndTags{"Editor", "Add End Tags", "OFF"};
+// Off unless chosen: the menus, tool bar, palettes and wizards write names in lower case.
+inline constexpr SettingKey LowerCaseMarkup{"Editor", "Lower-Case Markup", "OFF"};
 
 inline constexpr SettingKey FontName{"Fonts", "Font Name", "Arial"};
 inline constexpr SettingKey FontSize{"Fonts", "Font Size", "8.5"};

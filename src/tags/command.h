@@ -44,6 +44,7 @@ enum class Command {
     CompleteNames,
     MatchTags,
     AddEndTags,
+    LowerCaseMarkup,
     // Window
     Cascade,
     Tile,

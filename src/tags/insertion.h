@@ -30,6 +30,14 @@ void AppendToSelection(Editor &editor, const QString &text);
 // command returns by that widget's own key handling.
 void InsertAndStepLeft(Editor &editor, const QString &text);
 
+// Whether the markup the menus, the tool bar, the palettes and the wizards put in has its
+// element and attribute names in lower case (values and text stay as they are); off, they are
+// written exactly as their tables have them.
+void SetLowerCaseMarkup(bool on);
+bool IsLowerCaseMarkup();
+// markup with its names in lower case while that is on; as it is otherwise.
+QString MarkupInCase(const QString &markup);
+
 // Markup put at the selection: text in its place, or, with a closing text, text and close around
 // it with the caret before close (the step back is close's length, never a number of its own).
 // The tag rows, the tool bar's markup buttons and the palettes' entries all put markup so.

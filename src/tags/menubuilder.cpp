@@ -65,7 +65,7 @@ void RunTagRow(const TagRow &row, Editor *editor, const TagMenuTarget &target)
             target.command(row.command);
         return;
     }
-    const QString text = QString::fromLatin1(row.text);
+    const QString text = MarkupInCase(QString::fromLatin1(row.text));
     if (!editor)
         return;
     // WrapSelection takes its focus step between reading and writing; the others take it first.

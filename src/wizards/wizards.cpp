@@ -19,7 +19,7 @@ std::function<TextTarget()> activeEditor(DocumentWindows &windows)
         if (!document)
             return {};
         Editor *editor = &document->editor();
-        return [editor](const QString &text) { ReplaceSelection(*editor, text); };
+        return [editor](const QString &text) { ReplaceSelection(*editor, MarkupInCase(text)); };
     };
 }
 

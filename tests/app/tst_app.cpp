@@ -512,7 +512,8 @@ void TestApp::menuLayout_data()
         << "mnutoolbar Toolbars (hidden); mnuOToolbar_3 Menu Items; mnuToolPalettes Tool "
            "Palettes...; mnuMenu1_0 -; mnuback Options; mnuShowSep -; mnuHighlight Highlight "
            "HTML; mnuLineNumbers Line Numbers; mnuTypingSep -; mnuCloseTags Close Tags; "
-           "mnuCompleteNames Complete Names; mnuMatchTags Match Tags; mnuAddEndTags Add End Tags";
+           "mnuCompleteNames Complete Names; mnuMatchTags Match Tags; mnuAddEndTags Add End Tags; "
+           "mnuMarkupSep -; mnuLowerCaseMarkup Lower-Case Markup";
     QTest::newRow("document Window")
         << false << "mnuWindow"
         << "Window"

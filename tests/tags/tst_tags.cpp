@@ -75,6 +75,8 @@ private Q_SLOTS:
     void caretIsExactInLargeDocuments();
     void caretStepBeforeStartLeavesCaretAfterText();
     void commandIsOneUndoStep();
+    void lowerCaseMarkup_data();
+    void lowerCaseMarkup();
     void lineBreaksAreNormalised();
     void insertAndStepLeftQueuesOneKeyPress();
     void focusStep_data();
@@ -555,6 +557,39 @@ void TestTags::everyRow()
     QVERIFY2(a, qPrintable(name));
     a->trigger();
     QCOMPARE(marked(), after);
+}
+
+void TestTags::lowerCaseMarkup_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QString>("lower");
+    QTest::newRow("a tag and its attributes") << "<IMG SRC=\"Big.GIF\" ALT='A B' WIDTH=10 ISMAP>"
+                                              << "<img src=\"Big.GIF\" alt='A B' width=10 ismap>";
+    QTest::newRow("an end tag") << "</TD>"
+                                << "</td>";
+    QTest::newRow("text and a comment as they are") << "<!-- KEEP --><B>Bold TEXT</B>"
+                                                    << "<!-- KEEP --><b>Bold TEXT</b>";
+    QTest::newRow("a declaration as it is") << "<!DOCTYPE HTML>"
+                                            << "<!DOCTYPE HTML>";
+    QTest::newRow("a reference as it is") << "&NBSP;<BR>"
+                                          << "&NBSP;<br>";
+    QTest::newRow("a bare value as it is") << "<A HREF=X.HTM TARGET=_TOP>"
+                                           << "<a href=X.HTM target=_TOP>";
+}
+
+// With Lower-Case Markup on, the names of what the menus write are in lower case, values and
+// text as they are; the menus' own rows then write so. Off, markup is as the tables have it.
+void TestTags::lowerCaseMarkup()
+{
+    QFETCH(QString, markup);
+    QFETCH(QString, lower);
+    QCOMPARE(MarkupInCase(markup), markup);
+    SetLowerCaseMarkup(true);
+    QCOMPARE(MarkupInCase(markup), lower);
+    load(QStringLiteral("ab|cd"));
+    action(QStringLiteral("mnuHeadHeadings_0"))->trigger();
+    QCOMPARE(marked(), QStringLiteral("ab<h1>|</h1>cd"));
+    SetLowerCaseMarkup(false);
 }
 
 // The caret lands five characters before the end of an H1 insertion wherever that end lies.
