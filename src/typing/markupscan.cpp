@@ -567,8 +567,12 @@ std::optional<NameBeingTyped> NameBefore(const Editor &editor, int position)
                 if (text.at(i).isSpace())
                     word = i + 1;
             }
-            return NameBeingTyped{NameBeingTyped::Kind::Value, from + int(word), text.mid(word),
-                                  element, text.mid(nameStart, nameEnd - nameStart)};
+            return NameBeingTyped{NameBeingTyped::Kind::Value,
+                                  from + int(word),
+                                  text.mid(word),
+                                  element,
+                                  text.mid(nameStart, nameEnd - nameStart),
+                                  {}};
         }
     }
     qsizetype start = text.size();
@@ -579,7 +583,7 @@ std::optional<NameBeingTyped> NameBefore(const Editor &editor, int position)
     // A character reference: "&" and letters, in the text or in a value.
     if (text.at(start - 1) == QLatin1Char('&') && start < text.size() && text.at(start).isLetter())
         return NameBeingTyped{
-            NameBeingTyped::Kind::Reference, from + int(start), text.mid(start), {}, {}};
+            NameBeingTyped::Kind::Reference, from + int(start), text.mid(start), {}, {}, {}};
     const QString prefix = text.mid(start);
     if (!prefix.isEmpty() && !IsNameStart(prefix.at(0)))
         return std::nullopt;
@@ -589,7 +593,7 @@ std::optional<NameBeingTyped> NameBefore(const Editor &editor, int position)
         // "<" opens a tag here unless it is itself inside one (a value's text).
         if (EndsInTag(before.left(before.size() - 1)))
             return std::nullopt;
-        return NameBeingTyped{NameBeingTyped::Kind::Element, from + int(start), prefix, {}, {}};
+        return NameBeingTyped{NameBeingTyped::Kind::Element, from + int(start), prefix, {}, {}, {}};
     }
     if (!previous.isSpace() || !EndsInTag(before))
         return std::nullopt;
@@ -600,7 +604,17 @@ std::optional<NameBeingTyped> NameBefore(const Editor &editor, int position)
         return std::nullopt;
     if (!OpenQuote(before, lt).isNull())
         return std::nullopt;
-    return NameBeingTyped{NameBeingTyped::Kind::Attribute, from + int(start), prefix, element, {}};
+    // The attributes written in the tag so far: a name before "=" or a blank, outside values.
+    QStringList present;
+    static const QRegularExpression written(
+        QStringLiteral("\\s([A-Za-z_:][-A-Za-z0-9_:.]*)(?=\\s*=|\\s|$)"));
+    QString tag = before.mid(lt);
+    static const QRegularExpression values(QStringLiteral("\"[^\"]*\"|'[^']*'"));
+    tag.replace(values, QStringLiteral("\"\""));
+    for (auto found = written.globalMatch(tag); found.hasNext();)
+        present << found.next().captured(1).toLower();
+    return NameBeingTyped{
+        NameBeingTyped::Kind::Attribute, from + int(start), prefix, element, {}, present};
 }
 
 } // namespace markupscan

@@ -44,8 +44,9 @@ struct NameBeingTyped {
     enum class Kind { Element, Attribute, Value, Reference } kind = Kind::Element;
     int start = 0; // where prefix starts
     QString prefix;
-    QString element;   // for an attribute or a value: the tag's element, as written
-    QString attribute; // for a value: its attribute, as written
+    QString element;     // for an attribute or a value: the tag's element, as written
+    QString attribute;   // for a value: its attribute, as written
+    QStringList present; // for an attribute: those the tag has already, lower case
 };
 std::optional<NameBeingTyped> NameBefore(const Editor &editor, int position);
 

@@ -96,6 +96,18 @@ QStringList NamesFor(const NameBeingTyped &name, livinghtml::PageHtml html,
         return values;
     }
     const bool element = name.kind == NameBeingTyped::Kind::Element;
+    // Attributes the tag has already are not offered again.
+    const auto notPresent = [&name](QStringList names) {
+        names.removeIf(
+            [&name](const QString &each) { return name.present.contains(each.toLower()); });
+        return names;
+    };
+    if (!element) {
+        NameBeingTyped withoutPresent = name;
+        withoutPresent.present.clear();
+        if (!name.present.isEmpty())
+            return notPresent(NamesFor(withoutPresent, html, pageWords));
+    }
     const auto old = [&] {
         return element ? vocabulary::ElementsStartingWith(name.prefix)
                        : vocabulary::AttributesStartingWith(name.element, name.prefix);

@@ -235,6 +235,10 @@ void TestTyping::completion_data()
     // On a page of today's HTML, today's names.
     row("a living page's elements", "<!DOCTYPE html>\n|", "<sec", "<!DOCTYPE html>\n<sec|", "section");
     row("a living page's attributes", "<!DOCTYPE html>\n<img|", " lo", "<!DOCTYPE html>\n<img lo|", "loading");
+    row("attributes the tag has are left out", "<!DOCTYPE html>\n<img src=\"a.png\" alt=\"x\"|", " al",
+        "<!DOCTYPE html>\n<img src=\"a.png\" alt=\"x\" al|", "");
+    row("and on an old page", "<IMG SRC=\"a.png\" ALIGN=TOP|", " AL", "<IMG SRC=\"a.png\" ALIGN=TOP AL|",
+        "ALT");
     row("a boolean attribute goes in alone", "<!DOCTYPE html>\n<input|", " requ{Tab}",
         "<!DOCTYPE html>\n<input required|", "");
     row("an HTML 4.01 page has both", "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\n|", "<cen",
