@@ -3,6 +3,7 @@
 #include "editor/linebreaks.h"
 #include "editor/mimetext.h"
 #include "editor/plainprint.h"
+#include "editor/queuedonce.h"
 #include "editor/scintillaview.h"
 #include "editor/spanview.h"
 #include "editor/textstore.h"
@@ -14,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
-#include <QMetaObject>
 #include <QWidget>
 
 #include <string.h>
@@ -399,18 +399,11 @@ void Editor::viewReplaced(qint64 at, const QByteArray &removed, const QByteArray
             m_history.begin();
             // Closed when the event has been handled, at the latest when the events waiting
             // now are.
-            if (!m_closeQueued) {
-                m_closeQueued = true;
-                QMetaObject::invokeMethod(
-                    this,
-                    [this] {
-                        m_closeQueued = false;
-                        closeViewStep();
-                        checkLines();
-                        tellState();
-                    },
-                    Qt::QueuedConnection);
-            }
+            QueueOnce(this, m_closeQueued, [this] {
+                closeViewStep();
+                checkLines();
+                tellState();
+            });
         }
     }
     m_history.record({at, removed, inserted}, kind);
@@ -747,16 +740,7 @@ std::vector<Editor::Mark> Editor::tagPairMarks() const
 void Editor::countChange()
 {
     ++m_changes;
-    if (!m_changeTold)
-        return;
-    m_changeTold = false;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_changeTold = true;
-            Q_EMIT contentsChanged();
-        },
-        Qt::QueuedConnection);
+    QueueOnce(this, m_changeQueued, [this] { Q_EMIT contentsChanged(); });
 }
 
 void Editor::tellState()
@@ -818,16 +802,8 @@ void Editor::noteLines(qint64 at, qint64 removed, const QByteArray &inserted)
     m_grownLines.push_back(at);
     if (!inserted.isEmpty())
         m_grownLines.push_back(at + inserted.size());
-    if (m_calling == 0 && m_event == Event::None && !m_checkQueued) {
-        m_checkQueued = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_checkQueued = false;
-                checkLines();
-            },
-            Qt::QueuedConnection);
-    }
+    if (m_calling == 0 && m_event == Event::None)
+        QueueOnce(this, m_checkQueued, [this] { checkLines(); });
 }
 
 void Editor::checkLines()

@@ -224,8 +224,8 @@ private:
     bool m_lineNumbers = false;
     bool m_markedModified = false; // set by hand, until saved or undone to the saved text
     quint64 m_changes = 0;
-    bool m_changeTold = true; // contentsChanged went out for the last change
-    bool m_modified = false;  // what was last told
+    bool m_changeQueued = false; // contentsChanged is waiting to go out
+    bool m_modified = false;     // what was last told
     bool m_canUndo = false;
     bool m_canRedo = false;
     std::pair<qint64, qint64> m_toldSelection{0, 0};

@@ -6,6 +6,7 @@
 #include "editor/linebreaks.h"
 #include "editor/mimetext.h"
 #include "editor/problemmarks.h"
+#include "editor/queuedonce.h"
 #include "editor/textkeys.h"
 #include "editor/textstore.h"
 
@@ -15,7 +16,6 @@
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMetaObject>
 #include <QMimeData>
 
 #include <algorithm>
@@ -121,16 +121,7 @@ void ScintillaView::changing(long position, int type, long length)
         // change, or when the events of this one are handled.
         m_inserting = {position, length, tentative};
         // One call waiting is enough, however many changes a command makes.
-        if (!m_tellQueued) {
-            m_tellQueued = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    m_tellQueued = false;
-                    tellInserted();
-                },
-                Qt::QueuedConnection);
-        }
+        QueueOnce(this, m_tellQueued, [this] { tellInserted(); });
     } else if ((type & SC_MOD_BEFOREDELETE) && m_client) {
         m_client->viewReplaced(position, QByteArray(pointer(position, length), length),
                                QByteArray(), tentative);

@@ -426,13 +426,20 @@ QStringList Words(const char *list)
     return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+// The first row of a table in the order of its names whose name is not before key.
+template <typename Row, std::size_t N>
+const Row *FirstFrom(const Row (&rows)[N], const QByteArray &key)
+{
+    return std::lower_bound(std::begin(rows), std::end(rows), key,
+                            [](const Row &row, const QByteArray &wanted) {
+                                return std::strcmp(row.name, wanted.constData()) < 0;
+                            });
+}
+
 const ElementRow *FindElement(QStringView name)
 {
     const QByteArray wanted = name.toString().toLower().toLatin1();
-    const auto found = std::lower_bound(std::begin(kElements), std::end(kElements), wanted,
-                                        [](const ElementRow &row, const QByteArray &key) {
-                                            return std::strcmp(row.name, key.constData()) < 0;
-                                        });
+    const ElementRow *found = FirstFrom(kElements, wanted);
     return found != std::end(kElements) && wanted == found->name ? found : nullptr;
 }
 
@@ -611,10 +618,7 @@ QString ObsoleteAttribute(QStringView element, QStringView attribute)
 QStringList CharacterReferencesStartingWith(QStringView prefix)
 {
     const QByteArray wanted = prefix.toString().toLatin1();
-    const auto first = std::lower_bound(std::begin(kReferences), std::end(kReferences), wanted,
-                                        [](const ReferenceRow &row, const QByteArray &key) {
-                                            return std::strcmp(row.name, key.constData()) < 0;
-                                        });
+    const ReferenceRow *first = FirstFrom(kReferences, wanted);
     QStringList names;
     for (auto it = first;
          it != std::end(kReferences) && std::string_view(it->name).starts_with(wanted.constData());
@@ -626,10 +630,7 @@ QStringList CharacterReferencesStartingWith(QStringView prefix)
 QString CharacterReference(QStringView name)
 {
     const QByteArray wanted = name.toString().toLatin1();
-    const auto found = std::lower_bound(std::begin(kReferences), std::end(kReferences), wanted,
-                                        [](const ReferenceRow &row, const QByteArray &key) {
-                                            return std::strcmp(row.name, key.constData()) < 0;
-                                        });
+    const ReferenceRow *found = FirstFrom(kReferences, wanted);
     if (found == std::end(kReferences) || wanted != found->name)
         return QString();
     return QString::fromUtf8(found->text);
