@@ -423,8 +423,12 @@ QString TypingHelp::inCaseOf(const QString &name) const
     if (m_name.kind == NameBeingTyped::Kind::Value
         || m_name.kind == NameBeingTyped::Kind::Reference)
         return name;
-    // As the name was begun; a name not begun as its tag was written, or as the menus write.
+    // As the name was begun; a name not begun as its tag was written; an element's name not
+    // begun at all as the page's HTML writes names: today's in lower case, HTML 3.0's as the
+    // menus write it.
     const QString &model = !m_name.prefix.isEmpty() ? m_name.prefix : m_name.element;
+    if (model.isEmpty())
+        return m_html == livinghtml::PageHtml::Html30 ? name.toUpper() : name.toLower();
     return HasLower(model) && !HasUpper(model) ? name.toLower() : name.toUpper();
 }
 

@@ -244,6 +244,9 @@ void TestTyping::completion_data()
     row("an HTML 4.01 page has both", "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\n|", "<cen",
         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\n<cen|", "center");
     row("an old page keeps HTML 3.0's", "|", "<sec", "<sec|", "");
+    row("nothing typed: a living page's case", "<!DOCTYPE html>\n<|", "{CtrlSpace}{Return}",
+        "<!DOCTYPE html>\n<a|", "");
+    row("nothing typed: an old page's case", "<|", "{CtrlSpace}{Return}", "<A|", "");
     // Values inside the quotes, character references after "&".
     row("values at the quote", "<!DOCTYPE html>\n<a|", " target=\"", "<!DOCTYPE html>\n<a target=\"|",
         "_blank _self _parent _top");
