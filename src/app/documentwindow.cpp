@@ -53,46 +53,29 @@ DocumentWindow::DocumentWindow(DocumentFrame &frame, int slot, Document::Untitle
     m_statusText->setObjectName(QStringLiteral("StatusText"));
     m_statusBar->addWidget(m_statusText, 1);
     // The encoding the document's file is read and saved in.
-    auto *encoding = new QLabel(m_statusBar);
-    encoding->setObjectName(QStringLiteral("lblEncoding"));
-    encoding->setAccessibleDescription(tr("Encoding"));
-    m_statusBar->addPermanentWidget(encoding);
-    const auto showEncoding = [this, encoding] {
-        encoding->setText(m_document->isRichText()
-                              ? tr("Rich text")
-                              : QString::fromLatin1(EncodingName(m_document->format())));
-    };
-    connect(m_document.get(), &Document::changed, encoding, showEncoding);
-    showEncoding();
+    addStatusLabel("lblEncoding", tr("Encoding"), [this](QLabel *label) {
+        label->setText(m_document->isRichText()
+                           ? tr("Rich text")
+                           : QString::fromLatin1(EncodingName(m_document->format())));
+    });
     // The HTML the page's DOCTYPE says it is written in, which the typing help and Check Page
     // follow; it follows the text's start as it is edited.
-    auto *html = new QLabel(m_statusBar);
-    html->setObjectName(QStringLiteral("lblHtml"));
-    html->setAccessibleDescription(tr("HTML of the page"));
-    m_statusBar->addPermanentWidget(html);
-    const auto showHtml = [this, html] {
-        html->setText(
+    const auto showHtml = [this](QLabel *label) {
+        label->setText(
             livinghtml::PageHtmlName(livinghtml::PageHtmlOf(editor().textAt(0, kDoctypeReach))));
     };
-    connect(&editor(), &Editor::contentsChanged, html, showHtml);
-    connect(m_document.get(), &Document::changed, html, showHtml); // a text loaded
-    showHtml();
+    QLabel *html = addStatusLabel("lblHtml", tr("HTML of the page"), showHtml);
+    connect(&editor(), &Editor::contentsChanged, html, [html, showHtml] { showHtml(html); });
     // Lines that end in more than one way, which a save makes all alike.
-    auto *lineBreaks = new QLabel(m_statusBar);
-    lineBreaks->setObjectName(QStringLiteral("lblLineBreaks"));
-    lineBreaks->setAccessibleDescription(tr("Line breaks"));
-    m_statusBar->addPermanentWidget(lineBreaks);
-    const auto showLineBreaks = [this, lineBreaks] {
+    addStatusLabel("lblLineBreaks", tr("Line breaks"), [this](QLabel *label) {
         const QString mixed = MixedLineBreaks(m_document->format());
-        lineBreaks->setText(mixed.isEmpty() ? QString() : tr("Mixed line breaks: %1").arg(mixed));
-        lineBreaks->setToolTip(
+        label->setText(mixed.isEmpty() ? QString() : tr("Mixed line breaks: %1").arg(mixed));
+        label->setToolTip(
             mixed.isEmpty() ? QString()
                             : tr("Saving writes every line break as %1, the kind most lines have.")
                                   .arg(LineBreakName(m_document->format().lineBreak)));
-        lineBreaks->setVisible(!mixed.isEmpty());
-    };
-    connect(m_document.get(), &Document::changed, lineBreaks, showLineBreaks);
-    showLineBreaks();
+        label->setVisible(!mixed.isEmpty());
+    });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -104,6 +87,19 @@ DocumentWindow::DocumentWindow(DocumentFrame &frame, int slot, Document::Untitle
             &DocumentWindow::modificationChanged);
     connect(&SettingsChanges::instance(), &SettingsChanges::written, this,
             &DocumentWindow::settingsWritten);
+}
+
+QLabel *DocumentWindow::addStatusLabel(const char *name, const QString &description,
+                                       const std::function<void(QLabel *)> &show)
+{
+    auto *label = new QLabel(m_statusBar);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAccessibleDescription(description);
+    m_statusBar->addPermanentWidget(label);
+    // Shown now, and again whenever the document's file, format or caption is another.
+    connect(m_document.get(), &Document::changed, label, [label, show] { show(label); });
+    show(label);
+    return label;
 }
 
 void DocumentWindow::load()

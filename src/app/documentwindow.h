@@ -71,6 +71,10 @@ protected:
 
 private:
     QMdiSubWindow *subWindow() const;
+    // A panel of the status bar, named name and described so to screen readers, that show
+    // fills now and whenever the document tells it changed.
+    QLabel *addStatusLabel(const char *name, const QString &description,
+                           const std::function<void(QLabel *)> &show);
     QWidget *placedWidget();
     void applyPlacement();
     void showPalettes();
