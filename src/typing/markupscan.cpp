@@ -324,9 +324,9 @@ template <typename View> std::optional<TagSpan> TagAfter(View text, qsizetype &a
 
 enum class Answer { Found, None, FartherOff };
 
-// The innermost element left open at the end of text; from the start of the whole text
-// (whole) or of a piece of it.
-template <typename View> Answer OpenElementIn(View text, bool whole, QString *found)
+// The innermost element left open at the end of text (of element wanted, when that is not 0);
+// from the start of the whole text (whole) or of a piece of it.
+template <typename View> Answer OpenElementIn(View text, bool whole, NameKey wanted, TagSpan *found)
 {
     if (EndsInTag(text) || EndsInComment(text))
         return Answer::None;
@@ -368,31 +368,59 @@ template <typename View> Answer OpenElementIn(View text, bool whole, QString *fo
                 begunLater.insert(tag->key);
             continue;
         }
-        // Names are ASCII, however the text is read.
-        found->clear();
-        for (qsizetype i = tag->nameAt; i < tag->nameAt + tag->nameLength; ++i)
-            found->append(QChar(char16_t(text[std::size_t(i)])));
+        // Open here; another element than the one wanted is left open inside it.
+        if (wanted != 0 && tag->key != wanted) {
+            if (depth == 0)
+                begunLater.insert(tag->key);
+            continue;
+        }
+        *found = *tag;
         return Answer::Found;
     }
     return whole ? Answer::None : Answer::FartherOff;
 }
 
-// The partner of an element's tag in text: forward from the start of text for a start tag,
-// back from its end for an end tag.
-Answer PartnerIn(Units text, NameKey element, bool forward, bool whole, TagSpan *partner)
+// The end tag of the element a start tag of element opens, in text that follows the start
+// tag: its own end tag, unless a start tag in the same parent or the parent's end implies its
+// end first (for an element whose end tag may be left out).
+template <typename View> Answer EndTagIn(View text, NameKey element, bool whole, TagSpan *found)
 {
-    int depth = 1;
-    qsizetype at = forward ? 0 : qsizetype(text.size());
-    while (const std::optional<TagSpan> tag = forward ? TagAfter(text, at) : TagBefore(text, at)) {
-        if (tag->selfClosed || tag->key != element)
+    const bool optional = HasOptionalEnd(element);
+    // The elements begun after the start tag and open where the walk has come, innermost last.
+    std::vector<NameKey> open;
+    qsizetype at = 0;
+    while (const std::optional<TagSpan> tag = TagAfter(text, at)) {
+        if (tag->key == 0 || tag->selfClosed || (!tag->end && IsVoidKey(tag->key)))
             continue;
-        depth += tag->end == forward ? -1 : 1;
-        if (depth == 0) {
-            *partner = *tag;
+        if (!tag->end) {
+            if (open.empty() && optional && EndedBy(element).contains(tag->key))
+                return Answer::None;
+            while (!open.empty() && HasOptionalEnd(open.back())
+                   && EndedBy(open.back()).contains(tag->key))
+                open.pop_back();
+            open.push_back(tag->key);
+            continue;
+        }
+        const auto inner = std::find(open.rbegin(), open.rend(), tag->key);
+        if (inner != open.rend()) {
+            open.erase(std::prev(inner.base()), open.end());
+            continue;
+        }
+        if (tag->key == element) {
+            *found = *tag;
             return Answer::Found;
         }
+        // The end of an element begun before it: an element whose end may be left out ends
+        // there.
+        if (optional)
+            return Answer::None;
     }
     return whole ? Answer::None : Answer::FartherOff;
+}
+
+QString NameOf(Bytes text, const TagSpan &tag)
+{
+    return QString::fromLatin1(text.data() + tag.nameAt, tag.nameLength);
 }
 
 } // namespace
@@ -405,11 +433,11 @@ QString OpenElementBefore(const Editor &editor, int position)
     for (const int window : kWindows) {
         const qint64 from = std::max<qint64>(0, end - window);
         const QByteArray bytes = editor.utf8At(from, end - from);
-        QString found;
-        const Answer answer = OpenElementIn(Bytes(bytes.constData(), std::size_t(bytes.size())),
-                                            from == 0 || window == kFarthest, &found);
+        const Bytes text(bytes.constData(), std::size_t(bytes.size()));
+        TagSpan found;
+        const Answer answer = OpenElementIn(text, from == 0 || window == kFarthest, 0, &found);
         if (answer == Answer::Found)
-            return found;
+            return NameOf(text, found);
         if (answer == Answer::None)
             return QString();
     }
@@ -451,7 +479,7 @@ std::optional<Tag> TagWithNameAt(const Editor &editor, int position)
 std::optional<Tag> PartnerOf(const Editor &editor, const Tag &tag)
 {
     const NameKey element = FoldName(tag.name);
-    if (element == 0 || (!tag.end && (IsVoidKey(element) || vocabulary::NeedsNoEndTag(tag.name))))
+    if (element == 0 || (!tag.end && IsVoidKey(element)))
         return std::nullopt;
     const int length = editor.length();
     for (const int window : kWindows) {
@@ -467,8 +495,10 @@ std::optional<Tag> PartnerOf(const Editor &editor, const Tag &tag)
         const bool whole = tag.end ? from == 0 : to == length;
         const QString text = editor.textAt(from, to - from);
         TagSpan partner;
-        const Answer answer = PartnerIn(UnitsOf(text), element, !tag.end,
-                                        whole || window == kFarthest, &partner);
+        const Answer answer = tag.end ? OpenElementIn(UnitsOf(text), whole || window == kFarthest,
+                                                      element, &partner)
+                                      : EndTagIn(UnitsOf(text), element,
+                                                 whole || window == kFarthest, &partner);
         if (answer == Answer::None)
             return std::nullopt;
         if (answer == Answer::Found) {

@@ -16,8 +16,9 @@ inline constexpr int kFarthest = 1 << 20;
 
 // The element left open before position (the name as its start tag wrote it), for an end
 // tag begun there: empty when none is open, when position is inside a comment or a tag, or
-// when the answer lies farther back than kFarthest. Elements that need no end tag
-// (vocabulary::NeedsNoEndTag) are never the answer.
+// when the answer lies farther back than kFarthest. Void elements are never the answer, nor
+// is an element whose end tag may be left out (P, LI, TD, OPTION, ...) once a later start tag
+// or its parent's end has ended it.
 QString OpenElementBefore(const Editor &editor, int position);
 
 // A tag in the text: where it starts ("<") and how long it is (to ">" included), its name as
@@ -32,8 +33,9 @@ struct Tag {
 // The tag whose name position is in (from just before its first letter to just after its
 // last).
 std::optional<Tag> TagWithNameAt(const Editor &editor, int position);
-// The tag that closes the element tag opens, or opens the one it closes: none when there is
-// none within kFarthest, or tag's element needs no end tag.
+// The tag that closes the element tag opens, or opens the one it closes, by the same rule:
+// none when there is none within kFarthest, when tag's element is void, or when its end tag
+// was left out.
 std::optional<Tag> PartnerOf(const Editor &editor, const Tag &tag);
 
 // A name being typed at position: an element's after "<", an attribute's inside a start tag

@@ -334,68 +334,91 @@ void TestTyping::completionListIsReadable()
 
 void TestTyping::matchingTag_data()
 {
-    QTest::addColumn<QString>("text");    // with the caret
-    QTest::addColumn<QString>("tag");     // the tag the caret is in, "" for no marks
-    QTest::addColumn<QString>("partner"); // its partner, found after it
-    QTest::newRow("start tag") << "<B>x</B><|B>y</B>"
-                               << "<B>"
-                               << "</B>";
-    QTest::newRow("end tag, back to its start") << "<B>x</B|>"
-                                                << "</B>"
-                                                << "<B>";
-    QTest::newRow("nested of one name") << "<DIV|><DIV>x</DIV>y</DIV>"
-                                        << "<DIV>"
-                                        << "</DIV>y";
-    QTest::newRow("the inner one") << "<DIV><DIV>x</D|IV>y</DIV>"
-                                   << "</DIV>"
-                                   << "<DIV>x";
-    QTest::newRow("across lines") << "<UL|>\n<LI>a\n<LI>b\n</UL>"
-                                  << "<UL>"
-                                  << "</UL>";
-    QTest::newRow("with attributes") << "<A| HREF=\"x\">a</A>"
-                                     << "<A HREF=\"x\">"
-                                     << "</A>";
+    // The text with the caret (|) and "^" just before its partner's "<"; no "^": no marks.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tag"); // the tag the caret is in
+    QTest::newRow("start tag") << "<B>x</B><|B>y^</B>"
+                               << "<B>";
+    QTest::newRow("end tag, back to its start") << "^<B>x</B|>"
+                                                << "</B>";
+    QTest::newRow("nested of one name") << "<DIV|><DIV>x</DIV>y^</DIV>"
+                                        << "<DIV>";
+    QTest::newRow("the inner one") << "<DIV>^<DIV>x</D|IV>y</DIV>"
+                                   << "</DIV>";
+    QTest::newRow("across lines") << "<UL|>\n<LI>a\n<LI>b\n^</UL>"
+                                  << "<UL>";
+    QTest::newRow("with attributes") << "<A| HREF=\"x\">a^</A>"
+                                     << "<A HREF=\"x\">";
     QTest::newRow("unclosed") << "<B|>x"
-                              << ""
                               << "";
-    QTest::newRow("needs no end") << "<P|>x<P>y"
-                                  << ""
-                                  << "";
     QTest::newRow("caret in text") << "<B>x|</B>"
-                                   << ""
                                    << "";
-    QTest::newRow("a comment between") << "<B|><!-- </B> -->x</B>"
-                                       << "<B>"
-                                       << "</B>";
+    QTest::newRow("a comment between") << "<B|><!-- </B> -->x^</B>"
+                                       << "<B>";
+    QTest::newRow("void") << "<BR|>x</BR>"
+                          << "";
+    // Elements whose end tag may be left out: the partner is the end tag that closes them,
+    // none when a later start tag or the parent's end ended them first.
+    QTest::newRow("p with its end") << "<p|>x^</p>"
+                                    << "<p>";
+    QTest::newRow("p ended by the next p") << "<P|>x<P>y</P>"
+                                           << "";
+    QTest::newRow("p ended by a table") << "<p|>x<table><tr><td>y</table></p>"
+                                        << "";
+    QTest::newRow("the p an end tag closes") << "<p>x<p|>y^</p>"
+                                             << "<p>";
+    QTest::newRow("p end back past an ended p") << "<p>x^<p>y</|p>"
+                                                << "</p>";
+    QTest::newRow("li around a list") << "<ul><li|>a<ul><li>b</ul>^</li></ul>"
+                                      << "<li>";
+    QTest::newRow("li end past an inner li") << "<ul>^<li>a<ul><li>b</ul></l|i></ul>"
+                                             << "</li>";
+    QTest::newRow("li with an open b") << "<ul><li|>a<b>b^</li></ul>"
+                                       << "<li>";
+    QTest::newRow("td ended by the next td") << "<TR><TD|>a<TD>b</TD></TR>"
+                                             << "";
+    QTest::newRow("td ended by its row's end") << "<TR><TD|>a</TR>"
+                                               << "";
+    QTest::newRow("td end back past the cells before") << "<TR><TD>a^<TD>b</T|D></TR>"
+                                                       << "</TD>";
+    QTest::newRow("option with its end") << "<select><option|>a^</option></select>"
+                                         << "<option>";
 }
 
 void TestTyping::matchingTag()
 {
     QFETCH(QString, text);
     QFETCH(QString, tag);
-    QFETCH(QString, partner);
     const int caret = int(text.indexOf(QLatin1Char('|')));
-    m_editor->setText(text.remove(caret, 1));
-    m_editor->setCaret(caret);
+    text.remove(caret, 1);
+    const int partner = int(text.indexOf(QLatin1Char('^')));
+    if (partner >= 0)
+        text.remove(partner, 1);
+    const int at = partner >= 0 && partner < caret ? caret - 1 : caret;
+    m_editor->setText(text);
+    m_editor->setCaret(at);
     const std::vector<Editor::Mark> marks = m_editor->tagPairMarks();
-    if (tag.isEmpty()) {
+    if (partner < 0) {
         QVERIFY(marks.empty());
         QVERIFY(!m_help->goToPartner());
-        QCOMPARE(m_editor->selectionStart(), caret);
+        QCOMPARE(m_editor->selectionStart(), at);
         return;
     }
     QCOMPARE(marks.size(), std::size_t(2));
+    const int partnerLength = int(text.indexOf(QLatin1Char('>'), partner)) + 1 - partner;
     QStringList marked;
     for (const Editor::Mark &mark : marks)
         marked << m_editor->textAt(mark.start, mark.length);
     QVERIFY2(marked.contains(tag), qPrintable(marked.join(QLatin1Char(','))));
+    QVERIFY(std::any_of(marks.begin(), marks.end(), [&](const Editor::Mark &mark) {
+        return mark.start == partner && mark.length == partnerLength;
+    }));
     // Ctrl+M goes to the partner's name, and back.
     QVERIFY(m_help->goToPartner());
-    const int there = m_editor->selectionStart();
-    const QString from = m_editor->textAt(there - 2, 2 + int(partner.size()));
-    QVERIFY2(from.contains(partner.mid(0, 2)), qPrintable(from));
+    const int nameAt = partner + (text.at(partner + 1) == QLatin1Char('/') ? 2 : 1);
+    QCOMPARE(m_editor->selectionStart(), nameAt);
     QVERIFY(m_help->goToPartner());
-    QVERIFY(std::abs(m_editor->selectionStart() - caret) <= 4);
+    QVERIFY(std::abs(m_editor->selectionStart() - at) <= int(tag.size()));
 }
 
 void TestTyping::switchedOffDoesNothing()
