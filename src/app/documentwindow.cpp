@@ -169,8 +169,10 @@ void DocumentWindow::applyFontSettings()
 void DocumentWindow::applyTypingSettings()
 {
     TypingHelp *help = TypingHelp::of(editor());
-    if (!help)
+    if (!help) {
         help = new TypingHelp(editor());
+        help->setPagePath([this] { return m_document->path(); });
+    }
     help->setCloseTags(settings::ReadFlag(settings::CloseTags));
     help->setCompleteNames(settings::ReadFlag(settings::CompleteNames));
     help->setMatchTags(settings::ReadFlag(settings::MatchTags));

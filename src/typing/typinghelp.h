@@ -2,10 +2,13 @@
 
 #include "tags/livinghtml.h"
 #include "typing/markupscan.h"
+#include "typing/stylenames.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+
+#include <functional>
 
 class CompletionList;
 class Editor;
@@ -29,6 +32,9 @@ public:
     void setCompleteNames(bool on);
     void setMatchTags(bool on);
     void setAddEndTags(bool on) { m_addEndTags = on; }
+    // Where the page is kept, asked when its linked style sheets are read: empty for an
+    // untitled page.
+    void setPagePath(std::function<QString()> path) { m_pagePath = std::move(path); }
 
     // Opens the list of names for the name at the caret, even one not begun; false when the
     // caret is at no name.
@@ -70,8 +76,11 @@ private:
         QString attribute;
         quint64 changeCount = 0;
         QStringList words;
+        QStringList linked; // for class: the style sheets the page links
     };
     mutable PageWords m_pageWords;
+    std::function<QString()> m_pagePath;
+    mutable stylenames::SheetNames m_sheets;
     int m_dismissedAt = -1; // where a name starts whose list Escape closed
     bool m_closeTags = true;
     bool m_addEndTags = false;

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void completion();
     void elementsAreDescribed();
     void completionListIsReadable();
+    void classesOfLinkedSheets();
     void matchingTag_data();
     void matchingTag();
     void switchedOffDoesNothing();
@@ -264,6 +265,8 @@ void TestTyping::completion_data()
         "<!DOCTYPE html>\n<input id=mail>\n<label for=\"|", "mail");
     row("the page's classes", "<!DOCTYPE html>\n<p class=\"warm note\">a</p>\n<div|", " class=\"",
         "<!DOCTYPE html>\n<p class=\"warm note\">a</p>\n<div class=\"|", "note warm");
+    row("and those of its style", "<!DOCTYPE html>\n<style>.wide, p.warm { }</style>\n<div|",
+        " class=\"w", "<!DOCTYPE html>\n<style>.wide, p.warm { }</style>\n<div class=\"w|", "warm wide");
     row("no values on an old page", "<INPUT|", " TYPE=\"", "<INPUT TYPE=\"|", "");
     row("a reference", "|", "&cop", "&cop|", "copf coprod copy copysr");
     row("a reference taken", "|", "&copy{Tab}", "&copy;|", "");
@@ -330,6 +333,39 @@ void TestTyping::completionListIsReadable()
     QCOMPARE(readable->child(1)->text(QAccessible::Name), QStringLiteral("table"));
     QVERIFY(readable->child(1)->state().selected);
     QVERIFY(!readable->child(0)->state().selected);
+}
+
+// The class names of a style sheet linked beside the page, as the sheet is now.
+void TestTyping::classesOfLinkedSheets()
+{
+    QTemporaryDir folder;
+    QString page;
+    m_help->setPagePath([&page] { return page; });
+    const auto sheet = [&folder](const char *text) {
+        QFile file(folder.filePath(QStringLiteral("site.css")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    sheet(".menu {} .main-title {}");
+    const QString text = QStringLiteral(
+        "<!DOCTYPE html>\n<link rel=\"stylesheet\" href=\"site.css\">\n<p class=\"mark\">|");
+    const auto listed = [this, &text] {
+        if (!SetMarked(*m_editor, text))
+            return QStringLiteral("not marked");
+        type(QStringLiteral("<div class=\"m"));
+        QStringList names;
+        if (CompletionList *list = m_help->shownList()) {
+            for (int i = 0; i < list->count(); ++i)
+                names << list->item(i)->text();
+        }
+        return names.join(QLatin1Char(' '));
+    };
+    // An untitled page has no folder to find the sheet in.
+    QCOMPARE(listed(), QStringLiteral("mark"));
+    page = folder.filePath(QStringLiteral("page.html"));
+    QCOMPARE(listed(), QStringLiteral("main-title mark menu"));
+    sheet(".more {}");
+    QCOMPARE(listed(), QStringLiteral("mark more"));
 }
 
 void TestTyping::matchingTag_data()
