@@ -1729,6 +1729,430 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
         <source>&lt;%1&gt;: the value of &quot;%2&quot; has a blank in it and needs quotes around it</source>
         <translation>&lt;%1&gt;: der Wert von „%2“ enthält ein Leerzeichen und braucht Anführungszeichen</translation>
     </message>
+    <message>
+        <source>&lt;%1&gt;: &quot;%2&quot; is not a role of ARIA</source>
+        <translation>&lt;%1&gt;: „%2“ ist keine Rolle von ARIA</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt;: &quot;%3&quot; is not a value the attribute &quot;%2&quot; takes</source>
+        <translation>&lt;%1&gt;: „%3“ ist kein Wert, den das Attribut „%2“ annimmt</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; links to &quot;#%2&quot;, an id no element of the page has</source>
+        <translation>&lt;%1&gt; verweist auf „#%2“, eine ID, die kein Element der Seite hat</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt;: %2=&quot;%3&quot; names an id no element of the page has</source>
+        <translation>&lt;%1&gt;: %2=&quot;%3&quot; nennt eine ID, die kein Element der Seite hat</translation>
+    </message>
+    <message>
+        <source>the markup here is not as HTML would have it</source>
+        <translation>das Markup hier ist nicht so, wie HTML es verlangt</translation>
+    </message>
+    <message>
+        <source>%1 is not an element of the HTML this page is written in</source>
+        <translation>%1 ist kein Element des HTML, in dem diese Seite geschrieben ist</translation>
+    </message>
+    <message>
+        <source>%1 is one browser&apos;s own element, not one of HTML</source>
+        <translation>%1 ist ein eigenes Element eines Browsers, keines von HTML</translation>
+    </message>
+    <message>
+        <source>%1 is obsolete: use %2</source>
+        <translation>%1 ist veraltet: verwenden Sie %2</translation>
+    </message>
+    <message>
+        <source>%1 is obsolete in today&apos;s HTML</source>
+        <translation>%1 ist im heutigen HTML veraltet</translation>
+    </message>
+    <message>
+        <source>%1 is not part of %2</source>
+        <translation>%1 gehört nicht zu %2</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed here</source>
+        <translation>%1 ist hier nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 closes nothing open here</source>
+        <translation>%1 schließt hier nichts, was offen ist</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; does not close the element opened last: tags crossed, or one left open</source>
+        <translation>&lt;/%1&gt; schließt nicht das zuletzt geöffnete Element: Tags überkreuzt oder eines offen gelassen</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes nothing open here</source>
+        <translation>&lt;/%1&gt; schließt hier nichts, was offen ist</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes nothing open inside &lt;%2&gt;</source>
+        <translation>&lt;/%1&gt; schließt innerhalb von &lt;%2&gt; nichts, was offen ist</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; is missing: the element is not closed</source>
+        <translation>&lt;/%1&gt; fehlt: das Element ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; is missing before %2</source>
+        <translation>&lt;/%1&gt; fehlt vor %2</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; is left out, which is allowed</source>
+        <translation>&lt;/%1&gt; ist weggelassen, was erlaubt ist</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is missing before this</source>
+        <translation>&lt;%1&gt; fehlt vor dieser Stelle</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; stands where &lt;/%2&gt; was probably meant</source>
+        <translation>&lt;%1&gt; steht, wo wohl &lt;/%2&gt; gemeint war</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 is meant</source>
+        <translation>%1 steht, wo %2 gemeint ist</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed here (%2 perhaps)</source>
+        <translation>%1 ist hier nicht erlaubt (vielleicht %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed here; only %2 is</source>
+        <translation>%1 ist hier nicht erlaubt, nur %2</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed inside &lt;%2&gt;</source>
+        <translation>%1 ist innerhalb von &lt;%2&gt; nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be inside another of its kind</source>
+        <translation>%1 kann nicht in einem anderen seiner Art stehen</translation>
+    </message>
+    <message>
+        <source>%1 should not be inside another of its kind</source>
+        <translation>%1 sollte nicht in einem anderen seiner Art stehen</translation>
+    </message>
+    <message>
+        <source>%1 inside another of its kind emphasises nothing more</source>
+        <translation>%1 in einem anderen seiner Art hebt nichts weiter hervor</translation>
+    </message>
+    <message>
+        <source>%1 inside another %1: perhaps one is not closed</source>
+        <translation>%1 in einem anderen %1: vielleicht ist eines nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 steht mehr als einmal da</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is given more than once inside &lt;%2&gt;</source>
+        <translation>&lt;%1&gt; steht innerhalb von &lt;%2&gt; mehr als einmal</translation>
+    </message>
+    <message>
+        <source>%1 must be empty, or it is not closed</source>
+        <translation>%1 muss leer sein, oder es ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 ist leer</translation>
+    </message>
+    <message>
+        <source>there is text or markup after the end of the body</source>
+        <translation>nach dem Ende des Body steht noch Text oder Markup</translation>
+    </message>
+    <message>
+        <source>%1 is given twice: a page has one</source>
+        <translation>%1 steht zweimal da: eine Seite hat eines</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2: a browser that shows frames does not show it</source>
+        <translation>%1 steht außerhalb von %2: ein Browser, der Frames zeigt, zeigt es nicht</translation>
+    </message>
+    <message>
+        <source>%1 stands in the body; it belongs in the head</source>
+        <translation>%1 steht im Body; es gehört in den Head</translation>
+    </message>
+    <message>
+        <source>the page has no %1</source>
+        <translation>die Seite hat kein %1</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; began here</source>
+        <translation>&lt;%1&gt; begann hier</translation>
+    </message>
+    <message>
+        <source>%1 is a custom element</source>
+        <translation>%1 ist ein eigenes Element (Custom Element)</translation>
+    </message>
+    <message>
+        <source>the page ends inside %1</source>
+        <translation>die Seite endet innerhalb von %1</translation>
+    </message>
+    <message>
+        <source>the page ends inside the tag %1</source>
+        <translation>die Seite endet innerhalb des Tags %1</translation>
+    </message>
+    <message>
+        <source>%1 is missing its &quot;&gt;&quot;</source>
+        <translation>bei %1 fehlt das „&gt;“</translation>
+    </message>
+    <message>
+        <source>&quot;&lt;/&quot; and a letter cannot stand in a script or a style: write &lt;\/</source>
+        <translation>„&lt;/“ und ein Buchstabe dürfen nicht in einem Skript oder Stil stehen: schreiben Sie &lt;\/</translation>
+    </message>
+    <message>
+        <source>%1 cannot have the attribute &quot;%2&quot; in %3</source>
+        <translation>%1 kann in %3 das Attribut „%2“ nicht haben</translation>
+    </message>
+    <message>
+        <source>%1 has the attribute &quot;%2&quot;, which is one browser&apos;s own, not HTML&apos;s</source>
+        <translation>%1 hat das Attribut „%2“, das ein eigenes eines Browsers ist, keines von HTML</translation>
+    </message>
+    <message>
+        <source>%1 has the value &quot;%2&quot;, which is one browser&apos;s own, not HTML&apos;s</source>
+        <translation>%1 hat den Wert „%2“, der ein eigener eines Browsers ist, keiner von HTML</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%3&quot; is not a value the attribute &quot;%2&quot; takes</source>
+        <translation>%1: „%3“ ist kein Wert, den das Attribut „%2“ annimmt</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; must be in lower case in XHTML</source>
+        <translation>%1: der Wert „%2“ muss in XHTML kleingeschrieben sein</translation>
+    </message>
+    <message>
+        <source>%1 is a custom element, which cannot have the attribute &quot;%2&quot;</source>
+        <translation>%1 ist ein eigenes Element, das das Attribut „%2“ nicht haben kann</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; cannot be the name of an attribute</source>
+        <translation>%1: „%2“ kann nicht der Name eines Attributs sein</translation>
+    </message>
+    <message>
+        <source>%1: the attribute &quot;%2&quot; needs a value</source>
+        <translation>%1: das Attribut „%2“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 needs the attribute &quot;%2&quot;</source>
+        <translation>%1 braucht das Attribut „%2“</translation>
+    </message>
+    <message>
+        <source>%1 has the attribute &quot;%2&quot; more than once</source>
+        <translation>%1 hat das Attribut „%2“ mehr als einmal</translation>
+    </message>
+    <message>
+        <source>%1: a value&apos;s closing quote is missing</source>
+        <translation>%1: bei einem Wert fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; has no quotes around it</source>
+        <translation>der Wert von „%1“ steht nicht in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>a value&apos;s quote seems to be missing</source>
+        <translation>bei einem Wert scheint ein Anführungszeichen zu fehlen</translation>
+    </message>
+    <message>
+        <source>%1 has a quote too many, or one out of place</source>
+        <translation>%1 hat ein Anführungszeichen zu viel oder eines an falscher Stelle</translation>
+    </message>
+    <message>
+        <source>%1 has an &quot;=&quot; where an attribute&apos;s name should be</source>
+        <translation>%1 hat ein „=“, wo der Name eines Attributs stehen sollte</translation>
+    </message>
+    <message>
+        <source>%1: the id &quot;%2&quot; is given to another element too</source>
+        <translation>%1: die ID „%2“ hat auch ein anderes Element</translation>
+    </message>
+    <message>
+        <source>%1 has an id and a name that differ; they should agree</source>
+        <translation>%1 hat eine ID und einen Namen, die sich unterscheiden; sie sollten übereinstimmen</translation>
+    </message>
+    <message>
+        <source>%1 has a name that cannot be an id too</source>
+        <translation>%1 hat einen Namen, der nicht zugleich eine ID sein kann</translation>
+    </message>
+    <message>
+        <source>%1: the id &quot;%2&quot; is written as only XML writes ids</source>
+        <translation>%1: die ID „%2“ ist geschrieben, wie nur XML IDs schreibt</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has the obsolete attribute &quot;%2&quot;: describe the table in its caption</source>
+        <translation>&lt;%1&gt; hat das veraltete Attribut „%2“: beschreiben Sie die Tabelle in ihrer Beschriftung</translation>
+    </message>
+    <message>
+        <source>%1 has an address with a character that must be escaped (a space is written %20)</source>
+        <translation>%1 hat eine Adresse mit einem Zeichen, das maskiert werden muss (ein Leerzeichen schreibt man %20)</translation>
+    </message>
+    <message>
+        <source>%1 has an address with a blank in it (a space is written %20)</source>
+        <translation>%1 hat eine Adresse mit einem Leerzeichen darin (ein Leerzeichen schreibt man %20)</translation>
+    </message>
+    <message>
+        <source>%1 has an address broken over two lines</source>
+        <translation>%1 hat eine Adresse, die über zwei Zeilen umbrochen ist</translation>
+    </message>
+    <message>
+        <source>%1 has an address with a &quot;\&quot; in it: addresses use &quot;/&quot;</source>
+        <translation>%1 hat eine Adresse mit einem „\“ darin: Adressen verwenden „/“</translation>
+    </message>
+    <message>
+        <source>%1 uses a map on the server: a map in the page serves every reader</source>
+        <translation>%1 verwendet eine Karte auf dem Server: eine Karte in der Seite dient jedem Leser</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no character reference: an &quot;&amp;&quot; of its own is written &amp;amp;</source>
+        <translation>„%1“ ist keine Zeichenreferenz: ein alleinstehendes „&amp;“ schreibt man &amp;amp;</translation>
+    </message>
+    <message>
+        <source>an &quot;&amp;&quot; of its own is written &amp;amp;</source>
+        <translation>ein alleinstehendes „&amp;“ schreibt man &amp;amp;</translation>
+    </message>
+    <message>
+        <source>the character reference &quot;%1&quot; does not end in &quot;;&quot;</source>
+        <translation>die Zeichenreferenz „%1“ endet nicht auf „;“</translation>
+    </message>
+    <message>
+        <source>&amp;apos; is known only in XHTML: write &amp;#39;</source>
+        <translation>&amp;apos; kennt nur XHTML: schreiben Sie &amp;#39;</translation>
+    </message>
+    <message>
+        <source>%1 has a character reference, %2, to no character</source>
+        <translation>%1 hat eine Zeichenreferenz, %2, auf kein Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 has a control character (code %2) that HTML does not allow</source>
+        <translation>%1 hat ein Steuerzeichen (Code %2), das HTML nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 has a character (code %2) of one computer&apos;s code page: write it as a reference</source>
+        <translation>%1 hat ein Zeichen (Code %2) aus der Codepage eines Computers: schreiben Sie es als Referenz</translation>
+    </message>
+    <message>
+        <source>%1 has bytes that are not UTF-8 (code %2)</source>
+        <translation>%1 hat Bytes, die kein UTF-8 sind (Code %2)</translation>
+    </message>
+    <message>
+        <source>%1 has half a UTF-16 pair (code %2)</source>
+        <translation>%1 hat ein halbes UTF-16-Paar (Code %2)</translation>
+    </message>
+    <message>
+        <source>a character reference to U+%1, the second half of a pair, without the first</source>
+        <translation>eine Zeichenreferenz auf U+%1, die zweite Hälfte eines Paares, ohne die erste</translation>
+    </message>
+    <message>
+        <source>a character reference to U+%1, the first half of a pair, without the second</source>
+        <translation>eine Zeichenreferenz auf U+%1, die erste Hälfte eines Paares, ohne die zweite</translation>
+    </message>
+    <message>
+        <source>the character references to U+%1 and U+%2 make no character</source>
+        <translation>die Zeichenreferenzen auf U+%1 und U+%2 ergeben kein Zeichen</translation>
+    </message>
+    <message>
+        <source>the page is said to be in %1 but is written in %2</source>
+        <translation>die Seite gibt %1 an, ist aber in %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>the page does not say which encoding it is written in</source>
+        <translation>die Seite sagt nicht, in welcher Kodierung sie geschrieben ist</translation>
+    </message>
+    <message>
+        <source>a comment has &quot;--&quot; inside it</source>
+        <translation>ein Kommentar enthält „--“</translation>
+    </message>
+    <message>
+        <source>a comment lacks a hyphen: write &lt;!-- ... --&gt;</source>
+        <translation>einem Kommentar fehlt ein Bindestrich: schreiben Sie &lt;!-- ... --&gt;</translation>
+    </message>
+    <message>
+        <source>a comment is not closed: it runs to the page&apos;s end</source>
+        <translation>ein Kommentar ist nicht geschlossen: er reicht bis zum Ende der Seite</translation>
+    </message>
+    <message>
+        <source>the &lt;!DOCTYPE&gt; is not one of any HTML</source>
+        <translation>das &lt;!DOCTYPE&gt; gehört zu keinem HTML</translation>
+    </message>
+    <message>
+        <source>the &lt;!DOCTYPE&gt; must come before every element</source>
+        <translation>das &lt;!DOCTYPE&gt; muss vor jedem Element stehen</translation>
+    </message>
+    <message>
+        <source>the page has no &lt;!DOCTYPE&gt;</source>
+        <translation>die Seite hat kein &lt;!DOCTYPE&gt;</translation>
+    </message>
+    <message>
+        <source>the XML declaration must come first, before blanks</source>
+        <translation>die XML-Deklaration muss ganz am Anfang stehen, vor Leerzeichen</translation>
+    </message>
+    <message>
+        <source>the page begins with an XML declaration</source>
+        <translation>die Seite beginnt mit einer XML-Deklaration</translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;%2&quot; text for readers who cannot see it</source>
+        <translation>%1 hat keinen „%2“-Text für Leser, die es nicht sehen können</translation>
+    </message>
+    <message>
+        <source>%1: its &quot;%2&quot; text is a file name, which tells a reader nothing</source>
+        <translation>%1: sein „%2“-Text ist ein Dateiname, der einem Leser nichts sagt</translation>
+    </message>
+    <message>
+        <source>%1: its &quot;%2&quot; text is a file size, which tells a reader nothing</source>
+        <translation>%1: sein „%2“-Text ist eine Dateigröße, die einem Leser nichts sagt</translation>
+    </message>
+    <message>
+        <source>%1: its &quot;%2&quot; text is a placeholder, which tells a reader nothing</source>
+        <translation>%1: sein „%2“-Text ist ein Platzhalter, der einem Leser nichts sagt</translation>
+    </message>
+    <message>
+        <source>%1: its &quot;%2&quot; text is too long for a short description</source>
+        <translation>%1: sein „%2“-Text ist zu lang für eine kurze Beschreibung</translation>
+    </message>
+    <message>
+        <source>%1, a button, has no &quot;%2&quot; text for readers who cannot see it</source>
+        <translation>%1, eine Schaltfläche, hat keinen „%2“-Text für Leser, die es nicht sehen können</translation>
+    </message>
+    <message>
+        <source>%1 has nothing inside it for where it cannot run</source>
+        <translation>%1 enthält nichts für dort, wo es nicht laufen kann</translation>
+    </message>
+    <message>
+        <source>%1 has nothing inside it for where it cannot be shown</source>
+        <translation>%1 enthält nichts für dort, wo es nicht gezeigt werden kann</translation>
+    </message>
+    <message>
+        <source>a map on the server needs the same links in text beside it</source>
+        <translation>eine Karte auf dem Server braucht dieselben Verweise als Text daneben</translation>
+    </message>
+    <message>
+        <source>a heading skips a level</source>
+        <translation>eine Überschrift überspringt eine Ebene</translation>
+    </message>
+    <message>
+        <source>%1 has no header cells (%2) for its rows and columns</source>
+        <translation>%1 hat keine Kopfzellen (%2) für ihre Zeilen und Spalten</translation>
+    </message>
+    <message>
+        <source>%1 has no header cell (%2) for a column</source>
+        <translation>%1 hat keine Kopfzelle (%2) für eine Spalte</translation>
+    </message>
+    <message>
+        <source>%1 has no header cell (%2) for a row</source>
+        <translation>%1 hat keine Kopfzelle (%2) für eine Zeile</translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;%2&quot; to say what it shows</source>
+        <translation>%1 hat kein „%2“, das sagt, was es zeigt</translation>
+    </message>
+    <message>
+        <source>%1: its &quot;%2&quot; is empty</source>
+        <translation>%1: sein „%2“ ist leer</translation>
+    </message>
+    <message>
+        <source>%1: its &quot;%2&quot; is only blanks</source>
+        <translation>%1: sein „%2“ besteht nur aus Leerzeichen</translation>
+    </message>
 </context>
 <context>
     <name>PageCheckWindow</name>
@@ -1855,28 +2279,8 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 does not close the element opened last: tags crossed, or one left open</source>
-        <translation>%1 schließt nicht das zuletzt geöffnete Element: Tags überkreuzt oder eines offen gelassen</translation>
-    </message>
-    <message>
-        <source>%1 closes nothing open here</source>
-        <translation>%1 schließt hier nichts Offenes</translation>
-    </message>
-    <message>
-        <source>%1 is not allowed here</source>
-        <translation>%1 ist hier nicht erlaubt</translation>
-    </message>
-    <message>
-        <source>%1 has an address with a character that must be escaped (a space is written %20)</source>
-        <translation>%1 hat eine Adresse mit einem Zeichen, das maskiert werden muss (ein Leerzeichen wird %20 geschrieben)</translation>
-    </message>
-    <message>
         <source>The pattern cannot be used: %1 (at %2)</source>
         <translation>Das Muster ist nicht verwendbar: %1 (an Stelle %2)</translation>
-    </message>
-    <message>
-        <source>%1: the id &quot;%2&quot; is given to another element too</source>
-        <translation>%1: die id „%2“ hat auch ein anderes Element</translation>
     </message>
 </context>
 <context>

@@ -1720,6 +1720,430 @@ quelm works on without them, and tries again; you are told when they are kept ag
         <source>&lt;%1&gt;: the value of &quot;%2&quot; has a blank in it and needs quotes around it</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&lt;%1&gt;: &quot;%2&quot; is not a role of ARIA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt;: &quot;%3&quot; is not a value the attribute &quot;%2&quot; takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; links to &quot;#%2&quot;, an id no element of the page has</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt;: %2=&quot;%3&quot; names an id no element of the page has</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the markup here is not as HTML would have it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an element of the HTML this page is written in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is one browser&apos;s own element, not one of HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is obsolete: use %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is obsolete in today&apos;s HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not part of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not allowed here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 closes nothing open here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; does not close the element opened last: tags crossed, or one left open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes nothing open here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes nothing open inside &lt;%2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; is missing: the element is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; is missing before %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; is left out, which is allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is missing before this</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; stands where &lt;/%2&gt; was probably meant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 is meant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not allowed here (%2 perhaps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not allowed here; only %2 is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not allowed inside &lt;%2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be inside another of its kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 should not be inside another of its kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 inside another of its kind emphasises nothing more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 inside another %1: perhaps one is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is given more than once inside &lt;%2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be empty, or it is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is text or markup after the end of the body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is given twice: a page has one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is outside %2: a browser that shows frames does not show it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands in the body; it belongs in the head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page has no %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; began here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a custom element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page ends inside %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page ends inside the tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing its &quot;&gt;&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;&lt;/&quot; and a letter cannot stand in a script or a style: write &lt;\/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot have the attribute &quot;%2&quot; in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has the attribute &quot;%2&quot;, which is one browser&apos;s own, not HTML&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has the value &quot;%2&quot;, which is one browser&apos;s own, not HTML&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%3&quot; is not a value the attribute &quot;%2&quot; takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; must be in lower case in XHTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a custom element, which cannot have the attribute &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; cannot be the name of an attribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the attribute &quot;%2&quot; needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the attribute &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has the attribute &quot;%2&quot; more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a value&apos;s closing quote is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; has no quotes around it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value&apos;s quote seems to be missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has a quote too many, or one out of place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has an &quot;=&quot; where an attribute&apos;s name should be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the id &quot;%2&quot; is given to another element too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has an id and a name that differ; they should agree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has a name that cannot be an id too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the id &quot;%2&quot; is written as only XML writes ids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has the obsolete attribute &quot;%2&quot;: describe the table in its caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has an address with a character that must be escaped (a space is written %20)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has an address with a blank in it (a space is written %20)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has an address broken over two lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has an address with a &quot;\&quot; in it: addresses use &quot;/&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 uses a map on the server: a map in the page serves every reader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no character reference: an &quot;&amp;&quot; of its own is written &amp;amp;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an &quot;&amp;&quot; of its own is written &amp;amp;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the character reference &quot;%1&quot; does not end in &quot;;&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;apos; is known only in XHTML: write &amp;#39;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has a character reference, %2, to no character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has a control character (code %2) that HTML does not allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has a character (code %2) of one computer&apos;s code page: write it as a reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has bytes that are not UTF-8 (code %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has half a UTF-16 pair (code %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a character reference to U+%1, the second half of a pair, without the first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a character reference to U+%1, the first half of a pair, without the second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the character references to U+%1 and U+%2 make no character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page is said to be in %1 but is written in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page does not say which encoding it is written in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a comment has &quot;--&quot; inside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a comment lacks a hyphen: write &lt;!-- ... --&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a comment is not closed: it runs to the page&apos;s end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the &lt;!DOCTYPE&gt; is not one of any HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the &lt;!DOCTYPE&gt; must come before every element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page has no &lt;!DOCTYPE&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the XML declaration must come first, before blanks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page begins with an XML declaration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;%2&quot; text for readers who cannot see it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: its &quot;%2&quot; text is a file name, which tells a reader nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: its &quot;%2&quot; text is a file size, which tells a reader nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: its &quot;%2&quot; text is a placeholder, which tells a reader nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: its &quot;%2&quot; text is too long for a short description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a button, has no &quot;%2&quot; text for readers who cannot see it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has nothing inside it for where it cannot run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has nothing inside it for where it cannot be shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a map on the server needs the same links in text beside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a heading skips a level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no header cells (%2) for its rows and columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no header cell (%2) for a column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no header cell (%2) for a row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;%2&quot; to say what it shows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: its &quot;%2&quot; is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: its &quot;%2&quot; is only blanks</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageCheckWindow</name>
@@ -1846,27 +2270,7 @@ quelm works on without them, and tries again; you are told when they are kept ag
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 does not close the element opened last: tags crossed, or one left open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 closes nothing open here</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is not allowed here</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 has an address with a character that must be escaped (a space is written %20)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The pattern cannot be used: %1 (at %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: the id &quot;%2&quot; is given to another element too</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,7 @@
 #include "checks/pagecheck.h"
 
+#include "checks/tidywords.h"
+
 #include "editor/utf8.h"
 #include "tags/livinghtml.h"
 #include "tags/tables.h"
@@ -8,12 +10,14 @@
 #include <QObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
 
 #include <tidy/tidy.h>
 #include <tidy/tidybuffio.h>
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <mutex>
 
 namespace {
@@ -250,9 +254,35 @@ struct Collector {
         const QString name = QString::fromLatin1(element);
         return lowerCase ? name.toLower() : name.toUpper();
     }
+    QString named(const QString &name) const { return named(name.toLatin1()); }
     Shift shift;
     const std::atomic_bool *cancel = nullptr;
     bool cancelled = false;
+    // Elements Tidy did not know: what it then says of their tags follows from that.
+    QSet<QString> unknownElements;
+    // The ids of the page, and where its links and labels name one.
+    QSet<QString> ids;
+    struct Reference {
+        int line = 0;
+        int column = 0;
+        QString tag;
+        QByteArray attribute;
+        QString id;
+    };
+    std::vector<Reference> references;
+
+    // The text of the line (after the shift) up to column, in characters.
+    QString lineBefore(int line, int column) const
+    {
+        if (line < 1 || line > int(lineStarts.size()))
+            return QString();
+        const qsizetype start = lineStarts[std::size_t(line - 1)];
+        const QString text = QString::fromUtf8(page.mid(start, page.indexOf('\n', start) - start));
+        qsizetype at = 0;
+        for (int c = 1; c < column && at < text.size(); ++c)
+            at += text.at(at).isHighSurrogate() ? 2 : 1;
+        return text.left(at);
+    }
 
     // Whether the page has a start tag of element at a line and column (after the shift).
     bool startTagAt(int line, int column, const QString &element) const
@@ -287,44 +317,83 @@ struct Collector {
     }
 };
 
-// Tidy tells some mistakes by the mending it would make; those are told as the author's
-// mistake instead.
-QString InPlainWords(const char *key, const QString &message)
+// The arguments of a message of Tidy's, in order.
+tidywords::Arguments ArgumentsOf(TidyMessage message)
 {
-    if (qstrcmp(key, "NON_MATCHING_ENDTAG") == 0) {
-        // "replacing unexpected b with </b>"
-        static const QRegularExpression tag(QStringLiteral("(</[A-Za-z0-9]+>)$"));
-        const QRegularExpressionMatch found = tag.match(message);
-        if (found.hasMatch())
-            return QObject::tr("%1 does not close the element opened last: tags crossed, or one "
-                               "left open")
-                .arg(found.captured(1));
-    } else if (qstrcmp(key, "DISCARDING_UNEXPECTED") == 0) {
-        // "discarding unexpected </h3>"
-        static const QRegularExpression tag(QStringLiteral("unexpected (</?[A-Za-z0-9]+>)$"));
-        const QRegularExpressionMatch found = tag.match(message);
-        if (found.hasMatch()) {
-            const QString element = found.captured(1);
-            return element.startsWith(QLatin1String("</"))
-                       ? QObject::tr("%1 closes nothing open here").arg(element)
-                       : QObject::tr("%1 is not allowed here").arg(element);
+    tidywords::Arguments arguments;
+    for (TidyIterator at = tidyGetMessageArguments(message); at;) {
+        TidyMessageArgument argument = tidyGetNextMessageArgument(message, &at);
+        switch (tidyGetArgType(message, &argument)) {
+        case tidyFormatType_STRING:
+            arguments << QString::fromUtf8(tidyGetArgValueString(message, &argument));
+            break;
+        case tidyFormatType_UINT:
+            arguments << tidyGetArgValueUInt(message, &argument);
+            break;
+        case tidyFormatType_INT:
+            arguments << tidyGetArgValueInt(message, &argument);
+            break;
+        case tidyFormatType_DOUBLE:
+            arguments << tidyGetArgValueDouble(message, &argument);
+            break;
+        default:
+            arguments << QVariant();
+            break;
         }
-    } else if (qstrcmp(key, "ANCHOR_NOT_UNIQUE") == 0 || qstrcmp(key, "ANCHOR_DUPLICATED") == 0) {
-        // "<p> anchor "main" already defined"
-        static const QRegularExpression id(QStringLiteral("\"([^\"]*)\""));
-        const QRegularExpressionMatch found = id.match(message);
-        if (found.hasMatch())
-            return QObject::tr("%1: the id \"%2\" is given to another element too")
-                .arg(message.section(QLatin1Char(' '), 0, 0), found.captured(1));
-    } else if (qstrcmp(key, "ESCAPED_ILLEGAL_URI") == 0
-               || qstrcmp(key, "ILLEGAL_URI_CODEPOINT") == 0) {
-        // "<a> escaping malformed URI reference", "<a> illegal characters found in URI": one
-        // mistake, told once.
-        return QObject::tr("%1 has an address with a character that must be escaped (a space "
-                           "is written %20)")
-            .arg(message.section(QLatin1Char(' '), 0, 0));
     }
-    return message;
+    return arguments;
+}
+
+// Past the end of any line, as a column.
+constexpr int kLongestLine = std::numeric_limits<int>::max();
+
+// The name in a tag as Tidy writes one ("<p>", "</p>"), lower case.
+QString TagName(const QString &tag)
+{
+    QString name = tag;
+    name.remove(QLatin1Char('<')).remove(QLatin1Char('/')).remove(QLatin1Char('>'));
+    return name.toLower();
+}
+
+// What Tidy 5.6 reports of markup today's HTML has: a list item in a menu, a group of terms in
+// a description list, the character references it added after Tidy was written, an image with
+// an empty alt (one that is there to be passed over).
+bool ValidYetReported(const char *key, const tidywords::Arguments &arguments, TidyMessage message,
+                      const Collector &collector)
+{
+    const auto argument = [&arguments](int n) {
+        return n < arguments.size() ? arguments.at(n).toString() : QString();
+    };
+    const int line = tidyGetMessageLine(message);
+    const int column = tidyGetMessageColumn(message);
+    if (qstrcmp(key, "MISSING_ENDTAG_BEFORE") == 0) {
+        return (argument(0) == QLatin1String("menu") && argument(1) == QLatin1String("<li>"))
+               || (argument(0) == QLatin1String("div")
+                   && (argument(1) == QLatin1String("<dt>")
+                       || argument(1) == QLatin1String("<dd>")));
+    }
+    if (qstrcmp(key, "MISSING_STARTTAG") == 0 && argument(0) == QLatin1String("dd"))
+        return collector.startTagAt(line, column, QStringLiteral("div"));
+    if (qstrcmp(key, "UNKNOWN_ENTITY") == 0) {
+        // "&NotEqualTilde" of "&NotEqualTilde;"
+        const QString name = argument(0).mid(1);
+        const QString after = collector.lineBefore(line, column + int(name.size()) + 2);
+        return !livinghtml::CharacterReference(name).isEmpty()
+               && after.endsWith(QLatin1Char('&') + name + QLatin1Char(';'));
+    }
+    if (qstrcmp(key, "IMG_MISSING_ALT") == 0) {
+        // Told at the image's tag, or just after it.
+        const QString before = collector.lineBefore(line, column);
+        QString tag = collector.lineBefore(line, kLongestLine).mid(before.size());
+        if (tag.startsWith(QLatin1Char('<')))
+            tag = tag.left(tag.indexOf(QLatin1Char('>')) + 1);
+        else
+            tag = before.mid(before.lastIndexOf(QLatin1Char('<')));
+        static const QRegularExpression alt(QStringLiteral("^<img\\s[^>]*\\salt\\s*(=|\\s|/?>)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+        return alt.match(tag).hasMatch();
+    }
+    return false;
 }
 
 Bool OnMessage(TidyMessage message)
@@ -355,6 +424,16 @@ Bool OnMessage(TidyMessage message)
             || (qstrcmp(key, "UNKNOWN_ELEMENT") == 0
                 && QString::fromUtf8(tidyGetMessage(message)).contains(QLatin1Char('-')))))
         return no;
+    const tidywords::Arguments arguments = ArgumentsOf(message);
+    if (collector->living && ValidYetReported(key, arguments, message, *collector))
+        return no;
+    // Tidy drops the tags of an element it does not know, and tells of each: the user is told
+    // once, that the element is not known.
+    if (qstrcmp(key, "UNKNOWN_ELEMENT") == 0 && !arguments.isEmpty())
+        collector->unknownElements.insert(TagName(arguments.first().toString()));
+    if (qstrcmp(key, "DISCARDING_UNEXPECTED") == 0 && !arguments.isEmpty()
+        && collector->unknownElements.contains(TagName(arguments.first().toString())))
+        return no;
     if (qstrcmp(key, "MISSING_ENDTAG_BEFORE") == 0 || qstrcmp(key, "MISSING_ENDTAG_FOR") == 0) {
         static const QRegularExpression element(QStringLiteral("</([A-Za-z0-9]+)>"));
         const QRegularExpressionMatch found = element.match(
@@ -367,13 +446,11 @@ Bool OnMessage(TidyMessage message)
         if (found.hasMatch() && !collector->startTagAt(line, column, found.captured(1)))
             return no;
     }
-    QString text = InPlainWords(key, QString::fromUtf8(tidyGetMessage(message)));
-    text.replace(QLatin1String(kFigureCaption), QLatin1String("caption"));
-    // Accessibility messages begin with the number of their checkpoint: "[1.1.1.1]: ".
-    static const QRegularExpression checkpoint(QStringLiteral("^\\[[0-9.]+\\]:\\s*"));
-    text.remove(checkpoint);
-    collector->add(tidyGetMessageLine(message), tidyGetMessageColumn(message), kind,
-                   text.trimmed());
+    const QString text = tidywords::Words(key, arguments, [collector](const QString &name) {
+        return collector->named(name == QLatin1String(kFigureCaption) ? QByteArray("caption")
+                                                                      : name.toLatin1());
+    });
+    collector->add(tidyGetMessageLine(message), tidyGetMessageColumn(message), kind, text);
     return no;
 }
 
@@ -404,8 +481,36 @@ bool HasReadableContent(TidyDoc doc, TidyNode node)
     return false;
 }
 
+// On a page of today's HTML: an aria- attribute's value, or a role, that ARIA does not have.
+void CheckAriaValue(const QByteArray &element, const QByteArray &name, const char *value, int line,
+                    int column, Collector &collector)
+{
+    if (!value)
+        return;
+    const bool role = name == "role";
+    if (!role && !name.startsWith("aria-"))
+        return;
+    const QString attribute = QString::fromLatin1(name);
+    const QStringList values = livinghtml::ValuesOf(QString::fromLatin1(element), attribute);
+    if (!role && values.isEmpty())
+        return; // free text, or ids
+    for (const QString &word :
+         QString::fromUtf8(value).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (role ? livinghtml::IsRole(word) : values.contains(word, Qt::CaseInsensitive))
+            continue;
+        collector.add(
+            line, column, PageProblem::Kind::Warning,
+            role ? QCoreApplication::translate("PageCheck", "<%1>: \"%2\" is not a role of ARIA")
+                       .arg(collector.named(element), word)
+                 : QCoreApplication::translate(
+                       "PageCheck", "<%1>: \"%3\" is not a value the attribute \"%2\" takes")
+                       .arg(collector.named(element), collector.named(name), word));
+    }
+}
+
 // What Tidy does not look for: attributes no version of HTML knows (and the tag menus do not
-// insert), and links with nothing to read.
+// insert), and links with nothing to read; on a page of today's HTML also obsolete markup,
+// ARIA's values, and the ids the page's links and labels name.
 void CheckTree(TidyDoc doc, TidyNode node, Collector &collector)
 {
     const MenuMarkup &menus = FromMenus();
@@ -461,6 +566,22 @@ void CheckTree(TidyDoc doc, TidyNode node, Collector &collector)
                                       .arg(tag, collector.named(name)));
                 }
                 previous = name;
+                if (collector.living) {
+                    const char *value = tidyAttrValue(attribute);
+                    CheckAriaValue(element, name, value, line, column, collector);
+                    if (value && *value && (name == "id" || (name == "name" && element == "A")))
+                        collector.ids.insert(QString::fromUtf8(value));
+                    const QString text = QString::fromUtf8(value ? value : "");
+                    if (name == "href" && text.startsWith(QLatin1Char('#')) && text.size() > 1
+                        && text != QLatin1String("#top"))
+                        collector.references.push_back(
+                            {line, column, tag, name,
+                             QUrl::fromPercentEncoding(text.mid(1).toUtf8())});
+                    if (name == "for" && (element == "LABEL" || element == "OUTPUT")) {
+                        for (const QString &id : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                            collector.references.push_back({line, column, tag, name, id});
+                    }
+                }
             }
             if (tidyNodeGetId(child) == TidyTag_A && tidyAttrGetById(child, TidyAttr_HREF)
                 && !HasReadableContent(doc, child))
@@ -469,7 +590,31 @@ void CheckTree(TidyDoc doc, TidyNode node, Collector &collector)
                     PageProblem::Kind::Accessibility,
                     QCoreApplication::translate("PageCheck", "<A> link has no text to read"));
         }
-        CheckTree(doc, child, collector);
+        // Inside SVG and MathML the names are theirs, not HTML's.
+        const TidyNodeType kind = tidyNodeGetType(child);
+        const QByteArray name = kind == TidyNode_Start || kind == TidyNode_StartEnd
+                                    ? QByteArray(tidyNodeGetName(child)).toUpper()
+                                    : QByteArray();
+        if (name != "SVG" && name != "MATH")
+            CheckTree(doc, child, collector);
+    }
+}
+
+// The ids a page's links and labels name that no element of it has.
+void CheckReferences(Collector &collector)
+{
+    for (const Collector::Reference &reference : collector.references) {
+        if (collector.ids.contains(reference.id))
+            continue;
+        collector.add(
+            reference.line, reference.column, PageProblem::Kind::Warning,
+            reference.attribute == "href"
+                ? QCoreApplication::translate(
+                      "PageCheck", "<%1> links to \"#%2\", an id no element of the page has")
+                      .arg(reference.tag, reference.id)
+                : QCoreApplication::translate(
+                      "PageCheck", "<%1>: %2=\"%3\" names an id no element of the page has")
+                      .arg(reference.tag, collector.named(reference.attribute), reference.id));
     }
 }
 
@@ -488,7 +633,8 @@ void PointAtTags(const QByteArray &page, std::vector<PageProblem> &problems)
         const qsizetype end = page.indexOf('\n', start);
         const QString line = QString::fromUtf8(page.mid(start, end < 0 ? -1 : end - start));
         const int before = problem.column - 2;
-        if (before < line.size() && line.at(before) == QLatin1Char('>')) {
+        const bool atTag = before + 1 < line.size() && line.at(before + 1) == QLatin1Char('<');
+        if (!atTag && before < line.size() && line.at(before) == QLatin1Char('>')) {
             const qsizetype open = line.lastIndexOf(QLatin1Char('<'), before);
             if (open >= 0)
                 problem.column = int(open) + 1;
@@ -634,6 +780,7 @@ PageCheck CheckPage(const QByteArray &utf8, const std::atomic_bool *cancel,
     if (!givenUp()) {
         source.tell(80);
         CheckTree(doc, tidyGetRoot(doc), collector);
+        CheckReferences(collector);
         source.tell(85);
         tidyRunDiagnostics(doc);
     }

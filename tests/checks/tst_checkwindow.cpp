@@ -72,7 +72,7 @@ void TestCheckWindow::listsTheProblemsAndGoesToThem()
     // The unknown tag, on line 4, column 4.
     QTreeWidgetItem *unknown = nullptr;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        if (list->topLevelItem(i)->text(3).contains(QStringLiteral("<blnk> is not recognized")))
+        if (list->topLevelItem(i)->text(3).contains(QStringLiteral("<BLNK> is not an element")))
             unknown = list->topLevelItem(i);
     }
     QVERIFY(unknown);
@@ -200,7 +200,8 @@ void TestCheckWindow::withoutTheHelperOnAThread()
     QVERIFY(done.wait(20000));
     auto *list = window.findChild<QTreeWidget *>(QStringLiteral("lstProblems"));
     QVERIFY(list->topLevelItemCount() >= 1);
-    QCOMPARE(list->topLevelItem(0)->text(3), QStringLiteral("<blnk> is not recognized!"));
+    QCOMPARE(list->topLevelItem(0)->text(3),
+             QStringLiteral("<BLNK> is not an element of the HTML this page is written in"));
 }
 
 void TestCheckWindow::stoppedCheckSaysWhy_data()

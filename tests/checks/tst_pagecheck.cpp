@@ -1,10 +1,16 @@
 // Check Page on small pages: what it reports, where and of what kind; and that nothing the tag
 // menus insert is ever reported as unknown.
 #include "checks/pagecheck.h"
+#include "checks/tidywords.h"
 #include "tags/livinghtml.h"
 #include "tags/tables.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
+
+#include <tidy/tidy.h>
 
 Q_DECLARE_METATYPE(PageProblem::Kind)
 
@@ -17,6 +23,10 @@ private Q_SLOTS:
     void problems();
     void anUnclosedElementIsToldOnce();
     void aValidPageOfTodaysHtml();
+    void everyElementOfTodaysHtml();
+    void everyMessageOfTidyIsInOurWords();
+    void eachMistakeOfAModernPage_data();
+    void eachMistakeOfAModernPage();
     void whatTheMenusInsertIsKnown();
     void manyProblemsStopAtTheMost();
     void progressAndGivingUp();
@@ -67,19 +77,20 @@ void TestPageCheck::problems_data()
                                R"("http://www.w3.org/TR/html4/strict.dtd">)";
     const QByteArray html30 = R"(<!DOCTYPE HTML PUBLIC "-//W3O//DTD W3 HTML 3.0//EN">)";
     QTest::newRow("an unclosed B")
-        << Page("<P><B>bold text") << 2 << 4 << Kind::Warning << "missing </b>";
+        << Page("<P><B>bold text") << 2 << 4 << Kind::Warning << "</B> is missing";
     QTest::newRow("B and I crossed") << Page("<P><B>bold <I>x</B></I>") << 2 << 12 << Kind::Warning
-                                     << "</b> does not close the element opened last";
+                                     << "</B> does not close the element opened last";
     QTest::newRow("an unknown tag")
-        << Page("<P><BLNK>x</BLNK>") << 2 << 4 << Kind::Error << "<blnk> is not recognized";
+        << Page("<P><BLNK>x</BLNK>") << 2 << 4 << Kind::Error
+        << "<BLNK> is not an element of the HTML this page is written in";
     QTest::newRow("a misspelled attribute")
         << Page("<P ALIGNN=\"left\">x") << 2 << 1 << Kind::Warning << "\"ALIGNN\"";
     QTest::newRow("a value missing its quote")
         << Page("<P><A HREF=\"x.htm>x</A>\n<P>after") << 2 << 4 << Kind::Warning << "an address";
     QTest::newRow("IMG without ALT")
-        << Page("<P><IMG SRC=\"a.png\">") << 2 << 4 << Kind::Accessibility << "'alt'";
+        << Page("<P><IMG SRC=\"a.png\">") << 2 << 4 << Kind::Accessibility << "has no \"ALT\" text";
     QTest::newRow("TABLE without TH") << Page("<TABLE><TR><TD>1</TD><TD>2</TD></TR></TABLE>") << 2
-                                      << 1 << Kind::Accessibility << "headers";
+                                      << 1 << Kind::Accessibility << "has no header cells (<TH>)";
     QTest::newRow("an empty A") << Page("<P>See <A HREF=\"x.htm\"></A>") << 2 << 8
                                 << Kind::Accessibility << "no text";
     QTest::newRow("a clean HTML 3.0 page")
@@ -91,9 +102,9 @@ void TestPageCheck::problems_data()
         << 0 << 0 << Kind::Error << "";
     QTest::newRow("an HTML 4.01 page knows no FIG")
         << Page("<FIG SRC=\"a.gif\">x</FIG>", html401 + "\n") << 3 << 1 << Kind::Error
-        << "<fig> is not recognized";
+        << "<FIG> is not an element";
     QTest::newRow("no DOCTYPE, a problem on the first line")
-        << QByteArray("<P>text <B>x") << 1 << 9 << Kind::Warning << "missing </b>";
+        << QByteArray("<P>text <B>x") << 1 << 9 << Kind::Warning << "</B> is missing";
     // A page of today's HTML, in its own lower case and in plain words.
     const auto modern = [](const QByteArray &body) {
         return "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>t</title>"
@@ -114,12 +125,22 @@ void TestPageCheck::problems_data()
     QTest::newRow("an attribute no HTML knows, in the page's case")
         << modern("<p colour=\"red\">x</p>") << 3 << 1 << Kind::Warning
         << "<p> has an attribute no HTML knows: \"colour\"";
+    QTest::newRow("a modern page in capitals is told in capitals")
+        << QByteArray("<!DOCTYPE html>\n<HTML LANG=\"en\"><HEAD><META CHARSET=\"utf-8\">"
+                      "<TITLE>t</TITLE></HEAD><BODY>\n<P><A HREF=\"#nowhere\">x</A></P>\n"
+                      "</BODY></HTML>")
+        << 3 << 4 << Kind::Warning << "<A> links to \"#nowhere\"";
+    QTest::newRow("an empty alt is for a picture to pass over")
+        << modern("<p><img src=\"rule.png\" alt=\"\"></p>") << 0 << 0 << Kind::Error << "";
+    QTest::newRow("no alt at all") << modern("<p><img src=\"lake.png\"></p>") << 3 << 4
+                                   << Kind::Accessibility << "<img> has no \"alt\" text";
     QTest::newRow("obsolete is known on an HTML 4.01 page")
         << Page("<P><CENTER>x</CENTER>", html401 + "\n") << 0 << 0 << Kind::Error << "";
     QTest::newRow("a tab is one column")
-        << Page("\t<P><B>x") << 2 << 5 << Kind::Warning << "missing </b>";
+        << Page("\t<P><B>x") << 2 << 5 << Kind::Warning << "</B> is missing";
     QTest::newRow("characters past ASCII count one each, a pair's too")
-        << Page("<P>\u00e9t\u00e9 \U0001F600 <B>x") << 2 << 10 << Kind::Warning << "missing </b>";
+        << Page("<P>\u00e9t\u00e9 \U0001F600 <B>x") << 2 << 10 << Kind::Warning
+        << "</B> is missing";
 }
 
 void TestPageCheck::problems()
@@ -200,6 +221,108 @@ void TestPageCheck::aValidPageOfTodaysHtml()
     QVERIFY2(check.problems.empty(), qPrintable(Describe(check)));
 }
 
+// A valid page with every element of today's HTML, each where it belongs: nothing of it is a
+// problem, whatever this Tidy knows.
+void TestPageCheck::everyElementOfTodaysHtml()
+{
+    QFile file(QStringLiteral(QUELM_FIXTURES "/todays-html.html"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray page = file.readAll();
+    for (const QString &element : livinghtml::ElementsStartingWith(u"")) {
+        const QRegularExpression tag(QStringLiteral("<%1[\\s>]").arg(element));
+        QVERIFY2(tag.match(QString::fromUtf8(page)).hasMatch(), qPrintable(element));
+    }
+    const PageCheck check = CheckPage(page);
+    QVERIFY2(check.problems.empty(), qPrintable(Describe(check)));
+}
+
+// Whatever Tidy can say of a page is told in words of our own: every key of its messages about
+// a page (not those about its options, files or summary) has them.
+void TestPageCheck::everyMessageOfTidyIsInOurWords()
+{
+    const uint first = tidyErrorCodeFromKey("ADDED_MISSING_CHARSET");
+    const uint last = tidyErrorCodeFromKey("XML_ID_SYNTAX");
+    QVERIFY(first > 0 && last > first);
+    QStringList without;
+    for (TidyIterator at = getErrorCodeList(); at;) {
+        const uint code = getNextErrorCode(&at);
+        const QByteArray key = tidyErrorCodeAsKey(code);
+        const bool aboutThePage = code >= first && code <= last && !key.startsWith("FILE_")
+                                  && !key.startsWith("OPTION_") && !key.startsWith("STRING_");
+        if (aboutThePage && !tidywords::HasWordsFor(key.constData()))
+            without << QString::fromLatin1(key);
+    }
+    QVERIFY2(without.isEmpty(), qPrintable(without.join(QLatin1Char(' '))));
+}
+
+void TestPageCheck::eachMistakeOfAModernPage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("told"); // line:column message, in order
+    QTest::newRow("English")
+        << "en"
+        << QStringList{
+               "5:1 <center> is obsolete in today's HTML: use CSS text-align or margin",
+               "7:1 <p>: the id \"a\" is given to another element too",
+               "8:4 <a>: the value of \"href\" has a blank in it and needs quotes around it",
+               "9:4 <a> links to \"#nowhere\", an id no element of the page has",
+               "10:1 <label>: for=\"mail\" names an id no element of the page has",
+               "11:1 <div>: \"navigaton\" is not a role of ARIA",
+               "12:4 <a>: \"yes\" is not a value the attribute \"aria-current\" takes",
+               "13:4 <font> is obsolete in today's HTML: use CSS font and color",
+               "14:4 <blnk> is not an element of the HTML this page is written in",
+           };
+    QTest::newRow("German")
+        << "de"
+        << QStringList{
+               "5:1 <center> ist im heutigen HTML veraltet: verwenden Sie CSS text-align oder "
+               "margin",
+               "7:1 <p>: die ID „a“ hat auch ein anderes Element",
+               "8:4 <a>: der Wert von „href“ enthält ein Leerzeichen und braucht Anführungszeichen",
+               "9:4 <a> verweist auf „#nowhere“, eine ID, die kein Element der Seite hat",
+               "10:1 <label>: for=\"mail\" nennt eine ID, die kein Element der Seite hat",
+               "11:1 <div>: „navigaton“ ist keine Rolle von ARIA",
+               "12:4 <a>: „yes“ ist kein Wert, den das Attribut „aria-current“ annimmt",
+               "13:4 <font> ist im heutigen HTML veraltet: verwenden Sie CSS font und color",
+               "14:4 <blnk> ist kein Element des HTML, in dem diese Seite geschrieben ist",
+           };
+}
+
+// A page of today's HTML with one of each mistake: exactly those, where they are, in plain
+// words of the page's case, in the user's language.
+void TestPageCheck::eachMistakeOfAModernPage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, told);
+    QTranslator german;
+    if (language == QLatin1String("de")) {
+        QVERIFY(german.load(QStringLiteral(":/i18n/quelm_de.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&german));
+    }
+    const QByteArray page = "<!DOCTYPE html>\n<html lang=\"en\">\n"
+                            "<head><meta charset=\"utf-8\"><title>t</title></head>\n<body>\n"
+                            "<center>Trips</center>\n"
+                            "<p id=\"a\">One</p>\n"
+                            "<p id=\"a\">Two</p>\n"
+                            "<p><a href=two file.htm>x</a></p>\n"
+                            "<p><a href=\"#nowhere\">x</a> <a href=\"#a\">y</a></p>\n"
+                            "<label for=\"mail\">Mail</label>\n"
+                            "<div role=\"navigaton\">x</div>\n"
+                            "<p><a href=\"#a\" aria-current=\"yes\">x</a></p>\n"
+                            "<p><font color=\"red\">f</font></p>\n"
+                            "<p><blnk>x</blnk></p>\n"
+                            "</body>\n</html>\n";
+    const PageCheck check = CheckPage(page);
+    QCoreApplication::removeTranslator(&german);
+    QStringList lines;
+    for (const PageProblem &problem : check.problems)
+        lines << QStringLiteral("%1:%2 %3")
+                     .arg(problem.line)
+                     .arg(problem.column)
+                     .arg(problem.message);
+    QCOMPARE(lines, told);
+}
+
 // Tidy opens an element left open again in each block after it and tells of each time; the
 // page has one mistake, told once where the element was opened. Two are two.
 void TestPageCheck::anUnclosedElementIsToldOnce()
@@ -207,7 +330,7 @@ void TestPageCheck::anUnclosedElementIsToldOnce()
     auto told = [](const QByteArray &body) {
         int count = 0;
         for (const PageProblem &problem : CheckPage(Page(body)).problems)
-            count += problem.message.contains(QStringLiteral("</b>")) ? 1 : 0;
+            count += problem.message.contains(QStringLiteral("</B>")) ? 1 : 0;
         return count;
     };
     QCOMPARE(told("<P>We left <B>early\n<P>two\n<P>three\n<UL><LI>four</UL>"), 1);

@@ -550,7 +550,7 @@ void TestDesktop::pageCheckTakesRealKeys()
     int unknown = -1;
     for (int row = 0; row < rows; ++row)
         if (list->model()->index(row, 3).data().toString().contains(
-                QStringLiteral("not recognized")))
+                QStringLiteral("is not an element")))
             unknown = row;
     QVERIFY(unknown >= 0);
     for (int row = list->currentIndex().row(); row < unknown; ++row)
