@@ -463,6 +463,59 @@ std::array<double, 6> timeTypingHelp(Document &document, double where, int runs)
     return {closed, closedFloor, listed, listedFloor, matched, matchedFloor};
 }
 
+// The list of an attribute's values at a place of a page of today's HTML (a DOCTYPE put first
+// where the page has none): the quote typed after TARGET= (values of its own) and after
+// CLASS= (the class names the page and its style sheets use, read from the page), each until
+// the list shows, beside the same with the list switched off. Medians: the values', their
+// floor's, the class names', their floor's.
+std::array<double, 4> timeValueLists(Document &document, double where, int runs)
+{
+    Editor &editor = document.editor();
+    QWidget *view = editor.widget();
+    TypingHelp *help = TypingHelp::of(editor);
+    if (!help)
+        qFatal("the document has no typing help");
+    const bool living
+        = editor.textAt(0, 15).compare(QLatin1String("<!DOCTYPE html>"), Qt::CaseInsensitive) == 0;
+    const auto typeQuote = [&](const QString &tag, bool on, bool listed) {
+        help->setCompleteNames(on);
+        return timeRuns(
+            runs,
+            [&] {
+                shown(view, [&] {
+                    sendKey(view, Qt::Key_QuoteDbl, Qt::NoModifier, QStringLiteral("\""));
+                    if (on && listed && !help->shownList())
+                        qFatal("no list of values showed");
+                });
+            },
+            [&] {
+                if (help->shownList())
+                    sendKey(view, Qt::Key_Escape, Qt::NoModifier);
+                while (editor.isModified() && editor.canUndo())
+                    editor.undo();
+                if (!living) {
+                    editor.setCaret(0);
+                    editor.replaceSelection(QStringLiteral("<!DOCTYPE html>\r\n"));
+                }
+                int place = int(editor.length() * where);
+                if (place < editor.length())
+                    place = editor.find(QStringLiteral(">"), place, {}) + 1;
+                editor.setCaret(place);
+                editor.replaceSelection(tag);
+                QCoreApplication::processEvents();
+            });
+    };
+    // A page of HTML 3.0 has no class names to list: the page is read for them all the same.
+    const double values = typeQuote(QStringLiteral("<A TARGET="), true, true);
+    const double valuesFloor = typeQuote(QStringLiteral("<A TARGET="), false, false);
+    const double classes = typeQuote(QStringLiteral("<DIV CLASS="), true, living);
+    const double classesFloor = typeQuote(QStringLiteral("<DIV CLASS="), false, false);
+    help->setCompleteNames(true);
+    while (editor.isModified() && editor.canUndo())
+        editor.undo();
+    return {values, valuesFloor, classes, classesFloor};
+}
+
 // The benchmark opens no window of a command's own.
 const WindowProviders &noWindows()
 {
@@ -615,15 +668,41 @@ int runSize(const Size &size)
                         seconds, 0});
 
     // At the end of a page, where no element is open and the help looks back as far as it
-    // goes; in the middle of a page on one line.
+    // goes; in the middle of a page on one line. Then at the other place, the rows named for
+    // it.
+    const int helpRuns = size.oneLine() ? 3 : 11;
+    const double helpAt = size.oneLine() ? 0.5 : 1.0;
     const auto [closed, closedFloor, listed, listedFloor, matched, matchedFloor] = timeTypingHelp(
-        *document, size.oneLine() ? 0.5 : 1.0, size.oneLine() ? 3 : 11);
+        *document, helpAt, helpRuns);
     rows.push_back(
         {QStringLiteral("close_tag_%1").arg(QLatin1String(size.name)), closed, closedFloor});
     rows.push_back(
         {QStringLiteral("name_list_%1").arg(QLatin1String(size.name)), listed, listedFloor});
     rows.push_back(
         {QStringLiteral("match_tag_%1").arg(QLatin1String(size.name)), matched, matchedFloor});
+    {
+        const char *other = size.oneLine() ? "end" : "middle";
+        const auto [otherClosed, otherClosedFloor, otherListed, otherListedFloor, unused,
+                    unusedFloor]
+            = timeTypingHelp(*document, 1.5 - helpAt, helpRuns);
+        rows.push_back(
+            {QStringLiteral("close_tag_%1_%2").arg(QLatin1String(other), QLatin1String(size.name)),
+             otherClosed, otherClosedFloor});
+        rows.push_back(
+            {QStringLiteral("name_list_%1_%2").arg(QLatin1String(other), QLatin1String(size.name)),
+             otherListed, otherListedFloor});
+    }
+    for (const double at : {0.5, 1.0}) {
+        const char *place = at < 1.0 ? "middle" : "end";
+        const auto [values, valuesFloor, classes, classesFloor] = timeValueLists(*document, at,
+                                                                                 helpRuns);
+        rows.push_back(
+            {QStringLiteral("value_list_%1_%2").arg(QLatin1String(place), QLatin1String(size.name)),
+             values, valuesFloor});
+        rows.push_back(
+            {QStringLiteral("class_list_%1_%2").arg(QLatin1String(place), QLatin1String(size.name)),
+             classes, classesFloor});
+    }
 
     if (size.bytes >= (50 << 20) && !size.oneLine()) {
         for (const auto &[name, with] : kReplacements) {

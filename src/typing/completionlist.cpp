@@ -58,12 +58,13 @@ public:
         return size;
     }
 
-private:
+    // How wide an entry's name is drawn.
     int nameWidth(const QStyleOptionViewItem &option, const QModelIndex &index) const
     {
         return QStyledItemDelegate::sizeHint(option, index).width();
     }
 
+private:
     int m_nameColumn = 0;
 };
 
@@ -96,15 +97,6 @@ void CompletionList::setNames(const QStringList &names, const QStringList &descr
     const QString was = chosen();
     clear();
     addItems(names);
-    auto *delegate = static_cast<EntryDelegate *>(itemDelegate());
-    delegate->setNameColumn(0);
-    int widest = 0;
-    for (int row = 0; row < count(); ++row) {
-        QStyleOptionViewItem option;
-        initViewItemOption(&option);
-        widest = std::max(widest, delegate->sizeHint(option, model()->index(row, 0)).width());
-    }
-    delegate->setNameColumn(widest);
     for (qsizetype i = 0; i < descriptions.size() && i < names.size(); ++i) {
         if (descriptions.at(i).isEmpty())
             continue;
@@ -114,6 +106,34 @@ void CompletionList::setNames(const QStringList &names, const QStringList &descr
         entry->setData(Qt::AccessibleDescriptionRole, descriptions.at(i));
         entry->setToolTip(descriptions.at(i));
     }
+    // The widest entries: those with descriptions (a list of elements, a hundred or so), and of
+    // the rest the names with the most characters, which are the widest but for a few narrow
+    // letters. A page's ids may be thousands: measuring each would keep the list from showing.
+    constexpr qsizetype kMeasured = 64;
+    std::vector<int> measured;
+    std::vector<int> byLength;
+    for (int row = 0; row < int(names.size()); ++row) {
+        if (row < descriptions.size() && !descriptions.at(row).isEmpty())
+            measured.push_back(row);
+        else
+            byLength.push_back(row);
+    }
+    const auto longest = byLength.begin()
+                         + std::min<qsizetype>(kMeasured, qsizetype(byLength.size()));
+    std::partial_sort(byLength.begin(), longest, byLength.end(),
+                      [&names](int a, int b) { return names.at(a).size() > names.at(b).size(); });
+    measured.insert(measured.end(), byLength.begin(), longest);
+    auto *delegate = static_cast<EntryDelegate *>(itemDelegate());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    // Descriptions begin after the widest name.
+    int nameColumn = 0;
+    for (const int row : measured)
+        nameColumn = std::max(nameColumn, delegate->nameWidth(option, model()->index(row, 0)));
+    delegate->setNameColumn(nameColumn);
+    m_widest = 0;
+    for (const int row : measured)
+        m_widest = std::max(m_widest, delegate->sizeHint(option, model()->index(row, 0)).width());
     const qsizetype keep = names.indexOf(was);
     setCurrentRow(keep >= 0 ? int(keep) : 0);
     fit();
@@ -123,7 +143,7 @@ void CompletionList::fit()
 {
     const int rowHeight = std::max(sizeHintForRow(0), fontMetrics().height());
     const int rows = std::clamp(count(), 1, kRowsShown);
-    const int width = std::max(sizeHintForColumn(0) + verticalScrollBar()->sizeHint().width(),
+    const int width = std::max(m_widest + verticalScrollBar()->sizeHint().width(),
                                fontMetrics().averageCharWidth() * 12)
                       + 2 * frameWidth() + 8;
     const QPoint bottomLeft = geometry().bottomLeft();

@@ -34,4 +34,5 @@ private:
     void tellChoice();
 
     bool m_above = false; // shown above the caret
+    int m_widest = 0;     // the widest entry, as last measured
 };

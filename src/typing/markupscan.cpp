@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <unordered_set>
 
 namespace markupscan {
 namespace {
@@ -386,9 +387,23 @@ template <typename View> Answer OpenElementIn(View text, bool whole, NameKey wan
 template <typename View> Answer EndTagIn(View text, NameKey element, bool whole, TagSpan *found)
 {
     const bool optional = HasOptionalEnd(element);
+    qsizetype at = 0;
+    if (!optional) {
+        // Only tags of its own name count: each start opens one more, each end closes one.
+        int depth = 1;
+        while (const std::optional<TagSpan> tag = TagAfter(text, at)) {
+            if (tag->selfClosed || tag->key != element)
+                continue;
+            depth += tag->end ? -1 : 1;
+            if (depth == 0) {
+                *found = *tag;
+                return Answer::Found;
+            }
+        }
+        return whole ? Answer::None : Answer::FartherOff;
+    }
     // The elements begun after the start tag and open where the walk has come, innermost last.
     std::vector<NameKey> open;
-    qsizetype at = 0;
     while (const std::optional<TagSpan> tag = TagAfter(text, at)) {
         if (tag->key == 0 || tag->selfClosed || (!tag->end && IsVoidKey(tag->key)))
             continue;
@@ -410,10 +425,8 @@ template <typename View> Answer EndTagIn(View text, NameKey element, bool whole,
             *found = *tag;
             return Answer::Found;
         }
-        // The end of an element begun before it: an element whose end may be left out ends
-        // there.
-        if (optional)
-            return Answer::None;
+        // The end of an element begun before it: the element ends there.
+        return Answer::None;
     }
     return whole ? Answer::None : Answer::FartherOff;
 }
@@ -535,23 +548,69 @@ constexpr int kTagWindow = 4096;
 
 QStringList WordsOfAttribute(const Editor &editor, const QString &attribute)
 {
-    const QString text = editor.textAt(0, kPageReach);
-    const QRegularExpression value(
-        QStringLiteral("[\\s\"']%1\\s*=\\s*(?:\"([^\"<>]*)\"|'([^'<>]*)'|([^\\s\"'<>=`]+))")
-            .arg(QRegularExpression::escape(attribute)),
-        QRegularExpression::CaseInsensitiveOption);
-    QSet<QString> seen;
-    QStringList words;
-    for (auto matches = value.globalMatch(text); matches.hasNext();) {
-        const QRegularExpressionMatch match = matches.next();
-        const QString found = match.captured(1) + match.captured(2) + match.captured(3);
-        for (const QString &word : found.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (!seen.contains(word)) {
-                seen.insert(word);
-                words << word;
-            }
+    // Read in UTF-8, a byte at a time, with no string made but for each word not seen before:
+    // a page written by a tool may give a class and an id to every element.
+    const QByteArray bytes = editor.utf8At(0, kPageReach);
+    const QByteArray name = attribute.toLatin1().toLower();
+    const char *text = bytes.constData();
+    const qsizetype size = bytes.size();
+    const auto isBlank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+    };
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
+    std::unordered_set<std::string_view> seen;
+    for (qsizetype at = 1; at + name.size() < size; ++at) {
+        if (lower(text[at]) != name.front())
+            continue;
+        const char before = text[at - 1];
+        if (!isBlank(before) && before != '"' && before != '\'')
+            continue;
+        qsizetype end = at;
+        for (const char c : name) {
+            if (lower(text[end]) != c)
+                break;
+            ++end;
         }
+        if (end - at != name.size())
+            continue;
+        while (end < size && isBlank(text[end]))
+            ++end;
+        if (end >= size || text[end] != '=')
+            continue;
+        ++end;
+        while (end < size && isBlank(text[end]))
+            ++end;
+        if (end >= size)
+            break;
+        // The value: quoted, or up to a blank or a sign that ends one.
+        const char quote = text[end] == '"' || text[end] == '\'' ? text[end] : '\0';
+        const qsizetype from = quote ? end + 1 : end;
+        qsizetype to = from;
+        if (quote) {
+            while (to < size && text[to] != quote && text[to] != '<' && text[to] != '>')
+                ++to;
+            if (to >= size || text[to] != quote)
+                continue;
+        } else {
+            while (to < size && !isBlank(text[to]) && !std::strchr("\"'<>=`", text[to]))
+                ++to;
+        }
+        for (qsizetype word = from; word < to;) {
+            while (word < to && isBlank(text[word]))
+                ++word;
+            qsizetype wordEnd = word;
+            while (wordEnd < to && !isBlank(text[wordEnd]))
+                ++wordEnd;
+            if (wordEnd > word)
+                seen.emplace(text + word, std::size_t(wordEnd - word));
+            word = wordEnd;
+        }
+        at = to;
     }
+    QStringList words;
+    words.reserve(qsizetype(seen.size()));
+    for (const std::string_view word : seen)
+        words << QString::fromUtf8(word.data(), qsizetype(word.size()));
     words.sort();
     return words;
 }

@@ -52,7 +52,7 @@ struct NameBeingTyped {
 };
 std::optional<NameBeingTyped> NameBefore(const Editor &editor, int position);
 
-// The words the page gives an attribute anywhere in its first kPageReach characters (the ids of
+// The words the page gives an attribute anywhere in its first kPageReach bytes (the ids of
 // its elements, the names its class attributes use), each once, in alphabetical order.
 inline constexpr int kPageReach = 4 << 20;
 QStringList WordsOfAttribute(const Editor &editor, const QString &attribute);

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QUrl>
 
+#include <cstring>
+
 namespace stylenames {
 namespace {
 
@@ -83,20 +85,64 @@ QStringList ClassesOf(QStringView sheet)
     return classes;
 }
 
-PageStyles StylesOf(const QString &page)
+namespace {
+
+// Whether the tag at lt in page has the name name (lower case), whatever its case.
+bool TagNamed(QByteArrayView page, qsizetype lt, QByteArrayView name)
+{
+    const qsizetype end = lt + 1 + name.size();
+    if (end >= page.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char c = page.at(lt + 1 + i);
+        if (c >= 'A' && c <= 'Z')
+            c = char(c + 32);
+        if (c != name.at(i))
+            return false;
+    }
+    const char after = page.at(end);
+    return after == '>' || after == '/' || after == ' ' || after == '\t' || after == '\n'
+           || after == '\r' || after == '\f';
+}
+
+// Where the next "<" at or after from is, or -1.
+qsizetype NextTag(QByteArrayView page, qsizetype from)
+{
+    if (from >= page.size())
+        return -1;
+    const void *found = std::memchr(page.data() + from, '<', std::size_t(page.size() - from));
+    return found ? static_cast<const char *>(found) - page.data() : -1;
+}
+
+} // namespace
+
+PageStyles StylesOf(QByteArrayView page)
 {
     PageStyles styles;
-    static const QRegularExpression style(QStringLiteral("<style\\b[^>]*>(.*?)</style\\s*>"),
-                                          QRegularExpression::CaseInsensitiveOption
-                                              | QRegularExpression::DotMatchesEverythingOption);
-    for (auto found = style.globalMatch(page); found.hasNext();)
-        styles.written += found.next().captured(1) + QLatin1Char('\n');
-    static const QRegularExpression link(QStringLiteral("<link\\b([^>]*)>"),
-                                         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression attribute(
         QStringLiteral("([A-Za-z-]+)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s\"'>]+))"));
-    for (auto found = link.globalMatch(page); found.hasNext();) {
-        const QString tag = found.next().captured(1);
+    for (qsizetype lt = NextTag(page, 0); lt >= 0; lt = NextTag(page, lt + 1)) {
+        const bool style = TagNamed(page, lt, "style");
+        if (!style && !TagNamed(page, lt, "link"))
+            continue;
+        const qsizetype gt = page.indexOf('>', lt);
+        if (gt < 0)
+            break;
+        if (style) {
+            // Its text, up to its end tag.
+            qsizetype end = NextTag(page, gt);
+            while (end >= 0
+                   && !(end + 1 < page.size() && page.at(end + 1) == '/'
+                        && TagNamed(page.sliced(end + 1), 0, "style")))
+                end = NextTag(page, end + 1);
+            if (end < 0)
+                break;
+            styles.written += QString::fromUtf8(page.sliced(gt + 1, end - gt - 1));
+            styles.written += QLatin1Char('\n');
+            lt = end;
+            continue;
+        }
+        const QString tag = QString::fromUtf8(page.sliced(lt, gt - lt));
         QString rel;
         QString href;
         for (auto each = attribute.globalMatch(tag); each.hasNext();) {
@@ -110,6 +156,7 @@ PageStyles StylesOf(const QString &page)
         const QStringList kinds = rel.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (kinds.contains(QLatin1String("stylesheet")) && !href.isEmpty())
             styles.linked << href;
+        lt = gt;
     }
     return styles;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -14,13 +15,13 @@ namespace stylenames {
 // the order they come; nothing of declarations, comments or strings.
 QStringList ClassesOf(QStringView sheet);
 
-// What a page's markup says of its style sheets: the text of its <style> elements, one after
-// another, and the href of each <link rel="stylesheet">, in order.
+// What a page's markup (UTF-8) says of its style sheets: the text of its <style> elements, one
+// after another, and the href of each <link rel="stylesheet">, in order.
 struct PageStyles {
     QString written;
     QStringList linked;
 };
-PageStyles StylesOf(const QString &page);
+PageStyles StylesOf(QByteArrayView page);
 
 // The file a linked sheet's href names, for a page at pagePath: empty for a sheet that is not
 // a file beside the page (one on the web, one named from a site's root, or any for an untitled

@@ -410,27 +410,23 @@ QStringList TypingHelp::descriptionsOf(const QStringList &names) const
 
 QStringList TypingHelp::pageWords(const QString &attribute) const
 {
-    // Read again only when the text or the attribute is another: the list follows each key.
-    // Class names also come from the page's style sheets: those it writes, read with the page,
-    // and the files it links, each read again only when it has been written since.
-    const bool classes = attribute == QLatin1String("class");
-    if (m_pageWords.attribute != attribute || m_pageWords.changeCount != m_editor.changeCount()) {
-        m_pageWords = {attribute,
-                       m_editor.changeCount(),
-                       markupscan::WordsOfAttribute(m_editor, attribute),
-                       {}};
-        if (classes) {
-            const stylenames::PageStyles styles = stylenames::StylesOf(
-                m_editor.textAt(0, markupscan::kPageReach));
-            m_pageWords.words << stylenames::ClassesOf(styles.written);
-            m_pageWords.linked = styles.linked;
-        }
-    }
-    if (!classes)
+    // Read when the list opens and again when the text is another; while the list shows, the
+    // words it opened with serve each key typed into the value. Class names also come from the
+    // page's style sheets: those it writes and the files it links, each file read again only
+    // when it has been written since.
+    if (m_pageWords.attribute == attribute
+        && (m_pageWords.changeCount == m_editor.changeCount() || shownList()))
         return m_pageWords.words;
-    QStringList words = m_pageWords.words;
+    m_pageWords = {attribute, m_editor.changeCount(),
+                   markupscan::WordsOfAttribute(m_editor, attribute)};
+    if (attribute != QLatin1String("class"))
+        return m_pageWords.words;
+    QStringList &words = m_pageWords.words;
+    const stylenames::PageStyles styles = stylenames::StylesOf(
+        m_editor.utf8At(0, markupscan::kPageReach));
+    words << stylenames::ClassesOf(styles.written);
     const QString page = m_pagePath ? m_pagePath() : QString();
-    for (const QString &href : std::as_const(m_pageWords.linked)) {
+    for (const QString &href : styles.linked) {
         const QString sheet = stylenames::LocalSheet(page, href);
         if (!sheet.isEmpty())
             words << m_sheets.classesOf(sheet);

@@ -71,12 +71,12 @@ private:
     QPointer<CompletionList> m_list;
     markupscan::NameBeingTyped m_name;                          // the name the list is for
     livinghtml::PageHtml m_html = livinghtml::PageHtml::Html30; // the page's, as the list opened
-    // The words the page gives an attribute, as last read, and the text's change count then.
+    // The words the page (and for class, its style sheets) gives an attribute, as last read,
+    // and the text's change count then.
     struct PageWords {
         QString attribute;
         quint64 changeCount = 0;
         QStringList words;
-        QStringList linked; // for class: the style sheets the page links
     };
     mutable PageWords m_pageWords;
     std::function<QString()> m_pagePath;

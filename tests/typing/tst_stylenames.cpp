@@ -53,11 +53,11 @@ void TestStyleNames::classesOfASheet()
 void TestStyleNames::stylesOfAPage()
 {
     const stylenames::PageStyles styles = stylenames::StylesOf(
-        QStringLiteral("<!DOCTYPE html><head><STYLE type=\"text/css\">.one{}</STYLE>\n"
-                       "<link rel=\"stylesheet\" href=\"css/site.css\">\n"
-                       "<link href='print.css' media=print REL='Alternate Stylesheet'>\n"
-                       "<link rel=icon href=favicon.ico>\n"
-                       "</head><body><style>\n.two{}\n</style><p class=three>"));
+        QByteArrayLiteral("<!DOCTYPE html><head><STYLE type=\"text/css\">.one{}</STYLE>\n"
+                          "<link rel=\"stylesheet\" href=\"css/site.css\">\n"
+                          "<link href='print.css' media=print REL='Alternate Stylesheet'>\n"
+                          "<link rel=icon href=favicon.ico>\n"
+                          "</head><body><style>\n.two{}\n</style><p class=three><style>.open{}"));
     QCOMPARE(stylenames::ClassesOf(styles.written), (QStringList{"one", "two"}));
     QCOMPARE(styles.linked, (QStringList{"css/site.css", "print.css"}));
 }
