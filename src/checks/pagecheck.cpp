@@ -6,6 +6,7 @@
 #include "tags/livinghtml.h"
 #include "tags/tables.h"
 
+#include <QByteArrayMatcher>
 #include <QCoreApplication>
 #include <QObject>
 #include <QRegularExpression>
@@ -271,6 +272,35 @@ struct Collector {
     };
     std::vector<Reference> references;
 
+    // Where the text after the page's body starts (past its end tag, and the html element's),
+    // when the page has an end tag of its body.
+    bool afterTheBody(int *line, int *column) const
+    {
+        static const QByteArrayMatcher bodyEnd("</body");
+        qsizetype at = -1;
+        const QByteArray lower = page.toLower();
+        for (qsizetype found = bodyEnd.indexIn(lower); found >= 0;
+             found = bodyEnd.indexIn(lower, found + 1))
+            at = found;
+        if (at < 0 || (at = page.indexOf('>', at)) < 0)
+            return false;
+        const auto skipBlanks = [this](qsizetype from) {
+            while (from < page.size() && std::isspace(static_cast<unsigned char>(page.at(from))))
+                ++from;
+            return from;
+        };
+        at = skipBlanks(at + 1);
+        if (lower.mid(at, 6) == "</html" && page.indexOf('>', at) >= 0)
+            at = skipBlanks(page.indexOf('>', at) + 1);
+        if (at >= page.size())
+            return false;
+        const auto next = std::upper_bound(lineStarts.begin(), lineStarts.end(), at);
+        const qsizetype start = *std::prev(next);
+        *line = int(next - lineStarts.begin());
+        *column = 1 + int(QString::fromUtf8(page.mid(start, at - start)).toUcs4().size());
+        return true;
+    }
+
     // The text of the line (after the shift) up to column, in characters.
     QString lineBefore(int line, int column) const
     {
@@ -301,7 +331,10 @@ struct Collector {
                && (text.size() == tag.size() || !text.at(tag.size()).isLetterOrNumber());
     }
 
-    void add(int line, int column, PageProblem::Kind kind, const QString &message)
+    // A problem at a place of Tidy's reading (shift moves it to the page's), or of the page's
+    // own (inPage).
+    void add(int line, int column, PageProblem::Kind kind, const QString &message,
+             bool inPage = false)
     {
         if (cancel && cancel->load()) {
             cancelled = true;
@@ -311,7 +344,7 @@ struct Collector {
             line = 1;
             column = 1;
         }
-        if (line == shift.line && column > shift.afterColumn)
+        if (!inPage && line == shift.line && column > shift.afterColumn)
             column = std::max(shift.afterColumn + 1, column - shift.by);
         problems.push_back({line, std::max(column, 1), kind, message});
     }
@@ -450,7 +483,12 @@ Bool OnMessage(TidyMessage message)
         return collector->named(name == QLatin1String(kFigureCaption) ? QByteArray("caption")
                                                                       : name.toLatin1());
     });
-    collector->add(tidyGetMessageLine(message), tidyGetMessageColumn(message), kind, text);
+    int line = tidyGetMessageLine(message);
+    int column = tidyGetMessageColumn(message);
+    // Tidy tells of what follows the body at the body's start tag: it is shown where it is.
+    const bool inPage = qstrcmp(key, "CONTENT_AFTER_BODY") == 0
+                        && collector->afterTheBody(&line, &column);
+    collector->add(line, column, kind, text, inPage);
     return no;
 }
 

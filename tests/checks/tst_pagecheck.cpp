@@ -134,6 +134,13 @@ void TestPageCheck::problems_data()
         << modern("<p><img src=\"rule.png\" alt=\"\"></p>") << 0 << 0 << Kind::Error << "";
     QTest::newRow("no alt at all") << modern("<p><img src=\"lake.png\"></p>") << 3 << 4
                                    << Kind::Accessibility << "<img> has no \"alt\" text";
+    QTest::newRow("what follows the body, where it is")
+        << QByteArray("<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head>\n"
+                      "<body>\n<p>x</p>\n</body>\n</html>\n  <p>after</p>\n")
+        << 7 << 3 << Kind::Warning << "there is text or markup after the end of the body";
+    QTest::newRow("and on one line of an old page")
+        << QByteArray("<HTML><BODY><P>x</BODY></HTML><P>y") << 1 << 31 << Kind::Warning
+        << "after the end of the body";
     QTest::newRow("obsolete is known on an HTML 4.01 page")
         << Page("<P><CENTER>x</CENTER>", html401 + "\n") << 0 << 0 << Kind::Error << "";
     QTest::newRow("a tab is one column")
