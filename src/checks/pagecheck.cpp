@@ -460,6 +460,10 @@ Bool OnMessage(TidyMessage message)
     const tidywords::Arguments arguments = ArgumentsOf(message);
     if (collector->living && ValidYetReported(key, arguments, message, *collector))
         return no;
+    // On a page of today's HTML the page's ids are checked without Tidy.
+    if (collector->living
+        && (qstrcmp(key, "ANCHOR_NOT_UNIQUE") == 0 || qstrcmp(key, "ANCHOR_DUPLICATED") == 0))
+        return no;
     // Tidy drops the tags of an element it does not know, and tells of each: the user is told
     // once, that the element is not known.
     if (qstrcmp(key, "UNKNOWN_ELEMENT") == 0 && !arguments.isEmpty())
@@ -569,6 +573,7 @@ void CheckTree(TidyDoc doc, TidyNode node, Collector &collector)
                                       .arg(tag, instead));
             }
             QByteArray previous;
+            QStringList named; // its id, and an a's name, which may be its id too
             for (TidyAttr attribute = tidyAttrFirst(child); attribute;
                  attribute = tidyAttrNext(attribute)) {
                 const QByteArray name = QByteArray(tidyAttrName(attribute)).toLower();
@@ -608,7 +613,7 @@ void CheckTree(TidyDoc doc, TidyNode node, Collector &collector)
                     const char *value = tidyAttrValue(attribute);
                     CheckAriaValue(element, name, value, line, column, collector);
                     if (value && *value && (name == "id" || (name == "name" && element == "A")))
-                        collector.ids.insert(QString::fromUtf8(value));
+                        named << QString::fromUtf8(value);
                     const QString text = QString::fromUtf8(value ? value : "");
                     if (name == "href" && text.startsWith(QLatin1Char('#')) && text.size() > 1
                         && text != QLatin1String("#top"))
@@ -620,6 +625,18 @@ void CheckTree(TidyDoc doc, TidyNode node, Collector &collector)
                             collector.references.push_back({line, column, tag, name, id});
                     }
                 }
+            }
+            // An id, or an a's name, that an element before has: told in place of what this
+            // Tidy says, which takes the name of a frame or a picture for an id.
+            named.removeDuplicates();
+            for (const QString &id : std::as_const(named)) {
+                if (collector.ids.contains(id))
+                    collector.add(
+                        line, column, PageProblem::Kind::Warning,
+                        QCoreApplication::translate(
+                            "PageCheck", "%1: the id \"%2\" is given to another element too")
+                            .arg(QLatin1Char('<') + tag + QLatin1Char('>'), id));
+                collector.ids.insert(id);
             }
             if (tidyNodeGetId(child) == TidyTag_A && tidyAttrGetById(child, TidyAttr_HREF)
                 && !HasReadableContent(doc, child))

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void anUnclosedElementIsToldOnce();
     void aValidPageOfTodaysHtml();
     void everyElementOfTodaysHtml();
+    void everyAttributeOfTodaysHtml();
     void everyMessageOfTidyIsInOurWords();
     void eachMistakeOfAModernPage_data();
     void eachMistakeOfAModernPage();
@@ -119,6 +120,13 @@ void TestPageCheck::problems_data()
     QTest::newRow("an id given twice")
         << modern("<p id=\"a\">x</p>\n<p id=\"a\">y</p>") << 4 << 1 << Kind::Warning
         << "the id \"a\" is given to another element too";
+    QTest::newRow("a frame's name is not an id")
+        << modern("<div id=\"map\">x</div>\n<iframe name=\"map\" title=\"Map\" "
+                  "src=\"m.html\"></iframe>")
+        << 0 << 0 << Kind::Error << "";
+    QTest::newRow("an a's name is")
+        << modern("<p id=\"top\">x</p>\n<p><a name=\"top\">y</a></p>") << 4 << 4 << Kind::Warning
+        << "<a>: the id \"top\" is given to another element too";
     QTest::newRow("a value with a blank, unquoted")
         << modern("<p><a href=two file.htm>x</a></p>") << 3 << 4 << Kind::Warning
         << "<a>: the value of \"href\" has a blank in it and needs quotes";
@@ -245,6 +253,43 @@ void TestPageCheck::everyElementOfTodaysHtml()
 
 // Whatever Tidy can say of a page is told in words of our own: every key of its messages about
 // a page (not those about its options, files or summary) has them.
+// The same page with every element given every attribute of its own, each with a value it
+// takes: nothing of them is a problem either.
+void TestPageCheck::everyAttributeOfTodaysHtml()
+{
+    QFile file(QStringLiteral(QUELM_FIXTURES "/todays-html.html"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString page = QString::fromUtf8(file.readAll());
+    const QStringList globals = livinghtml::AttributesStartingWith(u"span", u"");
+    static const QRegularExpression numeric(
+        QStringLiteral("^(width|height|span|colspan|rowspan|rows|cols|size|min|max|maxlength|"
+                       "minlength|step|tabindex|start|value|low|high|optimum|coords)$"));
+    for (const QString &element : livinghtml::ElementsStartingWith(u"")) {
+        const QRegularExpression tag(QStringLiteral("<%1(?=[\\s>/])([^>]*)>").arg(element));
+        const QRegularExpressionMatch found = tag.match(page);
+        QVERIFY2(found.hasMatch(), qPrintable(element));
+        QString added;
+        for (const QString &attribute : livinghtml::AttributesStartingWith(element, u"")) {
+            // ismap is valid, and Tidy rightly asks for the links of a map on the server in text.
+            if (globals.contains(attribute) || attribute == QLatin1String("ismap")
+                || found.captured(1).contains(QRegularExpression(
+                    QStringLiteral("\\s%1(=|\\s|/|$)").arg(QRegularExpression::escape(attribute)))))
+                continue;
+            added += QLatin1Char(' ') + attribute;
+            if (livinghtml::IsBooleanAttribute(attribute))
+                continue;
+            const QStringList values = livinghtml::ValuesOf(element, attribute);
+            added += QStringLiteral("=\"%1\"").arg(!values.isEmpty() ? values.first()
+                                                   : numeric.match(attribute).hasMatch()
+                                                       ? QStringLiteral("1")
+                                                       : QStringLiteral("x"));
+        }
+        page.insert(found.capturedStart(1), added);
+    }
+    const PageCheck check = CheckPage(page.toUtf8());
+    QVERIFY2(check.problems.empty(), qPrintable(Describe(check)));
+}
+
 void TestPageCheck::everyMessageOfTidyIsInOurWords()
 {
     const uint first = tidyErrorCodeFromKey("ADDED_MISSING_CHARSET");
