@@ -3,6 +3,7 @@
 #include "app/documentframe.h"
 #include "app/editcommands.h"
 #include "app/fileops.h"
+#include "app/gotoline.h"
 #include "app/helpcommands.h"
 #include "app/insertfile.h"
 #include "app/outputcommands.h"
@@ -109,9 +110,9 @@ constexpr QKeyCombination ctrl(Qt::Key key)
     return Qt::CTRL | key;
 }
 
+using settings::AddEndTags;
 using settings::CloseTags;
 using settings::CompleteNames;
-using settings::AddEndTags;
 using settings::MatchTags;
 using settings::ShowHighlighting;
 using settings::ShowLineNumbers;
@@ -146,6 +147,10 @@ const CommandRow kCommands[] = {
     {Command::InsertFile,   "mnuEdittab_1", "Insert File",  kNone,           D, [](const CommandContext &c) { InsertFile(c.frame, document(c)); }},
     {Command::InsertAuthorship, "mnuEdittab_3", "Insert Authorship", kNone,  D, onEditor<InsertAuthorship>},
     {Command::FindReplace,  "mnuSearch",   "&Search",       kNone,           F, nullptr},
+    {Command::FindSelection, "mnuFindSelection", QT_TRANSLATE_NOOP("Menus", "Find Selection"), ctrl(Qt::Key_F), F, nullptr},
+    {Command::FindNext,     "mnuFindNext", QT_TRANSLATE_NOOP("Menus", "Find Next"),     QKeyCombination(Qt::CTRL | Qt::Key_F3), D, nullptr},
+    {Command::FindPrevious, "mnuFindPrevious", QT_TRANSLATE_NOOP("Menus", "Find Previous"), QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_F3), D, nullptr},
+    {Command::GoToLine,     "mnuGoToLine", QT_TRANSLATE_NOOP("Menus", "Go to Line..."), ctrl(Qt::Key_G), D, [](const CommandContext &c) { GoToLine(c.frame, document(c)); }},
     {Command::FindInFiles,  "mnuFindInFiles", QT_TRANSLATE_NOOP("Menus", "Find in Files"), QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_F), F, nullptr},
     {Command::CheckPage,    "mnuCheckPage", QT_TRANSLATE_NOOP("Menus", "Check Page"),   QKeyCombination(Qt::Key_F7), F, nullptr},
     {Command::CompleteName, "mnuCompleteName", QT_TRANSLATE_NOOP("Menus", "Complete Name"), ctrl(Qt::Key_Space), D, [](const CommandContext &c) { if (TypingHelp *help = TypingHelp::of(editor(c))) help->complete(); }},
@@ -161,6 +166,9 @@ const CommandRow kCommands[] = {
     {Command::MatchTags,    "mnuMatchTags", QT_TRANSLATE_NOOP("Menus", "Match Tags"),   kNone,           D, typingSwitch<MatchTags, &TypingHelp::setMatchTags>},
     {Command::AddEndTags,   "mnuAddEndTags", QT_TRANSLATE_NOOP("Menus", "Add End Tags"), kNone,          D, typingSwitch<AddEndTags, &TypingHelp::setAddEndTags>},
     {Command::LowerCaseMarkup, "mnuLowerCaseMarkup", QT_TRANSLATE_NOOP("Menus", "Lower-Case Markup"), kNone, D, [](const CommandContext &c) { settings::WriteFlag(settings::LowerCaseMarkup, c.checked); SetLowerCaseMarkup(c.checked); }},
+    {Command::ZoomIn,       "mnuZoomIn",   QT_TRANSLATE_NOOP("Menus", "Zoom In"),       ctrl(Qt::Key_Plus), D, [](const CommandContext &c) { editor(c).setZoom(editor(c).zoom() + 1); }},
+    {Command::ZoomOut,      "mnuZoomOut",  QT_TRANSLATE_NOOP("Menus", "Zoom Out"),      ctrl(Qt::Key_Minus), D, [](const CommandContext &c) { editor(c).setZoom(editor(c).zoom() - 1); }},
+    {Command::ZoomReset,    "mnuZoomReset", QT_TRANSLATE_NOOP("Menus", "Normal Size"),  ctrl(Qt::Key_0), D, [](const CommandContext &c) { editor(c).setZoom(0); }},
 
     {Command::Cascade,      "mnuWCascade_0", "Cascade",     kNone,           F, [](const CommandContext &c) { c.frame.mdiArea()->cascadeSubWindows(); }},
     {Command::Tile,         "mnuWCascade_1", "Tile",        kNone,           F, [](const CommandContext &c) { c.frame.tileHorizontally(); }},
@@ -220,8 +228,18 @@ void WindowProviders::provide(Command command, const QString &name, WindowMaker 
     m_windows.insert(command, {name, std::move(make), std::move(shown)});
 }
 
+void WindowProviders::provideHandler(Command command,
+                                     std::function<void(const CommandContext &)> handler)
+{
+    m_handlers.insert(command, std::move(handler));
+}
+
 bool WindowProviders::open(Command command, const CommandContext &context) const
 {
+    if (const auto handler = m_handlers.constFind(command); handler != m_handlers.constEnd()) {
+        (*handler)(context);
+        return true;
+    }
     const auto it = m_windows.constFind(command);
     if (it == m_windows.constEnd())
         return false;
@@ -235,7 +253,7 @@ QList<Command> WindowProviders::missing() const
 {
     QList<Command> missing;
     for (const CommandRow &row : kCommands) {
-        if (!row.handler && !m_windows.contains(row.command))
+        if (!row.handler && !m_windows.contains(row.command) && !m_handlers.contains(row.command))
             missing << row.command;
     }
     return missing;
@@ -244,20 +262,17 @@ QList<Command> WindowProviders::missing() const
 void RunCommand(Command command, const CommandContext &context)
 {
     const CommandRow &row = CommandInfo(command);
-    if (!row.handler) {
-        if (!context.frame.providers().open(command, context))
-            qWarning("quelm: no window is provided for the command \"%s\"", row.caption);
-        return;
-    }
-    if (row.scope == CommandScope::Frame) {
-        row.handler(context);
-        return;
-    }
     CommandContext resolved = context;
-    if (!resolved.document)
-        resolved.document = context.frame.activeDocument();
-    if (resolved.document)
+    if (row.scope == CommandScope::Document) {
+        if (!resolved.document)
+            resolved.document = context.frame.activeDocument();
+        if (!resolved.document)
+            return;
+    }
+    if (row.handler)
         row.handler(resolved);
+    else if (!context.frame.providers().open(command, resolved))
+        qWarning("quelm: no window is provided for the command \"%s\"", row.caption);
 }
 
 namespace {

@@ -54,9 +54,13 @@ class WindowProviders
 public:
     // shown, when given, is told each time the window is shown for the command, new or not.
     void provide(Command command, const QString &name, WindowMaker make, WindowShown shown = {});
-    // Opens the command's window, or brings the open one forward; false when none is provided.
+    // A command that a floor above the application carries out without a window of its own
+    // (Find Next with the Find window closed): run for the context its scope resolves.
+    void provideHandler(Command command, std::function<void(const CommandContext &)> handler);
+    // Opens the command's window, or brings the open one forward, or runs its handler; false
+    // when none is provided.
     bool open(Command command, const CommandContext &context) const;
-    // The commands that open a window of their own for which none is provided.
+    // The commands without a handler of their own for which no window or handler is provided.
     QList<Command> missing() const;
 
 private:
@@ -66,6 +70,7 @@ private:
         WindowShown shown;
     };
     QHash<Command, Provided> m_windows;
+    QHash<Command, std::function<void(const CommandContext &)>> m_handlers;
 };
 
 // The one route of every command: resolves the document it is for and runs it, or opens its

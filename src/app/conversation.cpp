@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QIcon>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -117,6 +119,21 @@ public:
             return false;
         font = FontChosen(font, shown, dialog.selectedFont());
         return true;
+    }
+
+    QString text(QWidget *parent, const TextRequest &request) override
+    {
+        QInputDialog dialog(parent);
+        dialog.setObjectName(QStringLiteral("InputBox"));
+        dialog.setWindowTitle(request.title);
+        dialog.setLabelText(request.label);
+        dialog.setTextValue(request.text);
+        dialog.setInputMode(QInputDialog::TextInput);
+        if (auto *box = dialog.findChild<QLineEdit *>())
+            box->setAccessibleName(request.label);
+        if (dialog.exec() != QDialog::Accepted)
+            return QString();
+        return dialog.textValue().isNull() ? QStringLiteral("") : dialog.textValue();
     }
 };
 

@@ -45,6 +45,13 @@ struct AboutRequest {
     QString iconPath;
 };
 
+// A line of text asked for: the window's title, what it asks, and the text it starts with.
+struct TextRequest {
+    QString title;
+    QString label;
+    QString text;
+};
+
 // Everything the program asks of the user goes through one conversation: message boxes and
 // the common dialogs. The program shows Qt's dialogs; tests install one that answers from a
 // script, so that every path, cancelling included, runs without a modal dialog.
@@ -68,6 +75,8 @@ public:
     // The font dialog, listing the screen fonts and starting at font: true and the font chosen
     // in font, or false and font as it was when the user cancelled.
     virtual bool chooseFont(QWidget *parent, QFont &font) = 0;
+    // What the user typed, or a null text when they cancelled.
+    virtual QString text(QWidget *parent, const TextRequest &request) = 0;
 };
 
 // The conversation in use: Qt's dialogs unless another one was installed.

@@ -86,6 +86,9 @@ QMenu *DocumentMenus::buildEditMenu()
     add(menu, Command::InsertAuthorship);
     AddSeparator(menu, "mnuEdittab_5");
     add(menu, Command::FindReplace);
+    for (Command command :
+         {Command::FindSelection, Command::FindNext, Command::FindPrevious, Command::GoToLine})
+        add(menu, command);
     add(menu, Command::FindInFiles);
     add(menu, Command::CheckPage);
     add(menu, Command::CompleteName);
@@ -106,6 +109,11 @@ QMenu *DocumentMenus::buildOptionsMenu()
     AddSeparator(menu, "mnuShowSep");
     m_highlight = add(menu, Command::Highlight);
     m_lineNumbers = add(menu, Command::LineNumbers);
+    // The active window's text larger or smaller; Ctrl+= zooms in too, where "+" needs Shift.
+    QAction *zoomIn = add(menu, Command::ZoomIn);
+    zoomIn->setShortcuts({zoomIn->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    add(menu, Command::ZoomOut);
+    add(menu, Command::ZoomReset);
     // The help given while markup is typed; every window follows the choice.
     AddSeparator(menu, "mnuTypingSep");
     const std::pair<Command, const SettingKey &> helps[] = {

@@ -34,8 +34,7 @@ Document *FindOpenDocument(const DocumentWindows &windows, const QString &path);
 
 // Reads the document's file again in place of its text, as one step that Undo takes back;
 // encoding: in the encoding named, whatever the file's bytes suggest.
-bool ReloadDocument(DocumentWindows &windows, Document &document,
-                    const QByteArray &encoding = {});
+bool ReloadDocument(DocumentWindows &windows, Document &document, const QByteArray &encoding = {});
 // Saves the document in the encoding named, and in it from now on.
 bool SaveDocumentWithEncoding(DocumentWindows &windows, Document &document,
                               const QByteArray &encoding);

@@ -10,11 +10,13 @@
 #include "editor/textviewaccessible.h"
 #include "editor/utf8.h"
 
+#include <QAbstractScrollArea>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <string.h>
@@ -171,7 +173,7 @@ Editor::Editor(QWidget *parent, Views views)
     InstallTextViewAccessible();
     adopt(makeView(m_longLines, parent));
     m_font = m_view->widget()->font();
-    m_view->setTextFont(m_font);
+    m_view->setTextFont(shownFont());
 }
 
 Editor::~Editor()
@@ -197,6 +199,9 @@ void Editor::adopt(TextView *view)
     m_view->setClient(this);
     QWidget *widget = m_view->widget();
     widget->installEventFilter(this);
+    // The wheel turns over the text area, inside the view.
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
+        area->viewport()->installEventFilter(this);
     connect(widget, &QObject::destroyed, this, &Editor::viewGone);
 }
 
@@ -418,6 +423,17 @@ void Editor::viewSelectionMoved()
 
 bool Editor::eventFilter(QObject *watched, QEvent *event)
 {
+    // Ctrl and the wheel zoom, in either view, by the editor's steps.
+    if (event->type() == QEvent::Wheel
+        && static_cast<QWheelEvent *>(event)->modifiers().testFlag(Qt::ControlModifier)) {
+        const int delta = static_cast<QWheelEvent *>(event)->angleDelta().y();
+        m_wheelZoom += delta;
+        const int steps = m_wheelZoom / QWheelEvent::DefaultDeltasPerStep;
+        m_wheelZoom -= steps * QWheelEvent::DefaultDeltasPerStep;
+        if (steps != 0)
+            setZoom(m_zoom + steps);
+        return true;
+    }
     if (m_view && watched == m_view->widget()
         && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)) {
         closeViewStep();
@@ -668,7 +684,50 @@ void Editor::focus()
 void Editor::setFont(const QFont &font)
 {
     m_font = font;
-    m_view->setTextFont(font);
+    m_view->setTextFont(shownFont());
+}
+
+QFont Editor::shownFont() const
+{
+    if (m_zoom == 0)
+        return m_font;
+    QFont font = m_font;
+    const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : 10;
+    font.setPointSizeF(std::max<qreal>(4, points + m_zoom));
+    return font;
+}
+
+void Editor::setZoom(int steps)
+{
+    steps = std::clamp(steps, kZoomOut, kZoomIn);
+    if (steps == m_zoom)
+        return;
+    m_zoom = steps;
+    m_view->setTextFont(shownFont());
+    Q_EMIT zoomed(m_zoom);
+}
+
+int Editor::lineCount() const
+{
+    return int(m_view->lineCount());
+}
+
+std::pair<int, int> Editor::lineAndColumn(int position) const
+{
+    const qint64 byte = m_view->byteAt(std::clamp(position, 0, length()));
+    const qint64 line = m_view->lineOf(byte);
+    return {int(line) + 1, int(m_view->charactersBetween(m_view->lineStart(line), byte)) + 1};
+}
+
+int Editor::positionOf(int line, int column) const
+{
+    const qint64 start = m_view->lineStart(std::clamp(line, 1, lineCount()) - 1);
+    const qint64 length = m_view->lineLengthAt(start);
+    const char *text = m_view->range(start, length);
+    qint64 at = 0;
+    for (int c = 1; c < column && at < length; ++c)
+        at += std::max(1, utf8::LengthOf(text[at]));
+    return int(m_view->unitAt(start + std::min(at, length)));
 }
 
 bool Editor::overwriteMode() const
@@ -849,7 +908,7 @@ void Editor::chooseView(bool longLines, bool carryText)
     QWidget *oldWidget = old->widget();
     QWidget *parent = oldWidget->parentWidget();
     TextView *next = makeView(longLines, parent);
-    next->setTextFont(m_font);
+    next->setTextFont(shownFont());
     next->setHighlighting(m_highlighting);
     next->setLineNumbers(m_lineNumbers);
     next->setOverwriteMode(old->overwriteMode());

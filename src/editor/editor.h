@@ -123,6 +123,18 @@ public:
     void focus();
     QFont font() const { return m_font; }
     void setFont(const QFont &font);
+    // The text shown larger or smaller than the font by steps of a point (Ctrl and the wheel
+    // too), from kZoomOut to kZoomIn; printing keeps the font as it is.
+    static constexpr int kZoomOut = -8;
+    static constexpr int kZoomIn = 20;
+    int zoom() const { return m_zoom; }
+    void setZoom(int steps);
+
+    // Lines, from 1: how many, the line and the column (in characters, from 1) of a position,
+    // and the position of a line and column, each clipped to the text and its line.
+    int lineCount() const;
+    std::pair<int, int> lineAndColumn(int position) const;
+    int positionOf(int line, int column) const;
 
     // A stretch of the text, in characters.
     struct Mark {
@@ -163,6 +175,7 @@ Q_SIGNALS:
     void caretMoved();
     // The text shows in another widget from now on (widget() is the new one).
     void widgetReplaced();
+    void zoomed(int steps);
     void undoAvailable(bool available);
     void redoAvailable(bool available);
 
@@ -209,6 +222,8 @@ private:
     std::vector<std::pair<qint64, qint64>> byteRanges(const std::vector<Mark> &marks) const;
     std::vector<Mark> marksOf(const std::vector<std::pair<qint64, qint64>> &ranges) const;
 
+    // The font the view shows the text in: the editor's, zoomed.
+    QFont shownFont() const;
     // A view made for parent, told to this editor and watched for its keys.
     TextView *makeView(bool longLines, QWidget *parent);
     void adopt(TextView *view);
@@ -220,6 +235,8 @@ private:
     bool m_longLines = false;   // the view is the one for long lines
     UndoHistory m_history;
     QFont m_font;
+    int m_zoom = 0;
+    int m_wheelZoom = 0; // turns of the wheel with Ctrl not yet a whole step
     bool m_highlighting = false;
     bool m_lineNumbers = false;
     bool m_markedModified = false; // set by hand, until saved or undone to the saved text

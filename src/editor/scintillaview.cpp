@@ -210,6 +210,28 @@ qint64 ScintillaView::lineLengthAt(qint64 byte) const
     return call(SCI_GETLINEENDPOSITION, line) - call(SCI_POSITIONFROMLINE, line);
 }
 
+qint64 ScintillaView::lineCount() const
+{
+    return call(SCI_GETLINECOUNT);
+}
+
+qint64 ScintillaView::lineOf(qint64 byte) const
+{
+    return call(SCI_LINEFROMPOSITION, long(std::clamp<qint64>(byte, 0, byteLength())));
+}
+
+qint64 ScintillaView::lineStart(qint64 line) const
+{
+    if (line >= lineCount())
+        return byteLength();
+    return call(SCI_POSITIONFROMLINE, long(std::max<qint64>(line, 0)));
+}
+
+qint64 ScintillaView::charactersBetween(qint64 start, qint64 end) const
+{
+    return call(SCI_COUNTCHARACTERS, long(start), long(end));
+}
+
 void ScintillaView::setSelection(qint64 anchor, qint64 caret)
 {
     call(SCI_SETSEL, long(anchor), long(caret));
@@ -625,7 +647,7 @@ bool ScintillaView::event(QEvent *event)
 
 void ScintillaView::keyPressEvent(QKeyEvent *event)
 {
-    if (IsMenuMnemonic(event)) {
+    if (IsMenuMnemonic(event) || IsCtrlWithSign(event)) {
         event->ignore();
         return;
     }

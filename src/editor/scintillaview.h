@@ -33,6 +33,10 @@ public:
     const char *range(qint64 start, qint64 length) const override;
     qint64 unitAt(qint64 byte) const override { return positionAt(long(byte)); }
     qint64 lineLengthAt(qint64 byte) const override;
+    qint64 lineCount() const override;
+    qint64 lineOf(qint64 byte) const override;
+    qint64 lineStart(qint64 line) const override;
+    qint64 charactersBetween(qint64 start, qint64 end) const override;
     qint64 anchor() const override { return call(SCI_GETANCHOR); }
     qint64 caret() const override { return call(SCI_GETCURRENTPOS); }
     void setSelection(qint64 anchor, qint64 caret) override;

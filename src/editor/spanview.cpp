@@ -135,6 +135,26 @@ qint64 SpanView::lineLengthAt(qint64 byte) const
     return m_store.lineEnd(line) - m_store.lineStart(line);
 }
 
+qint64 SpanView::lineCount() const
+{
+    return m_store.lineCount();
+}
+
+qint64 SpanView::lineOf(qint64 byte) const
+{
+    return m_store.lineOf(std::clamp<qint64>(byte, 0, m_store.size()));
+}
+
+qint64 SpanView::lineStart(qint64 line) const
+{
+    return m_store.lineStart(std::max<qint64>(line, 0));
+}
+
+qint64 SpanView::charactersBetween(qint64 start, qint64 end) const
+{
+    return m_store.characterAt(end) - m_store.characterAt(start);
+}
+
 void SpanView::setTopLine(qint64 line)
 {
     verticalScrollBar()->setValue(int(std::clamp<qint64>(line, 0, m_store.lineCount() - 1)));

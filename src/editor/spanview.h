@@ -44,6 +44,10 @@ public:
     qint64 byteAt(qint64 unit) const override { return m_store.byteAt(unit); }
     qint64 unitAt(qint64 byte) const override { return m_store.unitAt(byte); }
     qint64 lineLengthAt(qint64 byte) const override;
+    qint64 lineCount() const override;
+    qint64 lineOf(qint64 byte) const override;
+    qint64 lineStart(qint64 line) const override;
+    qint64 charactersBetween(qint64 start, qint64 end) const override;
     // The selection in bytes; the caret is where it ends.
     qint64 anchor() const override { return m_anchor; }
     qint64 caret() const override { return m_caret; }

@@ -46,3 +46,14 @@ bool AnswerShortcutOverride(QEvent *event)
     }
     return false;
 }
+
+bool IsCtrlWithSign(const QKeyEvent *key)
+{
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    if (!modifiers.testFlag(Qt::ControlModifier) || modifiers.testFlag(Qt::AltModifier)
+        || modifiers.testFlag(Qt::MetaModifier))
+        return false;
+    const QString text = key->text();
+    const bool letter = key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z;
+    return !letter && !text.isEmpty() && text.at(0).isPrint() && key->key() != Qt::Key_Space;
+}

@@ -17,3 +17,8 @@ bool AnswerShortcutOverride(QEvent *event);
 // Alt with a letter: for the menus; one that no menu answers types nothing. (AltGr arrives
 // without the Alt modifier here, or as Ctrl+Alt, and still types.)
 bool IsMenuMnemonic(const QKeyEvent *key);
+
+// Ctrl with a digit or a sign (Ctrl+1, Ctrl+=, Ctrl+;): a shortcut or nothing, never the
+// character typed. Ctrl with a letter is the text view's own or the menus'; Ctrl+Alt is AltGr,
+// which types.
+bool IsCtrlWithSign(const QKeyEvent *key);

@@ -71,6 +71,13 @@ public:
     virtual qint64 unitAt(qint64 byte) const = 0;
     // The length in bytes of the line that holds byte, without its line break.
     virtual qint64 lineLengthAt(qint64 byte) const = 0;
+    // How many lines there are (an empty text has one), the line that holds byte (from 0), where
+    // a line starts (one past the last: the end), and how many characters (code points) lie
+    // between two bytes.
+    virtual qint64 lineCount() const = 0;
+    virtual qint64 lineOf(qint64 byte) const = 0;
+    virtual qint64 lineStart(qint64 line) const = 0;
+    virtual qint64 charactersBetween(qint64 start, qint64 end) const = 0;
 
     virtual qint64 anchor() const = 0;
     virtual qint64 caret() const = 0;

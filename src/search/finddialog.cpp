@@ -193,6 +193,25 @@ void FindDialog::findNext()
                                             : tr("Went on from the start of the document"));
 }
 
+void FindDialog::seek(const QString &what)
+{
+    m_what->setText(what);
+    m_what->selectAll();
+    m_what->setFocus();
+}
+
+bool FindDialog::findAgain(bool reverse)
+{
+    if (m_what->text().isEmpty())
+        return false;
+    if (reverse)
+        (m_up->isChecked() ? m_down : m_up)->setChecked(true);
+    findNext();
+    if (reverse)
+        (m_up->isChecked() ? m_down : m_up)->setChecked(true);
+    return true;
+}
+
 void FindDialog::replace()
 {
     Editor *editor = target();

@@ -28,6 +28,12 @@ public:
     explicit FindDialog(std::function<Editor *()> editor, QWidget *parent = nullptr);
     ~FindDialog() override;
 
+    // Puts what in the search box, chosen, to be found or typed over.
+    void seek(const QString &what);
+    // Find Next from the keys: the box's text with the window's choices, in its direction or
+    // (reverse) the other one; false when the box is empty.
+    bool findAgain(bool reverse);
+
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -30,6 +30,10 @@ enum class Command {
     InsertFile,
     InsertAuthorship,
     FindReplace,
+    FindSelection, // Find, its text the selection or the word at the caret
+    FindNext,
+    FindPrevious,
+    GoToLine,
     FindInFiles,
     CheckPage,
     CompleteName,
@@ -45,6 +49,9 @@ enum class Command {
     MatchTags,
     AddEndTags,
     LowerCaseMarkup,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
     // Window
     Cascade,
     Tile,

@@ -502,8 +502,9 @@ void TestApp::menuLayout_data()
            "mnuEPaste &Paste [Ctrl+V]; mnuEDelete De&lete [Del]; mnuESep1 -; "
            "mnuESelectAll Select &All; mnuETime Time/&Date; mnuEdittab_0 -; "
            "mnuEdittab_1 Insert File; mnuEdittab_2 -; mnuEdittab_3 Insert Authorship; "
-           "mnuEdittab_5 -; mnuSearch &Search; "
-           "mnuFindInFiles Find in Files [Ctrl+Shift+F]; mnuCheckPage Check Page [F7]; "
+           "mnuEdittab_5 -; mnuSearch &Search; mnuFindSelection Find Selection [Ctrl+F]; "
+           "mnuFindNext Find Next [Ctrl+F3]; mnuFindPrevious Find Previous [Ctrl+Shift+F3]; "
+           "mnuGoToLine Go to Line... [Ctrl+G]; mnuFindInFiles Find in Files [Ctrl+Shift+F]; mnuCheckPage Check Page [F7]; "
            "mnuCompleteName Complete Name [Ctrl+Space]; "
            "mnuMatchingTag Go to Matching Tag [Ctrl+M]";
     QTest::newRow("document Options")
@@ -511,7 +512,9 @@ void TestApp::menuLayout_data()
         << "Options"
         << "mnutoolbar Toolbars (hidden); mnuOToolbar_3 Menu Items; mnuToolPalettes Tool "
            "Palettes...; mnuMenu1_0 -; mnuback Options; mnuShowSep -; mnuHighlight Highlight "
-           "HTML; mnuLineNumbers Line Numbers; mnuTypingSep -; mnuCloseTags Close Tags; "
+           "HTML; mnuLineNumbers Line Numbers; mnuZoomIn Zoom In [Ctrl++]; "
+           "mnuZoomOut Zoom Out [Ctrl+-]; mnuZoomReset Normal Size [Ctrl+0]; mnuTypingSep -; "
+           "mnuCloseTags Close Tags; "
            "mnuCompleteNames Complete Names; mnuMatchTags Match Tags; mnuAddEndTags Add End Tags; "
            "mnuMarkupSep -; mnuLowerCaseMarkup Lower-Case Markup";
     QTest::newRow("document Window")

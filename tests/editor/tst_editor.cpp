@@ -9,6 +9,7 @@
 #include "bothviews.h"
 #include "markedtext.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -19,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -58,6 +60,10 @@ private Q_SLOTS:
     void undoStepsAlike();
     void dragByWordsStopsAtTheWord();
     void keysNoMenuNamesDoNothing();
+    void ctrlWithASignTypesNothing();
+    void zoomShowsTheTextLarger();
+    void linesAndColumns_data();
+    void linesAndColumns();
     void toldChangesMakeTheText();
     void problemMarksGoWithAnEditOfTheirLine();
     void farIntoALongLine_data();
@@ -623,6 +629,111 @@ void TestEditor::keysNoMenuNamesDoNothing()
     for (const Qt::Key key : {Qt::Key_L, Qt::Key_T, Qt::Key_U, Qt::Key_Backspace, Qt::Key_Delete})
         QTest::keyClick(view, key, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(m_editor->text(), text);
+}
+
+// Ctrl with a digit or a sign is a shortcut (zoom) or nothing: its character never goes in,
+// where a user trying a key would change the page without seeing it.
+void TestEditor::ctrlWithASignTypesNothing()
+{
+    const QString text = QStringLiteral("one two");
+    m_editor->loadText(text);
+    m_editor->setCaret(3);
+    QWidget *view = m_editor->widget();
+    const std::pair<Qt::Key, const char *> keys[] = {
+        {Qt::Key_0, "0"},         {Qt::Key_1, "1"},     {Qt::Key_9, "9"},
+        {Qt::Key_Equal, "="},     {Qt::Key_Minus, "-"}, {Qt::Key_Plus, "+"},
+        {Qt::Key_Semicolon, ";"}, {Qt::Key_Slash, "/"}, {Qt::Key_Period, "."},
+    };
+    for (const auto &[key, character] : keys) {
+        QTest::keyClick(view, key, Qt::ControlModifier);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, QString::fromLatin1(character));
+        QCoreApplication::sendEvent(view, &press);
+    }
+    QCOMPARE(m_editor->text(), text);
+    // AltGr (Ctrl+Alt) still types.
+    QKeyEvent altGr(QEvent::KeyPress, Qt::Key_BraceLeft, Qt::ControlModifier | Qt::AltModifier,
+                    QStringLiteral("{"));
+    QCoreApplication::sendEvent(view, &altGr);
+    QCOMPARE(m_editor->text(), QStringLiteral("one{ two"));
+}
+
+// Zoom makes the text larger or smaller by points, within its bounds, with Ctrl and the wheel
+// too; the editor's font, which printing uses, stays as it is.
+void TestEditor::zoomShowsTheTextLarger()
+{
+    QFont font = m_editor->font();
+    font.setPointSizeF(10);
+    m_editor->setFont(font);
+    m_editor->loadText(QStringLiteral("<P>text"));
+    QWidget *view = m_editor->widget();
+    const auto shownSize = [view] {
+        // Both views draw in the widget's font.
+        return view->font().pointSizeF();
+    };
+    QSignalSpy zoomed(m_editor.get(), &Editor::zoomed);
+    m_editor->setZoom(3);
+    QCOMPARE(shownSize(), 13.0);
+    QCOMPARE(m_editor->font().pointSizeF(), 10.0);
+    QCOMPARE(zoomed.count(), 1);
+    m_editor->setZoom(100);
+    QCOMPARE(m_editor->zoom(), Editor::kZoomIn);
+    m_editor->setZoom(-100);
+    QCOMPARE(m_editor->zoom(), Editor::kZoomOut);
+    QVERIFY(shownSize() >= 2.0);
+    m_editor->setZoom(0);
+    QCOMPARE(shownSize(), 10.0);
+    // Ctrl and the wheel over the text: a step a notch, half a notch twice is one.
+    auto *area = qobject_cast<QAbstractScrollArea *>(view);
+    QWidget *surface = area ? area->viewport() : view;
+    const auto wheel = [surface](int delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(QPointF(5, 5), surface->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(surface, &event);
+    };
+    wheel(120, Qt::ControlModifier);
+    QCOMPARE(m_editor->zoom(), 1);
+    wheel(60, Qt::ControlModifier);
+    wheel(60, Qt::ControlModifier);
+    QCOMPARE(m_editor->zoom(), 2);
+    wheel(-240, Qt::ControlModifier);
+    QCOMPARE(m_editor->zoom(), 0);
+    wheel(-120, Qt::NoModifier);
+    QCOMPARE(m_editor->zoom(), 0);
+    // The other view keeps the zoom: a line too long for Scintilla's.
+    m_editor->setZoom(2);
+    m_editor->replaceSelection(QString(70 * 1024, QLatin1Char('x')));
+    QCOMPARE(m_editor->widget()->font().pointSizeF(), 12.0);
+}
+
+void TestEditor::linesAndColumns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::newRow("start") << "ab\ncd" << 0 << 1 << 1;
+    QTest::newRow("second line") << "ab\ncd" << 4 << 2 << 2;
+    QTest::newRow("end of a line") << "ab\ncd" << 2 << 1 << 3;
+    QTest::newRow("past ASCII, a pair one character")
+        << QStringLiteral("\u00e9\U0001F600x\ny") << 3 << 1 << 3;
+    QTest::newRow("the end") << "ab\ncd\n" << 6 << 3 << 1;
+}
+
+void TestEditor::linesAndColumns()
+{
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    m_editor->loadText(text);
+    QCOMPARE(m_editor->lineCount(), int(text.count(QLatin1Char('\n'))) + 1);
+    QCOMPARE(m_editor->lineAndColumn(position), std::make_pair(line, column));
+    QCOMPARE(m_editor->positionOf(line, column), position);
+    // Clipped: a column past its line's end, a line past the last.
+    const int lineEnd = m_editor->positionOf(line, 1000);
+    QVERIFY(lineEnd >= position);
+    QVERIFY(lineEnd == m_editor->length() || m_editor->textAt(lineEnd, 1) == QLatin1String("\n"));
+    QCOMPARE(m_editor->positionOf(1000, 1), m_editor->positionOf(m_editor->lineCount(), 1));
 }
 
 // Tab with lines selected puts a tab before each (not the one the selection ends at the start

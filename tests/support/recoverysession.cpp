@@ -105,6 +105,7 @@ public:
     void printPreview(QWidget *, QPrinter &, const std::function<void(QPrinter *)> &) override { }
     void about(QWidget *, const AboutRequest &) override { }
     bool chooseFont(QWidget *, QFont &) override { return false; }
+    QString text(QWidget *, const TextRequest &) override { return {}; }
 
 private:
     QString m_folder;
@@ -127,6 +128,7 @@ public:
     void printPreview(QWidget *, QPrinter &, const std::function<void(QPrinter *)> &) override { }
     void about(QWidget *, const AboutRequest &) override { }
     bool chooseFont(QWidget *, QFont &) override { return false; }
+    QString text(QWidget *, const TextRequest &) override { return {}; }
 };
 
 } // namespace

@@ -74,6 +74,16 @@ bool ScriptedConversation::chooseFont(QWidget *, QFont &font)
     return true;
 }
 
+QString ScriptedConversation::text(QWidget *, const TextRequest &request)
+{
+    textRequests << request;
+    if (m_texts.isEmpty()) {
+        ++unanswered;
+        return QString();
+    }
+    return m_texts.dequeue();
+}
+
 QString ScriptedConversation::unfinished() const
 {
     QStringList problems;
@@ -85,6 +95,8 @@ QString ScriptedConversation::unfinished() const
         problems << QStringLiteral("%1 file answer(s) not used").arg(m_files.size());
     if (!m_fonts.isEmpty())
         problems << QStringLiteral("%1 font answer(s) not used").arg(m_fonts.size());
+    if (!m_texts.isEmpty())
+        problems << QStringLiteral("%1 text answer(s) not used").arg(m_texts.size());
     if (!m_prints.isEmpty())
         problems << QStringLiteral("%1 print answer(s) not used").arg(m_prints.size());
     if (!messages.isEmpty() && unanswered > 0)

@@ -32,6 +32,8 @@ public:
     }
     // The next font dialog returns this font; none cancels it.
     void chooseFont(const std::optional<QFont> &font) { m_fonts.enqueue(font); }
+    // The next box that asks for a line of text gets this one; a null text cancels it.
+    void type(const QString &text) { m_texts.enqueue(text); }
 
     // Print previews draw into a PDF file at this path.
     QString previewPath;
@@ -43,6 +45,7 @@ public:
                       const std::function<void(QPrinter *)> &paint) override;
     void about(QWidget *parent, const AboutRequest &request) override;
     bool chooseFont(QWidget *parent, QFont &font) override;
+    QString text(QWidget *parent, const TextRequest &request) override;
 
     // What each print dialog was shown with: whether it offered the selection and the range
     // it started with.
@@ -56,6 +59,7 @@ public:
     QList<PrintShown> printDialogs;
     QList<AboutRequest> abouts;
     QList<QFont> fontDialogs; // the font each font dialog started at
+    QList<TextRequest> textRequests;
     int previews = 0;
     int unanswered = 0;
 
@@ -66,6 +70,7 @@ public:
         m_files.clear();
         m_prints.clear();
         m_fonts.clear();
+        m_texts.clear();
     }
 
     // What went otherwise than scripted: dialogs nobody answered, answers nobody asked for;
@@ -81,4 +86,5 @@ private:
     };
     QQueue<PrintAnswer> m_prints;
     QQueue<std::optional<QFont>> m_fonts;
+    QQueue<QString> m_texts;
 };
