@@ -199,6 +199,14 @@ Do you want to save the changes?</translation>
         <source>HTML of the page</source>
         <translation>HTML der Seite</translation>
     </message>
+    <message>
+        <source>Ln %1, Col %2</source>
+        <translation>Z. %1, Sp. %2</translation>
+    </message>
+    <message>
+        <source>Line and column</source>
+        <translation>Zeile und Spalte</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -664,6 +672,17 @@ Diesen Text trotzdem darüber speichern? Sie bleibt schreibgeschützt.</translat
     <message>
         <source>Insert mode</source>
         <translation>Einfügemodus</translation>
+    </message>
+</context>
+<context>
+    <name>GoToLine</name>
+    <message>
+        <source>Line (1 to %1), or line:column:</source>
+        <translation>Zeile (1 bis %1) oder Zeile:Spalte:</translation>
+    </message>
+    <message>
+        <source>“%1” is not a line: type a line number from 1 to %2, or a line and a column as 12:5.</source>
+        <translation>„%1“ ist keine Zeile: Geben Sie eine Zeilennummer von 1 bis %2 ein oder eine Zeile und eine Spalte wie 12:5.</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1649,34 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
     <message>
         <source>Lower-Case Markup</source>
         <translation>Markup in Kleinbuchstaben</translation>
+    </message>
+    <message>
+        <source>Find Selection</source>
+        <translation>Auswahl suchen</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Find Previous</source>
+        <translation>Rückwärts suchen</translation>
+    </message>
+    <message>
+        <source>Go to Line...</source>
+        <translation>Gehe zu Zeile...</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Normal Size</source>
+        <translation>Normale Größe</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,14 @@ Do you want to save the changes?</source>
         <source>HTML of the page</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ln %1, Col %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line and column</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -657,6 +665,17 @@ Save this text over it all the same? It stays read-only.</source>
     </message>
     <message>
         <source>Insert mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GoToLine</name>
+    <message>
+        <source>Line (1 to %1), or line:column:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a line: type a line number from 1 to %2, or a line and a column as 12:5.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1620,6 +1639,34 @@ quelm works on without them, and tries again; you are told when they are kept ag
     </message>
     <message>
         <source>Lower-Case Markup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Line...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Size</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -52,6 +52,13 @@ DocumentWindow::DocumentWindow(DocumentFrame &frame, int slot, Document::Untitle
     m_statusBar->setMinimumHeight(twips::toPixelsY(kStatusBarTwips));
     m_statusText->setObjectName(QStringLiteral("StatusText"));
     m_statusBar->addWidget(m_statusText, 1);
+    // Where the caret is, as Go to Line takes it.
+    const auto showPlace = [this](QLabel *label) {
+        const auto [line, column] = editor().lineAndColumn(editor().caretPosition());
+        label->setText(tr("Ln %1, Col %2").arg(line).arg(column));
+    };
+    QLabel *place = addStatusLabel("lblPosition", tr("Line and column"), showPlace);
+    connect(&editor(), &Editor::caretMoved, place, [place, showPlace] { showPlace(place); });
     // The encoding the document's file is read and saved in.
     addStatusLabel("lblEncoding", tr("Encoding"), [this](QLabel *label) {
         label->setText(m_document->isRichText()

@@ -14,7 +14,7 @@ void GoToLine(DocumentWindows &windows, Document &document)
     Editor &editor = document.editor();
     QWidget *parent = windows.windowOf(&document);
     const int lines = editor.lineCount();
-    QString typed = QString::number(editor.lineAndColumn(editor.selectionStart()).first);
+    QString typed = QString::number(editor.lineAndColumn(editor.caretPosition()).first);
     for (;;) {
         typed = UserConversation().text(
             parent,

@@ -242,6 +242,11 @@ int Editor::selectionLength() const
     return int(m_view->unitAt(std::max(anchor, caret)) - m_view->unitAt(std::min(anchor, caret)));
 }
 
+int Editor::caretPosition() const
+{
+    return int(m_view->unitAt(m_view->caret()));
+}
+
 int Editor::length() const
 {
     return int(m_view->units());

@@ -37,6 +37,8 @@ public:
     QString selectedText() const;
     int selectionStart() const;
     int selectionLength() const;
+    // Where the caret is: an end of the selection, the one that moves as it grows.
+    int caretPosition() const;
     // Selects length characters from start (length 0 puts the caret at start).
     // Returns false and changes nothing when the range lies outside the text.
     bool select(int start, int length);

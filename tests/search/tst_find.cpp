@@ -28,6 +28,11 @@ class TestFind final : public AppTest
 
 private Q_SLOTS:
     void opensOnTopAndOnce();
+    void findSelectionStartsWithIt_data();
+    void findSelectionStartsWithIt();
+    void findAgainFromTheKeys();
+    void goToLine_data();
+    void goToLine();
     void search_data();
     void search();
     void replaceTrimsTheReplacement_data();
@@ -71,6 +76,125 @@ void TestFind::opensOnTopAndOnce()
     QCOMPARE(open(), dialog);
     click(dialog, "cmdcancel");
     QTRY_VERIFY(!singlewindow::find(QStringLiteral("frmFind")));
+}
+
+void TestFind::findSelectionStartsWithIt_data()
+{
+    QTest::addColumn<QString>("text"); // with the selection or caret marked
+    QTest::addColumn<QString>("sought");
+    QTest::newRow("the selection") << "<P>one [two thr]ee"
+                                   << "two thr";
+    QTest::newRow("the word at the caret") << "<P>one tw|o three"
+                                           << "two";
+    QTest::newRow("a name with a hyphen") << "<p data-tr|ip-id=\"7\">"
+                                          << "data-trip-id";
+    QTest::newRow("at a word's end") << "<P>one|"
+                                     << "one";
+    QTest::newRow("between blanks: nothing") << "<P>one | two"
+                                             << "";
+    QTest::newRow("over lines: nothing, in the selection") << "[a\nb]"
+                                                           << "";
+}
+
+// Ctrl+F opens Find with what is sought in its box, chosen, so that Enter finds it or typing
+// replaces it; Edit > Search opens it as it was.
+void TestFind::findSelectionStartsWithIt()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, sought);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    QVERIFY(SetMarked(active()->editor(), text));
+    QTest::keySequence(active()->text1(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    auto *dialog = qobject_cast<FindDialog *>(singlewindow::find(QStringLiteral("frmFind")));
+    QVERIFY(dialog);
+    auto *box = widget<QLineEdit>(dialog, "Text1");
+    QCOMPARE(box->text(), sought);
+    QCOMPARE(box->selectedText(), sought);
+    QCOMPARE(widget<QCheckBox>(dialog, "chkInSelection")->isChecked(),
+             text.contains(QLatin1Char('\n')));
+    click(dialog, "cmdcancel");
+    QTRY_VERIFY(!singlewindow::find(QStringLiteral("frmFind")));
+    QCOMPARE(open()->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QString());
+}
+
+// Ctrl+F3 and Ctrl+Shift+F3 find the text last searched for, on and back, with the Find window
+// open or closed; with nothing searched yet Find opens.
+void TestFind::findAgainFromTheKeys()
+{
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    Editor &editor = active()->editor();
+    QVERIFY(SetMarked(editor, QStringLiteral("a x| b x c x")));
+    QWidget *text = active()->text1();
+    QTest::keySequence(text, QKeySequence(Qt::CTRL | Qt::Key_F3));
+    auto *dialog = qobject_cast<FindDialog *>(singlewindow::find(QStringLiteral("frmFind")));
+    QVERIFY(dialog);
+    QCOMPARE(widget<QLineEdit>(dialog, "Text1")->text(), QStringLiteral("x"));
+    click(dialog, "Command1");
+    QCOMPARE(Marked(editor), QStringLiteral("a x b [x] c x"));
+    // Open: its text and choices.
+    QTest::keySequence(text, QKeySequence(Qt::CTRL | Qt::Key_F3));
+    QCOMPARE(Marked(editor), QStringLiteral("a x b x c [x]"));
+    QTest::keySequence(text, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F3));
+    QCOMPARE(Marked(editor), QStringLiteral("a x b [x] c x"));
+    QVERIFY(widget<QRadioButton>(dialog, "optDown")->isChecked());
+    // Closed: the text last searched for, as stored.
+    click(dialog, "cmdcancel");
+    QTRY_VERIFY(!singlewindow::find(QStringLiteral("frmFind")));
+    m_frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    QTest::keySequence(text, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F3));
+    QCOMPARE(Marked(editor), QStringLiteral("a [x] b x c x"));
+    m_talk->answer(QMessageBox::Ok);
+    QTest::keySequence(text, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F3));
+    QCOMPARE(Marked(editor), QStringLiteral("a [x] b x c x"));
+    QCOMPARE(m_talk->messages.size(), 1);
+    QVERIFY(m_talk->messages[0].text.startsWith(QLatin1String("x Not Found")));
+    QVERIFY(!singlewindow::find(QStringLiteral("frmFind")));
+}
+
+void TestFind::goToLine_data()
+{
+    QTest::addColumn<QStringList>("typed"); // each answer, the last null for Cancel
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("told");
+    const QString text = QStringLiteral("one\ntwo\nthree");
+    QTest::newRow("a line") << QStringList{"2"} << "one\n|two\nthree" << 0;
+    QTest::newRow("a line and a column") << QStringList{"3:3"} << "one\ntwo\nth|ree" << 0;
+    QTest::newRow("with a comma and blanks") << QStringList{" 3 , 2 "} << "one\ntwo\nt|hree" << 0;
+    QTest::newRow("past the last line and its end")
+        << QStringList{"40:99"} << "one\ntwo\nthree|" << 0;
+    QTest::newRow("no line, then one") << QStringList{"two", "2"} << "one\n|two\nthree" << 1;
+    QTest::newRow("cancelled") << QStringList{QString()} << "o|ne\ntwo\nthree" << 0;
+}
+
+// Ctrl+G asks for a line (the caret's to start with) and goes there.
+void TestFind::goToLine()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, after);
+    QFETCH(int, told);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    Editor &editor = active()->editor();
+    QVERIFY(SetMarked(editor, QStringLiteral("o|ne\ntwo\nthree")));
+    for (const QString &each : std::as_const(typed))
+        m_talk->type(each);
+    for (int i = 0; i < told; ++i)
+        m_talk->answer(QMessageBox::Ok);
+    QTest::keySequence(active()->text1(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    QCOMPARE(Marked(editor), after);
+    QCOMPARE(m_talk->textRequests.size(), typed.size());
+    QCOMPARE(m_talk->textRequests[0].text, QStringLiteral("1"));
+    QVERIFY(m_talk->textRequests[0].label.contains(QLatin1String("1 to 3")));
+    QCOMPARE(m_talk->messages.size(), told);
+    // The status bar says where the caret is.
+    const QString before = after.left(after.indexOf(QLatin1Char('|')));
+    const QString place = QStringLiteral("Ln %1, Col %2")
+                              .arg(before.count(QLatin1Char('\n')) + 1)
+                              .arg(before.size() - before.lastIndexOf(QLatin1Char('\n')));
+    QCOMPARE(active()->findChild<QLabel *>(QStringLiteral("lblPosition"))->text(), place);
 }
 
 void TestFind::search_data()
