@@ -1678,6 +1678,10 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
         <source>Normal Size</source>
         <translation>Normale Größe</translation>
     </message>
+    <message>
+        <source>Auto-Indent</source>
+        <translation>Automatisch einrücken</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1669,6 +1669,10 @@ quelm works on without them, and tries again; you are told when they are kept ag
         <source>Normal Size</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Auto-Indent</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

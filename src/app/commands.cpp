@@ -79,6 +79,15 @@ void typingSwitch(const CommandContext &c)
     }
 }
 
+// A switch of how every editor edits: every open document follows it at once.
+template <const SettingKey &Setting, void (Editor::*Apply)(bool)>
+void editorSwitch(const CommandContext &c)
+{
+    settings::WriteFlag(Setting, c.checked);
+    for (Document *each : c.frame.all())
+        (each->editor().*Apply)(c.checked);
+}
+
 // The tool bar's markup buttons.
 template <const Markup &M> void markup(Editor &e)
 {
@@ -165,6 +174,7 @@ const CommandRow kCommands[] = {
     {Command::CompleteNames, "mnuCompleteNames", QT_TRANSLATE_NOOP("Menus", "Complete Names"), kNone,    D, typingSwitch<CompleteNames, &TypingHelp::setCompleteNames>},
     {Command::MatchTags,    "mnuMatchTags", QT_TRANSLATE_NOOP("Menus", "Match Tags"),   kNone,           D, typingSwitch<MatchTags, &TypingHelp::setMatchTags>},
     {Command::AddEndTags,   "mnuAddEndTags", QT_TRANSLATE_NOOP("Menus", "Add End Tags"), kNone,          D, typingSwitch<AddEndTags, &TypingHelp::setAddEndTags>},
+    {Command::AutoIndent,   "mnuAutoIndent", QT_TRANSLATE_NOOP("Menus", "Auto-Indent"), kNone,           D, editorSwitch<settings::AutoIndent, &Editor::setAutoIndent>},
     {Command::LowerCaseMarkup, "mnuLowerCaseMarkup", QT_TRANSLATE_NOOP("Menus", "Lower-Case Markup"), kNone, D, [](const CommandContext &c) { settings::WriteFlag(settings::LowerCaseMarkup, c.checked); SetLowerCaseMarkup(c.checked); }},
     {Command::ZoomIn,       "mnuZoomIn",   QT_TRANSLATE_NOOP("Menus", "Zoom In"),       ctrl(Qt::Key_Plus), D, [](const CommandContext &c) { editor(c).setZoom(editor(c).zoom() + 1); }},
     {Command::ZoomOut,      "mnuZoomOut",  QT_TRANSLATE_NOOP("Menus", "Zoom Out"),      ctrl(Qt::Key_Minus), D, [](const CommandContext &c) { editor(c).setZoom(editor(c).zoom() - 1); }},

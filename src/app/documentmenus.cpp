@@ -121,6 +121,7 @@ QMenu *DocumentMenus::buildOptionsMenu()
         {Command::CompleteNames, settings::CompleteNames},
         {Command::MatchTags, settings::MatchTags},
         {Command::AddEndTags, settings::AddEndTags},
+        {Command::AutoIndent, settings::AutoIndent},
     };
     for (const auto &[command, setting] : helps)
         m_typingSwitches.append({add(menu, command), &setting});

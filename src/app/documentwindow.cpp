@@ -184,6 +184,7 @@ void DocumentWindow::applyTypingSettings()
     help->setCompleteNames(settings::ReadFlag(settings::CompleteNames));
     help->setMatchTags(settings::ReadFlag(settings::MatchTags));
     help->setAddEndTags(settings::ReadFlag(settings::AddEndTags));
+    editor().setAutoIndent(settings::ReadFlag(settings::AutoIndent));
     SetLowerCaseMarkup(settings::ReadFlag(settings::LowerCaseMarkup));
 }
 

@@ -439,6 +439,13 @@ bool Editor::eventFilter(QObject *watched, QEvent *event)
             setZoom(m_zoom + steps);
         return true;
     }
+    if (m_view && watched == m_view->widget() && event->type() == QEvent::KeyPress
+        && m_autoIndent) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !(key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) && breakIndented())
+            return true;
+    }
     if (m_view && watched == m_view->widget()
         && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)) {
         closeViewStep();
@@ -710,6 +717,23 @@ void Editor::setZoom(int steps)
     m_zoom = steps;
     m_view->setTextFont(shownFont());
     Q_EMIT zoomed(m_zoom);
+}
+
+bool Editor::breakIndented()
+{
+    const qint64 start = std::min(m_view->anchor(), m_view->caret());
+    const qint64 lineStart = m_view->lineStart(m_view->lineOf(start));
+    const qint64 length = std::min<qint64>(start - lineStart, m_view->lineLengthAt(lineStart));
+    const char *line = m_view->range(lineStart, length);
+    qint64 blanks = 0;
+    while (blanks < length && (line[blanks] == ' ' || line[blanks] == '\t'))
+        ++blanks;
+    if (blanks == 0)
+        return false;
+    const QString indent = QString::fromLatin1(line, blanks);
+    closeViewStep();
+    replaceSelection(QLatin1Char('\n') + indent);
+    return true;
 }
 
 int Editor::lineCount() const

@@ -102,6 +102,10 @@ public:
     // Forgets every step, keeping the text.
     void clearHistory();
 
+    // Enter keeps the blanks (spaces and tabs) that begin the caret's line, up to the caret.
+    bool autoIndent() const { return m_autoIndent; }
+    void setAutoIndent(bool on) { m_autoIndent = on; }
+
     // Typing replaces the character after the caret instead of pushing it on.
     bool overwriteMode() const;
     void setOverwriteMode(bool overwrite);
@@ -217,6 +221,9 @@ private:
     void countChange();
     void tellState();
     void tellCaret();
+    // Enter with auto-indent: a line break and the blanks the caret's line begins with; false
+    // when the line begins with none (the view breaks the line as it does).
+    bool breakIndented();
     void cut();
     void copy() const;
     void paste();
@@ -238,6 +245,7 @@ private:
     UndoHistory m_history;
     QFont m_font;
     int m_zoom = 0;
+    bool m_autoIndent = false;
     int m_wheelZoom = 0; // turns of the wheel with Ctrl not yet a whole step
     bool m_highlighting = false;
     bool m_lineNumbers = false;

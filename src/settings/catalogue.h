@@ -70,6 +70,8 @@ inline constexpr SettingKey MatchTags{"Editor", "Match Tags", "ON"};
 inline constexpr SettingKey AddEndTags{"Editor", "Add End Tags", "OFF"};
 // Off unless chosen: the menus, tool bar, palettes and wizards write names in lower case.
 inline constexpr SettingKey LowerCaseMarkup{"Editor", "Lower-Case Markup", "OFF"};
+// Enter keeps the blanks that begin the line above.
+inline constexpr SettingKey AutoIndent{"Editor", "Auto-Indent", "ON"};
 
 inline constexpr SettingKey FontName{"Fonts", "Font Name", "Arial"};
 inline constexpr SettingKey FontSize{"Fonts", "Font Size", "8.5"};

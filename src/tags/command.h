@@ -48,6 +48,7 @@ enum class Command {
     CompleteNames,
     MatchTags,
     AddEndTags,
+    AutoIndent,
     LowerCaseMarkup,
     ZoomIn,
     ZoomOut,

@@ -516,6 +516,7 @@ void TestApp::menuLayout_data()
            "mnuZoomOut Zoom Out [Ctrl+-]; mnuZoomReset Normal Size [Ctrl+0]; mnuTypingSep -; "
            "mnuCloseTags Close Tags; "
            "mnuCompleteNames Complete Names; mnuMatchTags Match Tags; mnuAddEndTags Add End Tags; "
+           "mnuAutoIndent Auto-Indent; "
            "mnuMarkupSep -; mnuLowerCaseMarkup Lower-Case Markup";
     QTest::newRow("document Window")
         << false << "mnuWindow"

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void dragByWordsStopsAtTheWord();
     void keysNoMenuNamesDoNothing();
     void ctrlWithASignTypesNothing();
+    void enterKeepsTheIndentation_data();
+    void enterKeepsTheIndentation();
     void zoomShowsTheTextLarger();
     void linesAndColumns_data();
     void linesAndColumns();
@@ -655,6 +657,38 @@ void TestEditor::ctrlWithASignTypesNothing()
                     QStringLiteral("{"));
     QCoreApplication::sendEvent(view, &altGr);
     QCOMPARE(m_editor->text(), QStringLiteral("one{ two"));
+}
+
+void TestEditor::enterKeepsTheIndentation_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("before"); // with the caret or the selection marked
+    QTest::addColumn<QString>("after");
+    QTest::newRow("spaces") << true << "<UL>\n    <LI>a|" << "<UL>\n    <LI>a\n    |";
+    QTest::newRow("tabs") << true << "\t\t<TD>|</TD>" << "\t\t<TD>\n\t\t|</TD>";
+    QTest::newRow("both") << true << " \t x|" << " \t x\n \t |";
+    QTest::newRow("none") << true << "<P>a|" << "<P>a\n|";
+    QTest::newRow("caret in the blanks") << true << "  |  x" << "  \n  |  x";
+    QTest::newRow("a selection") << true << "  a[bc]d" << "  a\n  |d";
+    QTest::newRow("an empty line after blanks") << true << "    |" << "    \n    |";
+    QTest::newRow("switched off") << false << "    <LI>a|" << "    <LI>a\n|";
+}
+
+// Enter keeps the blanks that begin the line, as one step of the history.
+void TestEditor::enterKeepsTheIndentation()
+{
+    QFETCH(bool, on);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    m_editor->setAutoIndent(on);
+    QVERIFY(SetMarked(*m_editor, before));
+    const QString text = m_editor->text();
+    m_editor->clearHistory();
+    QTest::keyClick(m_editor->widget(), Qt::Key_Return);
+    QCOMPARE(Marked(*m_editor), after);
+    m_editor->undo();
+    QCOMPARE(m_editor->text(), text);
+    QVERIFY(!m_editor->canUndo());
 }
 
 // Zoom makes the text larger or smaller by points, within its bounds, with Ctrl and the wheel
