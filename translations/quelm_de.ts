@@ -1682,6 +1682,10 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
         <source>Auto-Indent</source>
         <translation>Automatisch einrücken</translation>
     </message>
+    <message>
+        <source>Toggle Comment</source>
+        <translation>Kommentar ein/aus</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1673,6 +1673,10 @@ quelm works on without them, and tries again; you are told when they are kept ag
         <source>Auto-Indent</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Toggle Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -164,6 +164,7 @@ const CommandRow kCommands[] = {
     {Command::CheckPage,    "mnuCheckPage", QT_TRANSLATE_NOOP("Menus", "Check Page"),   QKeyCombination(Qt::Key_F7), F, nullptr},
     {Command::CompleteName, "mnuCompleteName", QT_TRANSLATE_NOOP("Menus", "Complete Name"), ctrl(Qt::Key_Space), D, [](const CommandContext &c) { if (TypingHelp *help = TypingHelp::of(editor(c))) help->complete(); }},
     {Command::MatchingTag,  "mnuMatchingTag", QT_TRANSLATE_NOOP("Menus", "Go to Matching Tag"), ctrl(Qt::Key_M), D, [](const CommandContext &c) { if (TypingHelp *help = TypingHelp::of(editor(c))) help->goToPartner(); }},
+    {Command::ToggleComment, "mnuToggleComment", QT_TRANSLATE_NOOP("Menus", "Toggle Comment"), ctrl(Qt::Key_Slash), D, onEditor<ToggleComment>},
 
     {Command::Toolbars,     "mnutoolbar",  "Toolbars",      kNone,           F, nullptr},
     {Command::MenuItems,    "mnuOToolbar_3", "Menu Items",  kNone,           F, nullptr},

@@ -93,6 +93,7 @@ QMenu *DocumentMenus::buildEditMenu()
     add(menu, Command::CheckPage);
     add(menu, Command::CompleteName);
     add(menu, Command::MatchingTag);
+    add(menu, Command::ToggleComment);
     return menu;
 }
 

@@ -1,5 +1,7 @@
 #include "app/editcommands.h"
 
+#include <limits>
+
 #include "editor/editor.h"
 #include "editor/mimetext.h"
 #include "settings/catalogue.h"
@@ -94,4 +96,57 @@ void InsertAuthorship(Editor &editor)
     const QString company = ReadSetting(settings::AuthorCompany);
     ReplaceSelection(editor, QLatin1String("<!--") + name + QLatin1String("  ") + company
                                  + QLatin1String(" -->"));
+}
+
+void ToggleComment(Editor &editor)
+{
+    const int selectionStart = editor.selectionStart();
+    const int selectionEnd = selectionStart + editor.selectionLength();
+    auto [firstLine, firstColumn] = editor.lineAndColumn(selectionStart);
+    auto [lastLine, lastColumn] = editor.lineAndColumn(selectionEnd);
+    // A selection that ends at a line's start leaves that line out.
+    if (lastLine > firstLine && lastColumn == 1)
+        lastLine -= 1;
+    int start = editor.positionOf(firstLine, 1);
+    int end = editor.positionOf(lastLine, std::numeric_limits<int>::max());
+    const QString lines = editor.textAt(start, end - start);
+    const bool withinALine = editor.selectionLength() > 0 && firstLine == lastLine
+                             && editor.textAt(selectionStart, editor.selectionLength()).trimmed()
+                                    != lines.trimmed();
+    if (withinALine) {
+        start = selectionStart;
+        end = selectionEnd;
+    } else {
+        // From the first non-blank to the end, blanks at the end left out.
+        qsizetype from = 0;
+        while (from < lines.size() && (lines.at(from) == u' ' || lines.at(from) == u'\t'))
+            ++from;
+        qsizetype to = lines.size();
+        while (to > from && lines.at(to - 1).isSpace())
+            --to;
+        end = start + int(to);
+        start += int(from);
+    }
+    const QString covered = editor.textAt(start, end - start);
+    if (covered.isEmpty()) {
+        editor.setCaret(start);
+        editor.replaceSelection(QStringLiteral("<!--  -->"));
+        editor.setCaret(start + 5);
+        return;
+    }
+    const qint64 startByte = editor.utf8Position(start);
+    const qint64 endByte = editor.utf8Position(end);
+    std::vector<Editor::Replacement> replacements;
+    if (covered.startsWith(QLatin1String("<!--")) && covered.endsWith(QLatin1String("-->"))
+        && covered.size() >= 7) {
+        // Taken away, with a blank on either side inside it.
+        const qint64 open = covered.startsWith(QLatin1String("<!-- ")) ? 5 : 4;
+        const qint64 close = covered.endsWith(QLatin1String(" -->")) && covered.size() >= 8 ? 4 : 3;
+        replacements.push_back({startByte, open, {}});
+        replacements.push_back({endByte - close, close, {}});
+    } else {
+        replacements.push_back({startByte, 0, QByteArrayLiteral("<!-- ")});
+        replacements.push_back({endByte, 0, QByteArrayLiteral(" -->")});
+    }
+    editor.replaceRanges(replacements);
 }

@@ -29,3 +29,9 @@ void InsertTimeDate(Editor &editor, const QDateTime &moment = QDateTime::current
 
 // Writes "<!--" + name + two blanks + company + " -->" from the authorship settings.
 void InsertAuthorship(Editor &editor);
+
+// Edit > Toggle Comment: puts "<!-- " and " -->" around the selection within a line, the
+// selected lines (from the first one's first non-blank to the last one's end) or the caret's
+// line, or takes them away where what they cover is a comment already; one step of the
+// history either way. On a line of blanks alone it writes an empty comment, the caret inside.
+void ToggleComment(Editor &editor);

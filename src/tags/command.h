@@ -38,6 +38,7 @@ enum class Command {
     CheckPage,
     CompleteName,
     MatchingTag,
+    ToggleComment,
     // Options
     Toolbars,
     MenuItems,

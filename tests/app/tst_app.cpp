@@ -506,7 +506,8 @@ void TestApp::menuLayout_data()
            "mnuFindNext Find Next [Ctrl+F3]; mnuFindPrevious Find Previous [Ctrl+Shift+F3]; "
            "mnuGoToLine Go to Line... [Ctrl+G]; mnuFindInFiles Find in Files [Ctrl+Shift+F]; mnuCheckPage Check Page [F7]; "
            "mnuCompleteName Complete Name [Ctrl+Space]; "
-           "mnuMatchingTag Go to Matching Tag [Ctrl+M]";
+           "mnuMatchingTag Go to Matching Tag [Ctrl+M]; "
+           "mnuToggleComment Toggle Comment [Ctrl+/]";
     QTest::newRow("document Options")
         << false << "mnuOptions"
         << "Options"

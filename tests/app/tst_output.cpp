@@ -55,6 +55,8 @@ class TestOutput final : public AppTest
 
 private Q_SLOTS:
 
+    void toggleComment_data();
+    void toggleComment();
     void clipboardCommands_data();
     void clipboardCommands();
     void deleteKeyDeletesNextCharacter();
@@ -617,6 +619,56 @@ void TestOutput::aboutBoxFromEveryHelpMenu()
         QVERIFY(!QIcon(about.iconPath).isNull());
     }
     QCOMPARE(m_talk->abouts[0].text, m_talk->abouts[1].text);
+}
+
+void TestOutput::toggleComment_data()
+{
+    QTest::addColumn<QString>("before"); // the selection or caret marked
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("longLines"); // a line too long for Scintilla's view follows
+    for (const bool longLines : {false, true}) {
+        const char *view = longLines ? "long-line view: " : "";
+        const auto row = [&](const char *name, const char *before, const char *after) {
+            QTest::newRow(qPrintable(QString::fromLatin1(view) + QLatin1String(name)))
+                << QString::fromUtf8(before) << QString::fromUtf8(after) << longLines;
+        };
+        row("the caret's line", "  <P>o|ne\n<P>two", "  <!-- <P>o|ne -->\n<P>two");
+        row("the line back", "  <!-- <P>o|ne -->\n<P>two", "  <P>o|ne\n<P>two");
+        // The selection takes in what was put around it, so that the key takes it away again.
+        row("a selection in a line", "<P>[one] two", "<P>[<!-- one -->] two");
+        row("the selection back", "<P>[<!-- one -->] two", "<P>[one] two");
+        row("the selected lines", "<UL>\n  <LI>[a\n  <LI>b]\n</UL>",
+            "<UL>\n  <!-- <LI>[a\n  <LI>b -->]\n</UL>");
+        row("the lines back", "<UL>\n  <!-- <LI>[a\n  <LI>b -->]\n</UL>",
+            "<UL>\n  <LI>[a\n  <LI>b]\n</UL>");
+        row("a selection to a line's start leaves that line", "[<P>a\n]<P>b",
+            "[<!-- <P>a -->\n]<P>b");
+        row("a comment without blanks", "<!--x|-->", "x|");
+        row("past ASCII", "<P>\u00e9t\u00e9 \U0001F600|", "<!-- <P>\u00e9t\u00e9 \U0001F600 -->|");
+        row("a line of blanks", "  |", "  <!-- | -->");
+    }
+}
+
+// Ctrl+/ comments out and back in, as one step of the history, in either view.
+void TestOutput::toggleComment()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, longLines);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    Editor &editor = active()->editor();
+    const QString tail = longLines ? QLatin1Char('\n') + QString(70 * 1024, QLatin1Char('x'))
+                                   : QString();
+    QVERIFY(SetMarked(editor, before + tail));
+    QCOMPARE(editor.widget()->inherits("SpanView"), longLines);
+    const QString text = editor.text();
+    editor.clearHistory();
+    QTest::keySequence(active()->text1(), QKeySequence(Qt::CTRL | Qt::Key_Slash));
+    QCOMPARE(Marked(editor), after + tail);
+    editor.undo();
+    QCOMPARE(editor.text(), text);
+    QVERIFY(!editor.canUndo());
 }
 
 QTEST_MAIN(TestOutput)
