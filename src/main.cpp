@@ -3,6 +3,7 @@
 #include "app/fileops.h"
 #include "app/mainframe.h"
 #include "app/recoverdialog.h"
+#include "app/session.h"
 #include "app/splashwindow.h"
 #include "checks/checks.h"
 #include "document/recovery.h"
@@ -108,18 +109,23 @@ int main(int argc, char *argv[])
 
     RecoveryKeeper recovery(QDir(StateFolder()).filePath(QStringLiteral("recovery")));
     std::unique_ptr<MainFrame> frame;
-    // The start-up document comes first, then the files named on the command line; what a
-    // program that ended without closing its documents left is offered over them.
+    // The start-up document comes first, then the documents open when quelm last ended, then
+    // the files named on the command line; what a program that ended without closing its
+    // documents left is offered over them.
     auto showFrame = [&frame, &options, &recovery, &windows] {
         frame = std::make_unique<MainFrame>(windows);
         frame->setRecovery(&recovery);
+        // Where the frame was and what was open when quelm last ended.
+        const session::Session remembered = session::Remembered();
+        session::PlaceFrame(*frame, remembered);
         QObject::connect(frame.get(), &MainFrame::unloaded, qApp, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         frame->show();
         CloseOnTermination(*frame);
         // Once the frame is on the screen, so that many files do not keep it blank.
-        QTimer::singleShot(0, frame.get(), [&frame, &options, &recovery] {
+        QTimer::singleShot(0, frame.get(), [&frame, &options, &recovery, remembered] {
             RepairInterruptedSaves(*frame);
+            session::Reopen(*frame, remembered);
             OpenStartupFiles(*frame, options.files, QDir::currentPath());
             OfferRecovery(*frame, recovery, frame.get());
         });

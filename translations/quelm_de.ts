@@ -1686,6 +1686,10 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
         <source>Toggle Comment</source>
         <translation>Kommentar ein/aus</translation>
     </message>
+    <message>
+        <source>Reopen Documents at Start</source>
+        <translation>Dokumente beim Start wieder öffnen</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -2470,6 +2474,15 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
     <message>
         <source>Regular e&amp;xpression</source>
         <translation>Regulärer Ausdruc&amp;k</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>These documents open when quelm ended are no longer there, and were left out:
+%1</source>
+        <translation>Diese Dokumente, die beim Beenden von quelm offen waren, sind nicht mehr da und wurden ausgelassen:
+%1</translation>
     </message>
 </context>
 <context>

@@ -1677,6 +1677,10 @@ quelm works on without them, and tries again; you are told when they are kept ag
         <source>Toggle Comment</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reopen Documents at Start</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -2454,6 +2458,14 @@ quelm works on without them, and tries again; you are told when they are kept ag
     </message>
     <message>
         <source>Regular e&amp;xpression</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>These documents open when quelm ended are no longer there, and were left out:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

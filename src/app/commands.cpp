@@ -169,6 +169,7 @@ const CommandRow kCommands[] = {
     {Command::Toolbars,     "mnutoolbar",  "Toolbars",      kNone,           F, nullptr},
     {Command::MenuItems,    "mnuOToolbar_3", "Menu Items",  kNone,           F, nullptr},
     {Command::Options,      "mnuback",     "Options",       kNone,           F, nullptr},
+    {Command::ReopenDocuments, "mnuReopenDocuments", QT_TRANSLATE_NOOP("Menus", "Reopen Documents at Start"), kNone, F, [](const CommandContext &c) { settings::WriteFlag(settings::ReopenDocuments, c.checked); }},
     {Command::Highlight,    "mnuHighlight", QT_TRANSLATE_NOOP("Menus", "Highlight HTML"), kNone,         D, showSwitch<ShowHighlighting, &Editor::setHighlighting>},
     {Command::LineNumbers,  "mnuLineNumbers", QT_TRANSLATE_NOOP("Menus", "Line Numbers"), kNone,         D, showSwitch<ShowLineNumbers, &Editor::setLineNumbers>},
     {Command::CloseTags,    "mnuCloseTags", QT_TRANSLATE_NOOP("Menus", "Close Tags"),   kNone,           D, typingSwitch<CloseTags, &TypingHelp::setCloseTags>},

@@ -106,6 +106,9 @@ QMenu *DocumentMenus::buildOptionsMenu()
     add(menu, Command::Toolbars, "mnuToolPalettes", tr("Tool Palettes..."));
     AddSeparator(menu, "mnuMenu1_0");
     add(menu, Command::Options);
+    QAction *reopen = add(menu, Command::ReopenDocuments);
+    reopen->setCheckable(true);
+    reopen->setChecked(settings::ReadFlag(settings::ReopenDocuments));
     // How the active window shows its text; windows opened later follow the choice.
     AddSeparator(menu, "mnuShowSep");
     m_highlight = add(menu, Command::Highlight);

@@ -1,5 +1,7 @@
 #include "app/mainframe.h"
 
+#include "app/session.h"
+
 #include "app/captions.h"
 #include "app/commands.h"
 #include "app/conversation.h"
@@ -427,6 +429,8 @@ void MainFrame::closeEvent(QCloseEvent *event)
     }
     for (DocumentWindow *document : std::as_const(agreed))
         document->setCloseAgreed(true);
+    // What is open, as it is before the windows go, for the next start.
+    const session::Session open = session::Of(*this);
     for (QMdiSubWindow *sub : windows) {
         if (!sub->close()) {
             // Whatever stays open asks again the next time.
@@ -439,6 +443,7 @@ void MainFrame::closeEvent(QCloseEvent *event)
         }
     }
     event->accept();
+    session::Remember(open);
     // The palettes float outside the frame: they go with it.
     for (const char *palette : {"frmlisttool", "frmtabletool", "frmformtool"}) {
         QWidget *window = singlewindow::find(QString::fromLatin1(palette));

@@ -736,6 +736,16 @@ bool Editor::breakIndented()
     return true;
 }
 
+int Editor::topLine() const
+{
+    return int(m_view->topLine());
+}
+
+void Editor::setTopLine(int line)
+{
+    m_view->setTopLine(std::max(line, 0));
+}
+
 int Editor::lineCount() const
 {
     return int(m_view->lineCount());

@@ -136,6 +136,10 @@ public:
     int zoom() const { return m_zoom; }
     void setZoom(int steps);
 
+    // The first line shown (from 0), and the view scrolled to show a line first.
+    int topLine() const;
+    void setTopLine(int line);
+
     // Lines, from 1: how many, the line and the column (in characters, from 1) of a position,
     // and the position of a line and column, each clipped to the text and its line.
     int lineCount() const;

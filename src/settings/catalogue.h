@@ -70,6 +70,10 @@ inline constexpr SettingKey MatchTags{"Editor", "Match Tags", "ON"};
 inline constexpr SettingKey AddEndTags{"Editor", "Add End Tags", "OFF"};
 // Off unless chosen: the menus, tool bar, palettes and wizards write names in lower case.
 inline constexpr SettingKey LowerCaseMarkup{"Editor", "Lower-Case Markup", "OFF"};
+// The documents open when quelm ended are opened again at its start.
+inline constexpr SettingKey ReopenDocuments{"Session", "Reopen Documents", "ON"};
+// The frame's size, place and state when quelm ended (Qt's own form, in base64).
+inline constexpr SettingKey FrameGeometry{"Session", "Frame", ""};
 // Enter keeps the blanks that begin the line above.
 inline constexpr SettingKey AutoIndent{"Editor", "Auto-Indent", "ON"};
 

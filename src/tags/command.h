@@ -43,6 +43,7 @@ enum class Command {
     Toolbars,
     MenuItems,
     Options,
+    ReopenDocuments,
     Highlight,
     LineNumbers,
     CloseTags,
