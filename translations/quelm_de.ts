@@ -1690,6 +1690,10 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
         <source>Reopen Documents at Start</source>
         <translation>Dokumente beim Start wieder öffnen</translation>
     </message>
+    <message>
+        <source>Windows as Tabs</source>
+        <translation>Fenster als Tabs</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1681,6 +1681,10 @@ quelm works on without them, and tries again; you are told when they are kept ag
         <source>Reopen Documents at Start</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Windows as Tabs</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

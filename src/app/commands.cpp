@@ -182,6 +182,7 @@ const CommandRow kCommands[] = {
     {Command::ZoomOut,      "mnuZoomOut",  QT_TRANSLATE_NOOP("Menus", "Zoom Out"),      ctrl(Qt::Key_Minus), D, [](const CommandContext &c) { editor(c).setZoom(editor(c).zoom() - 1); }},
     {Command::ZoomReset,    "mnuZoomReset", QT_TRANSLATE_NOOP("Menus", "Normal Size"),  ctrl(Qt::Key_0), D, [](const CommandContext &c) { editor(c).setZoom(0); }},
 
+    {Command::WindowsAsTabs, "mnuWindowsAsTabs", QT_TRANSLATE_NOOP("Menus", "Windows as Tabs"), kNone, F, [](const CommandContext &c) { settings::WriteFlag(settings::WindowsAsTabs, c.checked); ShowWindowsAsTabs(*c.frame.mdiArea(), c.checked); }},
     {Command::Cascade,      "mnuWCascade_0", "Cascade",     kNone,           F, [](const CommandContext &c) { c.frame.mdiArea()->cascadeSubWindows(); }},
     {Command::Tile,         "mnuWCascade_1", "Tile",        kNone,           F, [](const CommandContext &c) { c.frame.tileHorizontally(); }},
     {Command::ArrangeIcons, "mnuWCascade_2", "Arrange Icons", kNone,         F, [](const CommandContext &c) { c.frame.arrangeIcons(); }},

@@ -5,6 +5,10 @@
 class QMdiArea;
 class WindowProviders;
 
+// Shows the document windows of area as tabs along its top (closable, movable) or as windows
+// of their own.
+void ShowWindowsAsTabs(QMdiArea &area, bool tabs);
+
 // What a document window and the commands ask of the frame they live in beyond the set of
 // documents: word that a window has gone, the area the windows are arranged in, and the
 // windows the floors above provide.

@@ -144,8 +144,10 @@ QMenu *DocumentMenus::buildOptionsMenu()
 QMenu *DocumentMenus::buildWindowMenu()
 {
     QMenu *menu = AddNamedMenu(this, "mnuWindow", tr("Window"));
+    // Arranging windows means nothing while they are tabs.
+    QList<QAction *> arranging;
     for (Command command : {Command::Cascade, Command::Tile, Command::ArrangeIcons})
-        add(menu, command);
+        arranging << add(menu, command);
     AddSeparator(menu, "mnuWCascade_3");
     AddDisabledItem(menu, "mnuWCascade_4", tr("Set Url Bookmark"));
     AddDisabledItem(menu, "mnuWCascade_5", tr("View Url Bookmarks"));
@@ -165,7 +167,18 @@ QMenu *DocumentMenus::buildWindowMenu()
     AddSeparator(templates, "mnuTemplatesHtmlSep");
     add(templates, Command::HtmlPage);
     menu->addMenu(templates)->setObjectName(QStringLiteral("mnuWCascade_12"));
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { refreshWindowList(menu); });
+    // Beyond the windows' own items: tabs in their place.
+    AddSeparator(menu, "mnuWindowsAsTabsSep");
+    QAction *tabs = add(menu, Command::WindowsAsTabs);
+    tabs->setCheckable(true);
+    tabs->setChecked(settings::ReadFlag(settings::WindowsAsTabs));
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, tabs, arranging] {
+        const bool tabbed = m_frame.mdiArea()->viewMode() == QMdiArea::TabbedView;
+        tabs->setChecked(tabbed);
+        for (QAction *item : arranging)
+            item->setEnabled(!tabbed);
+        refreshWindowList(menu);
+    });
     return menu;
 }
 

@@ -70,6 +70,7 @@ MainFrame::MainFrame(const WindowProviders &providers, QWidget *parent)
 
     m_mdi->setObjectName(QStringLiteral("MDIArea"));
     m_mdi->setBackground(palette().brush(QPalette::Dark));
+    ShowWindowsAsTabs(*m_mdi, settings::ReadFlag(settings::WindowsAsTabs));
     layout->addWidget(m_mdi, 1);
     setCentralWidget(central);
 
@@ -105,6 +106,14 @@ MainFrame::MainFrame(const WindowProviders &providers, QWidget *parent)
     QMetaObject::invokeMethod(this, tellSettingsProblem, Qt::QueuedConnection);
     connect(&SettingsChanges::instance(), &SettingsChanges::written, this, tellSettingsProblem,
             Qt::QueuedConnection);
+}
+
+void ShowWindowsAsTabs(QMdiArea &area, bool tabs)
+{
+    area.setViewMode(tabs ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+    area.setDocumentMode(true);
+    area.setTabsClosable(true);
+    area.setTabsMovable(true);
 }
 
 void MainFrame::fitMenuBar()

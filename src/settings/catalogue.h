@@ -74,6 +74,8 @@ inline constexpr SettingKey LowerCaseMarkup{"Editor", "Lower-Case Markup", "OFF"
 inline constexpr SettingKey ReopenDocuments{"Session", "Reopen Documents", "ON"};
 // The frame's size, place and state when quelm ended (Qt's own form, in base64).
 inline constexpr SettingKey FrameGeometry{"Session", "Frame", ""};
+// The document windows shown as tabs of the frame instead of windows of their own.
+inline constexpr SettingKey WindowsAsTabs{"Session", "Windows as Tabs", "OFF"};
 // Enter keeps the blanks that begin the line above.
 inline constexpr SettingKey AutoIndent{"Editor", "Auto-Indent", "ON"};
 

@@ -56,6 +56,7 @@ enum class Command {
     ZoomOut,
     ZoomReset,
     // Window
+    WindowsAsTabs,
     Cascade,
     Tile,
     ArrangeIcons,

@@ -531,7 +531,8 @@ void TestApp::menuLayout_data()
            "mnuWCascade_10 Special Characters; mnuWCascade_11 -; "
            "mnuWCascade_12 >Templates {mnuTemplates_0 Template 1; mnuTemplates_1 Template 2; "
            "mnuTemplates_2 Template 3; mnuTemplates_3 Template 4; mnuTemplates_4 -; "
-           "mnuTemplates_5 Define Templates; mnuTemplatesHtmlSep -; mnuTemplatesHtml HTML Page}";
+           "mnuTemplates_5 Define Templates; mnuTemplatesHtmlSep -; mnuTemplatesHtml HTML Page}; "
+           "mnuWindowsAsTabsSep -; mnuWindowsAsTabs Windows as Tabs";
     QTest::newRow("document Help")
         << false << "mnuHelp"
         << "&Help"

@@ -9,11 +9,14 @@
 #include "settings/catalogue.h"
 #include "settings/typed.h"
 
+#include "appfixture.h"
 #include "apptest.h"
 
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QTabBar>
 #include <QTest>
 
 class TestSession final : public AppTest
@@ -25,6 +28,7 @@ private Q_SLOTS:
     void aFileGoneIsToldOnceAndLeftOut();
     void switchedOffReopensNothing();
     void aCancelledEndRemembersNothing();
+    void windowsAsTabsAndBack();
 
 private:
     QString writeFile(const QString &name, int lines);
@@ -173,6 +177,35 @@ void TestSession::aCancelledEndRemembersNothing()
     QCOMPARE(remembered.documents.size(), 1);
     QCOMPARE(remembered.documents[0].path, a);
     active()->editor().setModified(false);
+}
+
+// Tabs in place of windows: the Window menu's arranging items are greyed meanwhile; the choice
+// holds at the next start; and back.
+void TestSession::windowsAsTabsAndBack()
+{
+    m_frame->show();
+    newWindow();
+    QMenu *menu = nullptr;
+    const auto windowMenu = [this, &menu] {
+        QAction *cascade = DocumentItem(*m_frame, "mnuWCascade_0");
+        menu = qobject_cast<QMenu *>(cascade->parent());
+        Q_EMIT menu->aboutToShow();
+        return cascade;
+    };
+    QVERIFY(windowMenu()->isEnabled());
+    QAction *tabs = DocumentItem(*m_frame, "mnuWindowsAsTabs");
+    QVERIFY(!tabs->isChecked());
+    tabs->trigger();
+    QCOMPARE(m_frame->mdiArea()->viewMode(), QMdiArea::TabbedView);
+    QCOMPARE(m_frame->mdiArea()->findChildren<QTabBar *>().value(0)->count(), 2);
+    QVERIFY(!windowMenu()->isEnabled());
+    QVERIFY(!DocumentItem(*m_frame, "mnuWCascade_1")->isEnabled());
+    QVERIFY(DocumentItem(*m_frame, "mnuWindowsAsTabs")->isChecked());
+    QVERIFY(startAgain());
+    QCOMPARE(m_frame->mdiArea()->viewMode(), QMdiArea::TabbedView);
+    DocumentItem(*m_frame, "mnuWindowsAsTabs")->trigger();
+    QCOMPARE(m_frame->mdiArea()->viewMode(), QMdiArea::SubWindowView);
+    QVERIFY(windowMenu()->isEnabled());
 }
 
 QTEST_MAIN(TestSession)
