@@ -139,22 +139,6 @@
         <translation>Window</translation>
     </message>
     <message>
-        <source>Set Url Bookmark</source>
-        <translation>Set Url Bookmark</translation>
-    </message>
-    <message>
-        <source>View Url Bookmarks</source>
-        <translation>View Url Bookmarks</translation>
-    </message>
-    <message>
-        <source>Set File Bookmark</source>
-        <translation>Set File Bookmark</translation>
-    </message>
-    <message>
-        <source>View File Bookmarks</source>
-        <translation>View File Bookmarks</translation>
-    </message>
-    <message>
         <source>Templates</source>
         <translation>Templates</translation>
     </message>
@@ -2562,6 +2546,58 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>bookmarks</name>
+    <message>
+        <source>Save the document in a file first: a file bookmark is a place in a file.</source>
+        <translation>Speichern Sie das Dokument zuerst in einer Datei: Ein Datei-Lesezeichen ist eine Stelle in einer Datei.</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Please Define the Viewer in the Option Menu</source>
+        <translation>Please Define the Viewer in the Option Menu</translation>
+    </message>
+    <message>
+        <source>Can&apos;t start the viewer %1
+%2</source>
+        <translation>Der Viewer %1 kann nicht gestartet werden
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>bookmarks::BookmarksWindow</name>
+    <message>
+        <source>File Bookmarks</source>
+        <translation>Datei-Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Url Bookmarks</source>
+        <translation>URL-Lesezeichen</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
     </message>
 </context>
 <context>

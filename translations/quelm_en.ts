@@ -139,22 +139,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set Url Bookmark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View Url Bookmarks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set File Bookmark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View File Bookmarks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Templates</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2545,6 +2529,57 @@ quelm works on without them, and tries again; you are told when they are kept ag
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>bookmarks</name>
+    <message>
+        <source>Save the document in a file first: a file bookmark is a place in a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Define the Viewer in the Option Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t start the viewer %1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>bookmarks::BookmarksWindow</name>
+    <message>
+        <source>File Bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Url Bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

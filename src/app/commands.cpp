@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include "app/bookmarks.h"
 #include "app/documentframe.h"
 #include "app/editcommands.h"
 #include "app/fileops.h"
@@ -186,6 +187,10 @@ const CommandRow kCommands[] = {
     {Command::Cascade,      "mnuWCascade_0", "Cascade",     kNone,           F, [](const CommandContext &c) { c.frame.mdiArea()->cascadeSubWindows(); }},
     {Command::Tile,         "mnuWCascade_1", "Tile",        kNone,           F, [](const CommandContext &c) { c.frame.tileHorizontally(); }},
     {Command::ArrangeIcons, "mnuWCascade_2", "Arrange Icons", kNone,         F, [](const CommandContext &c) { c.frame.arrangeIcons(); }},
+    {Command::SetUrlBookmark, "mnuWCascade_4", "Set Url Bookmark", kNone,    D, [](const CommandContext &c) { bookmarks::SetAddressBookmark(c.frame, document(c)); }},
+    {Command::ViewUrlBookmarks, "mnuWCascade_5", "View Url Bookmarks", kNone, F, [](const CommandContext &c) { bookmarks::ShowBookmarks(c.frame, bookmarks::Kind::Address); }},
+    {Command::SetFileBookmark, "mnuWCascade_7", "Set File Bookmark", kNone,  D, [](const CommandContext &c) { bookmarks::SetFileBookmark(c.frame, document(c)); }},
+    {Command::ViewFileBookmarks, "mnuWCascade_8", "View File Bookmarks", kNone, F, [](const CommandContext &c) { bookmarks::ShowBookmarks(c.frame, bookmarks::Kind::File); }},
     {Command::SpecialCharacters, "mnuWCascade_10", "Special Characters", kNone, F, nullptr},
     {Command::Template1,    "mnuTemplates_0", "Template 1", kNone,           F, openTemplate<Template::One>},
     {Command::Template2,    "mnuTemplates_1", "Template 2", kNone,           F, openTemplate<Template::Two>},

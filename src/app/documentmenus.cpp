@@ -149,11 +149,11 @@ QMenu *DocumentMenus::buildWindowMenu()
     for (Command command : {Command::Cascade, Command::Tile, Command::ArrangeIcons})
         arranging << add(menu, command);
     AddSeparator(menu, "mnuWCascade_3");
-    AddDisabledItem(menu, "mnuWCascade_4", tr("Set Url Bookmark"));
-    AddDisabledItem(menu, "mnuWCascade_5", tr("View Url Bookmarks"));
+    add(menu, Command::SetUrlBookmark);
+    add(menu, Command::ViewUrlBookmarks);
     AddSeparator(menu, "mnuWCascade_6");
-    AddDisabledItem(menu, "mnuWCascade_7", tr("Set File Bookmark"));
-    AddDisabledItem(menu, "mnuWCascade_8", tr("View File Bookmarks"));
+    add(menu, Command::SetFileBookmark);
+    add(menu, Command::ViewFileBookmarks);
     AddSeparator(menu, "mnuWCascade_9");
     add(menu, Command::SpecialCharacters);
     AddSeparator(menu, "mnuWCascade_11");

@@ -19,6 +19,7 @@
 #include "platform/twips.h"
 #include "platform/windowlayers.h"
 #include "settings/catalogue.h"
+#include "settings/typed.h"
 #include "settings/settings.h"
 
 #include <QApplication>

@@ -1,23 +1,30 @@
 // The documents open when quelm ends, opened again at the next start as they were: through a
 // second frame made as the program makes it at its start, with the settings the first left.
+#include "app/bookmarks.h"
 #include "app/documentwindow.h"
 #include "app/fileops.h"
 #include "app/mainframe.h"
 #include "app/session.h"
 #include "document/document.h"
 #include "editor/editor.h"
+#include "platform/launcher.h"
+#include "platform/singlewindow.h"
 #include "settings/catalogue.h"
+#include "settings/settings.h"
 #include "settings/typed.h"
 
 #include "appfixture.h"
 #include "apptest.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QUrl>
 
 class TestSession final : public AppTest
 {
@@ -29,6 +36,8 @@ private Q_SLOTS:
     void switchedOffReopensNothing();
     void aCancelledEndRemembersNothing();
     void windowsAsTabsAndBack();
+    void fileBookmarksOpenTheirLine();
+    void addressBookmarksOpenInTheViewer();
 
 private:
     QString writeFile(const QString &name, int lines);
@@ -206,6 +215,80 @@ void TestSession::windowsAsTabsAndBack()
     DocumentItem(*m_frame, "mnuWindowsAsTabs")->trigger();
     QCOMPARE(m_frame->mdiArea()->viewMode(), QMdiArea::SubWindowView);
     QVERIFY(windowMenu()->isEnabled());
+}
+
+// A file bookmark keeps a file and the caret's line, across starts; opened from its list it
+// brings the file back with the caret there; renamed and removed in the list.
+void TestSession::fileBookmarksOpenTheirLine()
+{
+    m_frame->show();
+    // An untitled document has no file to keep.
+    m_talk->answer(QMessageBox::Ok);
+    trigger("mnuWCascade_7");
+    QCOMPARE(m_talk->messages.size(), 1);
+    QVERIFY(bookmarks::Read(bookmarks::Kind::File).isEmpty());
+    const QString b = writeFile(QStringLiteral("b.htm"), 60);
+    Document *document = OpenDocumentFile(*m_frame, b);
+    QVERIFY(document);
+    document->editor().setCaret(document->editor().positionOf(30, 2));
+    trigger("mnuWCascade_7");
+    const QList<bookmarks::Bookmark> kept = bookmarks::Read(bookmarks::Kind::File);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept[0].name, QStringLiteral("b.htm:30"));
+    QCOMPARE(kept[0].target, b);
+    QCOMPARE(kept[0].line, 30);
+    settings::WriteFlag(settings::ReopenDocuments, false);
+    QVERIFY(startAgain());
+    QVERIFY(!documentAt(b));
+    trigger("mnuWCascade_8");
+    QWidget *list = singlewindow::find(QStringLiteral("frmFileBookmarks"));
+    QVERIFY(list);
+    auto *entries = list->findChild<QListWidget *>(QStringLiteral("lstBookmarks"));
+    QCOMPARE(entries->count(), 1);
+    QVERIFY(entries->item(0)->text().startsWith(QLatin1String("b.htm:30")));
+    list->findChild<QPushButton *>(QStringLiteral("cmdOpen"))->click();
+    QVERIFY(documentAt(b));
+    Editor &editor = documentAt(b)->editor();
+    QCOMPARE(editor.lineAndColumn(editor.caretPosition()), std::make_pair(30, 1));
+    m_talk->type(QStringLiteral("The lakes"));
+    list->findChild<QPushButton *>(QStringLiteral("cmdRename"))->click();
+    QVERIFY(entries->item(0)->text().startsWith(QLatin1String("The lakes")));
+    QCOMPARE(bookmarks::Read(bookmarks::Kind::File).value(0).name, QStringLiteral("The lakes"));
+    list->findChild<QPushButton *>(QStringLiteral("cmdRemove"))->click();
+    QCOMPARE(entries->count(), 0);
+    QVERIFY(bookmarks::Read(bookmarks::Kind::File).isEmpty());
+    QVERIFY(!list->findChild<QPushButton *>(QStringLiteral("cmdOpen"))->isEnabled());
+    list->close();
+}
+
+// An address bookmark is asked for (the document's own address to start with) and opens in
+// the viewer.
+void TestSession::addressBookmarksOpenInTheViewer()
+{
+    m_frame->show();
+    const QString a = writeFile(QStringLiteral("a.htm"), 3);
+    QVERIFY(OpenDocumentFile(*m_frame, a));
+    m_talk->type(QStringLiteral(" https://example.org/trips/ "));
+    trigger("mnuWCascade_4");
+    QCOMPARE(m_talk->textRequests.size(), 1);
+    QCOMPARE(m_talk->textRequests[0].text, QUrl::fromLocalFile(a).toString());
+    m_talk->type(QString()); // cancelled: nothing kept
+    trigger("mnuWCascade_4");
+    QCOMPARE(bookmarks::Read(bookmarks::Kind::Address).size(), 1);
+    QStringList started;
+    launcher::useStarter([&started](const QString &program, const QStringList &arguments) {
+        started << program << arguments;
+        return launcher::Started{true, {}};
+    });
+    WriteSetting(settings::Viewer, QStringLiteral("/usr/bin/browser"));
+    trigger("mnuWCascade_5");
+    QWidget *list = singlewindow::find(QStringLiteral("frmUrlBookmarks"));
+    QVERIFY(list);
+    list->findChild<QPushButton *>(QStringLiteral("cmdOpen"))->click();
+    launcher::useStarter({});
+    QCOMPARE(started, (QStringList{QStringLiteral("/usr/bin/browser"),
+                                   QStringLiteral("https://example.org/trips/")}));
+    list->close();
 }
 
 QTEST_MAIN(TestSession)
