@@ -1678,6 +1678,26 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
         <source>Windows as Tabs</source>
         <translation>Fenster als Tabs</translation>
     </message>
+    <message>
+        <source>Folding</source>
+        <translation>Faltung</translation>
+    </message>
+    <message>
+        <source>Fold</source>
+        <translation>Falten</translation>
+    </message>
+    <message>
+        <source>Unfold</source>
+        <translation>Entfalten</translation>
+    </message>
+    <message>
+        <source>Fold All</source>
+        <translation>Alles falten</translation>
+    </message>
+    <message>
+        <source>Unfold All</source>
+        <translation>Alles entfalten</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

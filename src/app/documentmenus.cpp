@@ -118,6 +118,12 @@ QMenu *DocumentMenus::buildOptionsMenu()
     zoomIn->setShortcuts({zoomIn->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     add(menu, Command::ZoomOut);
     add(menu, Command::ZoomReset);
+    // Elements that span lines folded and unfolded, in the view for lines of common length.
+    AddSeparator(menu, "mnuFoldSep");
+    m_folding = add(menu, Command::Folding);
+    connect(m_folding, &QAction::triggered, this, &DocumentMenus::refresh);
+    for (Command command : {Command::Fold, Command::Unfold, Command::FoldAll, Command::UnfoldAll})
+        m_foldItems << add(menu, command);
     // The help given while markup is typed; every window follows the choice.
     AddSeparator(menu, "mnuTypingSep");
     const std::pair<Command, const SettingKey &> helps[] = {
@@ -132,7 +138,7 @@ QMenu *DocumentMenus::buildOptionsMenu()
     // How the menus, tool bar, palettes and wizards write names.
     AddSeparator(menu, "mnuMarkupSep");
     m_typingSwitches.append({add(menu, Command::LowerCaseMarkup), &settings::LowerCaseMarkup});
-    for (QAction *item : {m_highlight, m_lineNumbers})
+    for (QAction *item : {m_highlight, m_lineNumbers, m_folding})
         item->setCheckable(true);
     for (const auto &[item, setting] : std::as_const(m_typingSwitches)) {
         item->setCheckable(true);
@@ -218,7 +224,9 @@ void DocumentMenus::bind(DocumentWindow *window)
     Editor &editor = window->editor();
     m_followed << connect(&editor, &Editor::undoAvailable, m_undo, &QAction::setEnabled)
                << connect(&editor, &Editor::redoAvailable, m_redo, &QAction::setEnabled)
-               << connect(window, &DocumentWindow::menuStateChanged, this, &DocumentMenus::refresh);
+               << connect(window, &DocumentWindow::menuStateChanged, this, &DocumentMenus::refresh)
+               // Another view: one that folds, or one that does not.
+               << connect(&editor, &Editor::widgetReplaced, this, &DocumentMenus::refresh);
     refresh();
 }
 
@@ -236,6 +244,9 @@ void DocumentMenus::refresh()
     m_redo->setEnabled(editor.canRedo());
     m_highlight->setChecked(editor.highlighting());
     m_lineNumbers->setChecked(editor.lineNumbers());
+    m_folding->setChecked(editor.folding());
+    for (QAction *item : std::as_const(m_foldItems))
+        item->setEnabled(editor.folding());
     for (const auto &[item, setting] : std::as_const(m_typingSwitches))
         item->setChecked(settings::ReadFlag(*setting, Reading::Peek));
 }

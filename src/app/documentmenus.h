@@ -58,5 +58,7 @@ private:
     QList<std::pair<QAction *, const SettingKey *>> m_typingSwitches;
     QAction *m_highlight = nullptr;
     QAction *m_lineNumbers = nullptr;
+    QAction *m_folding = nullptr;
+    QList<QAction *> m_foldItems;              // greyed while the window's view does not fold
     QList<QMetaObject::Connection> m_followed; // of the bound window's editor
 };

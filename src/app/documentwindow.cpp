@@ -171,6 +171,7 @@ void DocumentWindow::applyFontSettings()
     editor().setFont(settings::ReadEditorFont(editor().font()));
     editor().setHighlighting(settings::ReadFlag(settings::ShowHighlighting));
     editor().setLineNumbers(settings::ReadFlag(settings::ShowLineNumbers));
+    editor().setFolding(settings::ReadFlag(settings::ShowFolding));
 }
 
 void DocumentWindow::applyTypingSettings()

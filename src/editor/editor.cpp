@@ -785,6 +785,17 @@ void Editor::setHighlighting(bool on)
     m_view->setHighlighting(on);
 }
 
+void Editor::setFolding(bool on)
+{
+    m_folding = on;
+    m_foldingShown = m_view->setFolding(on) && on;
+}
+
+void Editor::fold(Fold what)
+{
+    m_view->fold(what);
+}
+
 void Editor::setLineNumbers(bool on)
 {
     m_lineNumbers = on;
@@ -950,6 +961,7 @@ void Editor::chooseView(bool longLines, bool carryText)
     next->setTextFont(shownFont());
     next->setHighlighting(m_highlighting);
     next->setLineNumbers(m_lineNumbers);
+    m_foldingShown = next->setFolding(m_folding) && m_folding;
     next->setOverwriteMode(old->overwriteMode());
     if (carryText) {
         // The same text, selection, first line shown and marks; the history is the editor's.

@@ -165,6 +165,12 @@ public:
     // line numbers in a margin.
     void setHighlighting(bool on);
     void setLineNumbers(bool on);
+    // Elements and comments that span lines fold, by a margin of signs and by fold(); only in
+    // the view for lines of common length (folding() says whether the view shown folds).
+    void setFolding(bool on);
+    bool folding() const { return m_folding && m_foldingShown; }
+    using Fold = TextView::Fold;
+    void fold(Fold what);
     bool highlighting() const { return m_highlighting; }
     bool lineNumbers() const { return m_lineNumbers; }
 
@@ -250,7 +256,9 @@ private:
     QFont m_font;
     int m_zoom = 0;
     bool m_autoIndent = false;
-    int m_wheelZoom = 0; // turns of the wheel with Ctrl not yet a whole step
+    bool m_folding = false;      // asked for
+    bool m_foldingShown = false; // and the view does it
+    int m_wheelZoom = 0;         // turns of the wheel with Ctrl not yet a whole step
     bool m_highlighting = false;
     bool m_lineNumbers = false;
     bool m_markedModified = false; // set by hand, until saved or undone to the saved text

@@ -1,5 +1,7 @@
 #include "editor/scintillaview.h"
 
+#include "editor/foldlevels.h"
+
 #include "editor/utf8.h"
 
 #include "editor/htmlstyler.h"
@@ -39,6 +41,8 @@ constexpr int kStrikeIndicator = 8;
 constexpr int kProblemIndicator = 9;
 constexpr int kProblemMarker = 2;
 constexpr int kProblemMargin = 1;
+// The margin of fold signs, on the right of the others.
+constexpr int kFoldMargin = 2;
 constexpr int kPairIndicator = 10;
 
 // How far around the caret input methods see the text of a long line, in bytes.
@@ -112,6 +116,8 @@ void ScintillaView::changing(long position, int type, long length)
     tellInserted();
     if (m_loading)
         return;
+    if (m_folding)
+        m_refold->start();
     unmarkLines(position, type & SC_MOD_BEFOREDELETE ? length : 0);
     // While an input method's event is handled, what Scintilla collects no undo for is the
     // text being composed.
@@ -184,6 +190,8 @@ void ScintillaView::load(qsizetype bytes, const std::vector<FormattedRun> *forma
     else
         styleShown();
     call(SCI_GOTOPOS, 0);
+    if (m_folding)
+        m_refold->start();
 }
 
 QByteArray ScintillaView::bytes(qint64 start, qint64 length) const
@@ -573,6 +581,92 @@ void ScintillaView::setLineNumbers(bool on)
         fitLineNumbers();
     else
         call(SCI_SETMARGINWIDTHN, 0, 0);
+}
+
+bool ScintillaView::setFolding(bool on)
+{
+    const bool was = m_folding;
+    m_folding = on;
+    if (!m_refold) {
+        // Every line's level is read from the whole text: once typing pauses, not at each key.
+        m_refold = new QTimer(this);
+        m_refold->setSingleShot(true);
+        m_refold->setInterval(250);
+        connect(m_refold, &QTimer::timeout, this, &ScintillaView::refold);
+    }
+    call(SCI_SETMARGINTYPEN, kFoldMargin, SC_MARGIN_SYMBOL);
+    call(SCI_SETMARGINMASKN, kFoldMargin, long(SC_MASK_FOLDERS));
+    call(SCI_SETMARGINSENSITIVEN, kFoldMargin, 1);
+    call(SCI_SETMARGINWIDTHN, kFoldMargin, on ? fontMetrics().height() : 0);
+    call(SCI_SETAUTOMATICFOLD,
+         SC_AUTOMATICFOLD_SHOW | SC_AUTOMATICFOLD_CLICK | SC_AUTOMATICFOLD_CHANGE);
+    const std::pair<int, int> signs[] = {
+        {SC_MARKNUM_FOLDEROPEN, SC_MARK_BOXMINUS},
+        {SC_MARKNUM_FOLDER, SC_MARK_BOXPLUS},
+        {SC_MARKNUM_FOLDERSUB, SC_MARK_VLINE},
+        {SC_MARKNUM_FOLDERTAIL, SC_MARK_LCORNER},
+        {SC_MARKNUM_FOLDEREND, SC_MARK_BOXPLUSCONNECTED},
+        {SC_MARKNUM_FOLDEROPENMID, SC_MARK_BOXMINUSCONNECTED},
+        {SC_MARKNUM_FOLDERMIDTAIL, SC_MARK_TCORNER},
+    };
+    for (const auto &[marker, sign] : signs)
+        call(SCI_MARKERDEFINE, marker, sign);
+    if (on) {
+        refold();
+    } else if (was) {
+        // Everything shown again, and no level left to fold by.
+        m_refold->stop();
+        call(SCI_FOLDALL, SC_FOLDACTION_EXPAND);
+        const long lines = call(SCI_GETLINECOUNT);
+        for (long line = 0; line < lines; ++line)
+            call(SCI_SETFOLDLEVEL, line, SC_FOLDLEVELBASE);
+    }
+    return true;
+}
+
+void ScintillaView::refold()
+{
+    if (!m_folding)
+        return;
+    const long length = byteLength();
+    const std::vector<foldlevels::Line> levels = foldlevels::Of(
+        std::string_view(pointer(0, length), std::size_t(length)));
+    const long lines = call(SCI_GETLINECOUNT);
+    for (long line = 0; line < lines && line < long(levels.size()); ++line) {
+        const foldlevels::Line &each = levels[std::size_t(line)];
+        const long level = (SC_FOLDLEVELBASE + std::min(each.level, 4000))
+                           | (each.header ? SC_FOLDLEVELHEADERFLAG : 0);
+        if (call(SCI_GETFOLDLEVEL, line) != level)
+            call(SCI_SETFOLDLEVEL, line, level);
+    }
+}
+
+void ScintillaView::fold(Fold what)
+{
+    if (!m_folding)
+        return;
+    switch (what) {
+    case Fold::All:
+        call(SCI_FOLDALL, SC_FOLDACTION_CONTRACT);
+        return;
+    case Fold::None:
+        call(SCI_FOLDALL, SC_FOLDACTION_EXPAND);
+        return;
+    case Fold::Here:
+    case Fold::Unfold: {
+        // The element the caret's line opens, or the innermost one the caret is in.
+        long line = call(SCI_LINEFROMPOSITION, call(SCI_GETCURRENTPOS));
+        if (!(call(SCI_GETFOLDLEVEL, line) & SC_FOLDLEVELHEADERFLAG))
+            line = call(SCI_GETFOLDPARENT, line);
+        if (line < 0)
+            return;
+        if (what == Fold::Here && call(SCI_GETCURRENTPOS) != call(SCI_POSITIONFROMLINE, line))
+            call(SCI_GOTOLINE, line);
+        call(SCI_FOLDLINE, line,
+             what == Fold::Here ? SC_FOLDACTION_CONTRACT : SC_FOLDACTION_EXPAND);
+        return;
+    }
+    }
 }
 
 void ScintillaView::fitLineNumbers()

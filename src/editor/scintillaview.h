@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTimer>
+
 #include "editor/accessibletext.h"
 #include "editor/qsci.h"
 #include "editor/textview.h"
@@ -33,6 +35,8 @@ public:
     const char *range(qint64 start, qint64 length) const override;
     qint64 unitAt(qint64 byte) const override { return positionAt(long(byte)); }
     qint64 lineLengthAt(qint64 byte) const override;
+    bool setFolding(bool on) override;
+    void fold(Fold what) override;
     qint64 lineCount() const override;
     qint64 lineOf(qint64 byte) const override;
     qint64 lineStart(qint64 line) const override;
@@ -137,12 +141,16 @@ private:
     void tellAccessibility(int updated);
     void applyColours();
     void fitLineNumbers();
+    // The fold levels of every line, read again a moment after the text changes.
+    void refold();
 
     qint64 m_toldLength = -1; // the text's length as screen readers last heard it; -1: never
     bool m_highlighting = false;
     bool m_formatted = false;
     std::vector<TextFormat> m_formats; // of the styles from kFirstFormatStyle on
     bool m_lineNumbers = false;
+    bool m_folding = false;
+    QTimer *m_refold = nullptr;                    // the levels read again once typing pauses
     bool m_marked = false;                         // problems are marked
     std::vector<std::pair<qint64, qint64>> m_pair; // the tag pair boxed
     int m_numberDigits = 0;                        // the digits the line-number margin has room for

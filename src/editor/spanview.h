@@ -44,6 +44,9 @@ public:
     qint64 byteAt(qint64 unit) const override { return m_store.byteAt(unit); }
     qint64 unitAt(qint64 byte) const override { return m_store.unitAt(byte); }
     qint64 lineLengthAt(qint64 byte) const override;
+    // The long-line view does not fold.
+    bool setFolding(bool) override { return false; }
+    void fold(Fold) override { }
     qint64 lineCount() const override;
     qint64 lineOf(qint64 byte) const override;
     qint64 lineStart(qint64 line) const override;

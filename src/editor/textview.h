@@ -110,6 +110,11 @@ public:
     virtual void setTextFont(const QFont &font) = 0;
     virtual void setHighlighting(bool on) = 0;
     virtual void setLineNumbers(bool on) = 0;
+    // Elements and comments that span lines fold, with a margin of signs to fold and unfold
+    // them by; a view that cannot fold does nothing and says false.
+    enum class Fold { Here, Unfold, All, None };
+    virtual bool setFolding(bool on) = 0;
+    virtual void fold(Fold what) = 0;
     virtual bool isFormatted() const = 0;
     // Typing replaces the character after the caret (the Insert key switches it).
     virtual bool overwriteMode() const = 0;

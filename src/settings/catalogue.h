@@ -44,6 +44,7 @@ inline constexpr SettingKey AuthorCompany{"Authorship", "Company Name", ""};
 // How document windows show their text.
 inline constexpr SettingKey ShowHighlighting{"Editor", "Highlight HTML", "ON"};
 inline constexpr SettingKey ShowLineNumbers{"Editor", "Line Numbers", "OFF"};
+inline constexpr SettingKey ShowFolding{"Editor", "Folding", "OFF"};
 // The find dialog's choices beyond its search and replacement, and the texts last searched for
 // and put in, the newest first.
 inline constexpr SettingKey FindMatchCase{"Find", "Match Case", "ON"};

@@ -6,6 +6,7 @@
 #include "app/mainframe.h"
 #include "app/toolbar.h"
 #include "editor/editor.h"
+#include "editor/scintillaview.h"
 #include "platform/helpviewer.h"
 #include "platform/launcher.h"
 #include "platform/programfiles.h"
@@ -55,6 +56,7 @@ class TestOutput final : public AppTest
 
 private Q_SLOTS:
 
+    void foldingFromTheMenuAndKeys();
     void toggleComment_data();
     void toggleComment();
     void clipboardCommands_data();
@@ -619,6 +621,35 @@ void TestOutput::aboutBoxFromEveryHelpMenu()
         QVERIFY(!QIcon(about.iconPath).isNull());
     }
     QCOMPARE(m_talk->abouts[0].text, m_talk->abouts[1].text);
+}
+
+// Options > Folding shows the margin and lets the keys fold; the fold items are greyed while
+// it is off.
+void TestOutput::foldingFromTheMenuAndKeys()
+{
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    Editor &editor = active()->editor();
+    QVERIFY(SetMarked(editor, QStringLiteral("<UL>\n<LI>|a\n<LI>b\n</UL>")));
+    QVERIFY(!DocumentItem(*m_frame, "mnuFold")->isEnabled());
+    trigger("mnuFolding");
+    QVERIFY(editor.folding());
+    QVERIFY(DocumentItem(*m_frame, "mnuFold")->isEnabled());
+    QCOMPARE(ReadSetting(settings::ShowFolding), QStringLiteral("ON"));
+    auto *view = qobject_cast<ScintillaView *>(editor.widget());
+    QVERIFY(view);
+    const auto shown = [view](int line) {
+        return view->SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, line) != 0;
+    };
+    QTest::keySequence(active()->text1(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft));
+    QVERIFY(!shown(1));
+    QTest::keySequence(active()->text1(),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight));
+    QVERIFY(shown(1));
+    QCOMPARE(editor.text(), QStringLiteral("<UL>\n<LI>a\n<LI>b\n</UL>"));
+    trigger("mnuFolding");
+    QVERIFY(!editor.folding());
+    QVERIFY(!DocumentItem(*m_frame, "mnuFold")->isEnabled());
 }
 
 void TestOutput::toggleComment_data()

@@ -1,6 +1,7 @@
 // The editor contract as the document window and the commands use it, on each of the two text
 // views: the one for most texts, and the one for texts with lines too long to lay out whole.
 #include "editor/editor.h"
+#include "editor/foldlevels.h"
 #include "editor/htmlstyler.h"
 #include "editor/scintillaview.h"
 #include "editor/spanview.h"
@@ -61,6 +62,9 @@ private Q_SLOTS:
     void dragByWordsStopsAtTheWord();
     void keysNoMenuNamesDoNothing();
     void ctrlWithASignTypesNothing();
+    void foldLevels_data();
+    void foldLevels();
+    void foldAndUnfold();
     void enterKeepsTheIndentation_data();
     void enterKeepsTheIndentation();
     void zoomShowsTheTextLarger();
@@ -659,19 +663,96 @@ void TestEditor::ctrlWithASignTypesNothing()
     QCOMPARE(m_editor->text(), QStringLiteral("one{ two"));
 }
 
+void TestEditor::foldLevels_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("levels"); // each line's level, "+" after a line that folds
+    QTest::newRow("a list") << QByteArray("<UL>\n<LI>a\n<LI>b\n</UL>") << "0+ 1 1 0";
+    QTest::newRow("nested") << QByteArray("<div>\n<div>\nx\n</div>\n</div>") << "0+ 1+ 2 1 0";
+    QTest::newRow("closed and opened on a line")
+        << QByteArray("<div>\na\n</div><div>\nb\n</div>") << "0+ 1 0+ 1 0";
+    QTest::newRow("void and optional ends do not fold")
+        << QByteArray("<P>a\n<IMG SRC=x>\n<P>b\n<BR>") << "0 0 0 0";
+    QTest::newRow("a comment") << QByteArray("<!-- a\nb\nc -->\nd") << "0+ 1 0 0";
+    QTest::newRow("a script's text is not markup")
+        << QByteArray("<script>\nif (a<b) x('<div>');\n</script>\nz") << "0+ 1 0 0";
+    QTest::newRow("a tag over lines") << QByteArray("<A\nHREF=\"x\">\ny\n</A>") << "0 0+ 1 0";
+    QTest::newRow("self-closed") << QByteArray("<div/>\nx") << "0 0";
+    QTest::newRow("a stray end tag") << QByteArray("</div>\n<div>\nx\n</div>") << "0 0+ 1 0";
+}
+
+void TestEditor::foldLevels()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, levels);
+    QStringList told;
+    for (const foldlevels::Line &line :
+         foldlevels::Of(std::string_view(text.constData(), std::size_t(text.size()))))
+        told << QString::number(line.level) + (line.header ? QStringLiteral("+") : QString());
+    QCOMPARE(told.join(QLatin1Char(' ')), levels);
+}
+
+// With folding on, Scintilla's view folds the element at the caret and unfolds it, all of them
+// too, and reads the levels again after an edit; the long-line view does not fold.
+void TestEditor::foldAndUnfold()
+{
+    m_editor->loadText(QStringLiteral("<UL>\n<LI>a\n<LI>b\n</UL>\nend"));
+    m_editor->setFolding(true);
+    auto *view = qobject_cast<ScintillaView *>(m_editor->widget());
+    if (!view) {
+        QVERIFY(!m_editor->folding());
+        m_editor->fold(Editor::Fold::All);
+        return;
+    }
+    QVERIFY(m_editor->folding());
+    const auto shown = [view](int line) {
+        return view->SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, line) != 0;
+    };
+    m_editor->setCaret(m_editor->positionOf(2, 3));
+    m_editor->fold(Editor::Fold::Here);
+    QVERIFY(!shown(1) && !shown(2) && shown(3) && shown(4));
+    QCOMPARE(m_editor->lineAndColumn(m_editor->caretPosition()).first, 1);
+    m_editor->fold(Editor::Fold::Unfold);
+    QVERIFY(shown(1) && shown(2));
+    m_editor->fold(Editor::Fold::All);
+    QVERIFY(!shown(1));
+    m_editor->fold(Editor::Fold::None);
+    QVERIFY(shown(1));
+    // An element made by an edit folds once typing pauses.
+    m_editor->setCaret(m_editor->length());
+    m_editor->replaceSelection(QStringLiteral("\n<div>\nx\n</div>"));
+    m_editor->setCaret(m_editor->positionOf(6, 1));
+    QTRY_VERIFY((view->SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, 5)
+                 & QsciScintillaBase::SC_FOLDLEVELHEADERFLAG)
+                != 0);
+    m_editor->fold(Editor::Fold::Here);
+    QVERIFY(!shown(6));
+    // Off: all shown, nothing folds.
+    m_editor->setFolding(false);
+    QVERIFY(shown(6) && !m_editor->folding());
+}
+
 void TestEditor::enterKeepsTheIndentation_data()
 {
     QTest::addColumn<bool>("on");
     QTest::addColumn<QString>("before"); // with the caret or the selection marked
     QTest::addColumn<QString>("after");
-    QTest::newRow("spaces") << true << "<UL>\n    <LI>a|" << "<UL>\n    <LI>a\n    |";
-    QTest::newRow("tabs") << true << "\t\t<TD>|</TD>" << "\t\t<TD>\n\t\t|</TD>";
-    QTest::newRow("both") << true << " \t x|" << " \t x\n \t |";
-    QTest::newRow("none") << true << "<P>a|" << "<P>a\n|";
-    QTest::newRow("caret in the blanks") << true << "  |  x" << "  \n  |  x";
-    QTest::newRow("a selection") << true << "  a[bc]d" << "  a\n  |d";
-    QTest::newRow("an empty line after blanks") << true << "    |" << "    \n    |";
-    QTest::newRow("switched off") << false << "    <LI>a|" << "    <LI>a\n|";
+    QTest::newRow("spaces") << true << "<UL>\n    <LI>a|"
+                            << "<UL>\n    <LI>a\n    |";
+    QTest::newRow("tabs") << true << "\t\t<TD>|</TD>"
+                          << "\t\t<TD>\n\t\t|</TD>";
+    QTest::newRow("both") << true << " \t x|"
+                          << " \t x\n \t |";
+    QTest::newRow("none") << true << "<P>a|"
+                          << "<P>a\n|";
+    QTest::newRow("caret in the blanks") << true << "  |  x"
+                                         << "  \n  |  x";
+    QTest::newRow("a selection") << true << "  a[bc]d"
+                                 << "  a\n  |d";
+    QTest::newRow("an empty line after blanks") << true << "    |"
+                                                << "    \n    |";
+    QTest::newRow("switched off") << false << "    <LI>a|"
+                                  << "    <LI>a\n|";
 }
 
 // Enter keeps the blanks that begin the line, as one step of the history.
