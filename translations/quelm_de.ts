@@ -1698,6 +1698,10 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
         <source>Unfold All</source>
         <translation>Alles entfalten</translation>
     </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Zeilenumbruch</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

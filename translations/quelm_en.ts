@@ -1689,6 +1689,10 @@ quelm works on without them, and tries again; you are told when they are kept ag
         <source>Unfold All</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

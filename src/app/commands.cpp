@@ -173,6 +173,7 @@ const CommandRow kCommands[] = {
     {Command::ReopenDocuments, "mnuReopenDocuments", QT_TRANSLATE_NOOP("Menus", "Reopen Documents at Start"), kNone, F, [](const CommandContext &c) { settings::WriteFlag(settings::ReopenDocuments, c.checked); }},
     {Command::Highlight,    "mnuHighlight", QT_TRANSLATE_NOOP("Menus", "Highlight HTML"), kNone,         D, showSwitch<ShowHighlighting, &Editor::setHighlighting>},
     {Command::LineNumbers,  "mnuLineNumbers", QT_TRANSLATE_NOOP("Menus", "Line Numbers"), kNone,         D, showSwitch<ShowLineNumbers, &Editor::setLineNumbers>},
+    {Command::WordWrap,     "mnuWordWrap", QT_TRANSLATE_NOOP("Menus", "Word Wrap"),     kNone,           D, [](const CommandContext &c) { editor(c).setWrapping(c.checked); }},
     {Command::Folding,      "mnuFolding",  QT_TRANSLATE_NOOP("Menus", "Folding"),       kNone,           D, showSwitch<settings::ShowFolding, &Editor::setFolding>},
     {Command::Fold,         "mnuFold",     QT_TRANSLATE_NOOP("Menus", "Fold"),          QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft), D, [](const CommandContext &c) { editor(c).fold(Editor::Fold::Here); }},
     {Command::Unfold,       "mnuUnfold",   QT_TRANSLATE_NOOP("Menus", "Unfold"),        QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight), D, [](const CommandContext &c) { editor(c).fold(Editor::Fold::Unfold); }},

@@ -118,6 +118,9 @@ QMenu *DocumentMenus::buildOptionsMenu()
     zoomIn->setShortcuts({zoomIn->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     add(menu, Command::ZoomOut);
     add(menu, Command::ZoomReset);
+    // Long lines broken to the window's width: a switch of each window of its own.
+    m_wordWrap = add(menu, Command::WordWrap);
+    m_wordWrap->setCheckable(true);
     // Elements that span lines folded and unfolded, in the view for lines of common length.
     AddSeparator(menu, "mnuFoldSep");
     m_folding = add(menu, Command::Folding);
@@ -245,6 +248,8 @@ void DocumentMenus::refresh()
     m_highlight->setChecked(editor.highlighting());
     m_lineNumbers->setChecked(editor.lineNumbers());
     m_folding->setChecked(editor.folding());
+    m_wordWrap->setChecked(editor.wrapping());
+    m_wordWrap->setEnabled(!editor.inLongLineView());
     for (QAction *item : std::as_const(m_foldItems))
         item->setEnabled(editor.folding());
     for (const auto &[item, setting] : std::as_const(m_typingSwitches))

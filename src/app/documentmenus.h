@@ -59,6 +59,7 @@ private:
     QAction *m_highlight = nullptr;
     QAction *m_lineNumbers = nullptr;
     QAction *m_folding = nullptr;
+    QAction *m_wordWrap = nullptr;
     QList<QAction *> m_foldItems;              // greyed while the window's view does not fold
     QList<QMetaObject::Connection> m_followed; // of the bound window's editor
 };

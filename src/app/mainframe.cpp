@@ -19,8 +19,8 @@
 #include "platform/twips.h"
 #include "platform/windowlayers.h"
 #include "settings/catalogue.h"
-#include "settings/typed.h"
 #include "settings/settings.h"
+#include "settings/typed.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -91,6 +91,7 @@ Session Of(const DocumentFrame &frame)
         open.caret = editor.caretPosition();
         open.topLine = editor.topLine();
         open.zoom = editor.zoom();
+        open.wrapping = editor.wrapping();
         open.state = sub->isMinimized()   ? OpenDocument::State::Minimized
                      : sub->isMaximized() ? OpenDocument::State::Maximized
                                           : OpenDocument::State::Normal;
@@ -121,6 +122,8 @@ void Remember(const Session &session)
             edit.write(section, KeyOf(n, "Caret"), QString::number(open.caret));
             edit.write(section, KeyOf(n, "Top Line"), QString::number(open.topLine));
             edit.write(section, KeyOf(n, "Zoom"), QString::number(open.zoom));
+            edit.write(section, KeyOf(n, "Word Wrap"),
+                       open.wrapping ? QStringLiteral("ON") : QStringLiteral("OFF"));
             edit.write(
                 section, KeyOf(n, "Place"),
                 QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
@@ -131,7 +134,7 @@ void Remember(const Session &session)
         // What an earlier, longer session left.
         for (int gone = n + 1; gone <= before; ++gone) {
             for (const char *what :
-                 {"Path", "Caret", "Top Line", "Zoom", "Place", "State", "Active"})
+                 {"Path", "Caret", "Top Line", "Zoom", "Word Wrap", "Place", "State", "Active"})
                 edit.write(QLatin1String(kSection), KeyOf(gone, what), QString());
         }
     });
@@ -157,6 +160,8 @@ Session Remembered()
         open.topLine = std::max(
             0, ReadSetting(section, KeyOf(n, "Top Line"), QStringLiteral("0")).toInt());
         open.zoom = ReadSetting(section, KeyOf(n, "Zoom"), QStringLiteral("0")).toInt();
+        open.wrapping = ReadSetting(section, KeyOf(n, "Word Wrap"), QStringLiteral("OFF"))
+                        == QLatin1String("ON");
         open.place = RectOf(ReadSetting(section, KeyOf(n, "Place"), QString()));
         open.state = StateNamed(ReadSetting(section, KeyOf(n, "State"), QString()));
         open.active = ReadSetting(section, KeyOf(n, "Active"), QStringLiteral("OFF"))
@@ -188,6 +193,7 @@ void Reopen(DocumentFrame &frame, const Session &session)
             continue;
         Editor &editor = document->editor();
         editor.setZoom(open.zoom);
+        editor.setWrapping(open.wrapping);
         editor.setCaret(std::min(open.caret, editor.length()));
         editor.setTopLine(open.topLine);
         if (QMdiSubWindow *sub = SubWindowOf(frame, frame.windowOf(document))) {

@@ -18,6 +18,7 @@ struct OpenDocument {
     int caret = 0;
     int topLine = 0;
     int zoom = 0;
+    bool wrapping = false;
     QRect place; // in the frame's window area
     enum class State { Normal, Maximized, Minimized } state = State::Normal;
     bool active = false;

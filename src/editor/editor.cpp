@@ -791,6 +791,12 @@ void Editor::setFolding(bool on)
     m_foldingShown = m_view->setFolding(on) && on;
 }
 
+void Editor::setWrapping(bool on)
+{
+    m_wrapping = on;
+    m_wrappingShown = m_view->setWrapping(on) && on;
+}
+
 void Editor::fold(Fold what)
 {
     m_view->fold(what);
@@ -962,6 +968,7 @@ void Editor::chooseView(bool longLines, bool carryText)
     next->setHighlighting(m_highlighting);
     next->setLineNumbers(m_lineNumbers);
     m_foldingShown = next->setFolding(m_folding) && m_folding;
+    m_wrappingShown = next->setWrapping(m_wrapping) && m_wrapping;
     next->setOverwriteMode(old->overwriteMode());
     if (carryText) {
         // The same text, selection, first line shown and marks; the history is the editor's.

@@ -170,6 +170,12 @@ public:
     void setFolding(bool on);
     bool folding() const { return m_folding && m_foldingShown; }
     using Fold = TextView::Fold;
+    // Lines wider than the view go on below it (wrapping() says whether the view shown does).
+    void setWrapping(bool on);
+    bool wrapping() const { return m_wrapping && m_wrappingShown; }
+    // The text shows in the view for lines too long for the usual one, which neither folds
+    // nor wraps yet.
+    bool inLongLineView() const { return m_longLines; }
     void fold(Fold what);
     bool highlighting() const { return m_highlighting; }
     bool lineNumbers() const { return m_lineNumbers; }
@@ -258,7 +264,9 @@ private:
     bool m_autoIndent = false;
     bool m_folding = false;      // asked for
     bool m_foldingShown = false; // and the view does it
-    int m_wheelZoom = 0;         // turns of the wheel with Ctrl not yet a whole step
+    bool m_wrapping = false;
+    bool m_wrappingShown = false;
+    int m_wheelZoom = 0; // turns of the wheel with Ctrl not yet a whole step
     bool m_highlighting = false;
     bool m_lineNumbers = false;
     bool m_markedModified = false; // set by hand, until saved or undone to the saved text

@@ -624,6 +624,14 @@ bool ScintillaView::setFolding(bool on)
     return true;
 }
 
+bool ScintillaView::setWrapping(bool on)
+{
+    // Lines broken on go on at the indentation they start with.
+    call(SCI_SETWRAPINDENTMODE, SC_WRAPINDENT_SAME);
+    call(SCI_SETWRAPMODE, on ? SC_WRAP_WORD : SC_WRAP_NONE);
+    return true;
+}
+
 void ScintillaView::refold()
 {
     if (!m_folding)

@@ -37,6 +37,7 @@ public:
     qint64 lineLengthAt(qint64 byte) const override;
     bool setFolding(bool on) override;
     void fold(Fold what) override;
+    bool setWrapping(bool on) override;
     qint64 lineCount() const override;
     qint64 lineOf(qint64 byte) const override;
     qint64 lineStart(qint64 line) const override;

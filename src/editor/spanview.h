@@ -47,6 +47,7 @@ public:
     // The long-line view does not fold.
     bool setFolding(bool) override { return false; }
     void fold(Fold) override { }
+    bool setWrapping(bool) override { return false; }
     qint64 lineCount() const override;
     qint64 lineOf(qint64 byte) const override;
     qint64 lineStart(qint64 line) const override;

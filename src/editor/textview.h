@@ -115,6 +115,9 @@ public:
     enum class Fold { Here, Unfold, All, None };
     virtual bool setFolding(bool on) = 0;
     virtual void fold(Fold what) = 0;
+    // Lines longer than the view is wide go on below, broken between words where it can;
+    // false when the view does not wrap.
+    virtual bool setWrapping(bool on) = 0;
     virtual bool isFormatted() const = 0;
     // Typing replaces the character after the caret (the Insert key switches it).
     virtual bool overwriteMode() const = 0;

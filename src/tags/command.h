@@ -46,6 +46,7 @@ enum class Command {
     ReopenDocuments,
     Highlight,
     LineNumbers,
+    WordWrap,
     Folding,
     Fold,
     Unfold,

@@ -109,6 +109,7 @@ void TestSession::reopensWhatWasOpen()
     bEditor.setTopLine(140);
     const int bTop = bEditor.topLine();
     documentAt(c)->editor().setZoom(3);
+    documentAt(c)->editor().setWrapping(true);
     QMdiSubWindow *aWindow = nullptr;
     for (QMdiSubWindow *sub : m_frame->mdiArea()->subWindowList()) {
         if (sub->widget() == m_frame->windowOf(documentAt(a)))
@@ -128,6 +129,8 @@ void TestSession::reopensWhatWasOpen()
     QCOMPARE(again.lineAndColumn(again.caretPosition()), std::make_pair(150, 4));
     QCOMPARE(again.topLine(), bTop);
     QCOMPARE(documentAt(c)->editor().zoom(), 3);
+    QVERIFY(documentAt(c)->editor().wrapping());
+    QVERIFY(!documentAt(a)->editor().wrapping());
     QCOMPARE(m_frame->activeDocument(), documentAt(b));
     for (QMdiSubWindow *sub : m_frame->mdiArea()->subWindowList()) {
         if (sub->widget() == m_frame->windowOf(documentAt(a)))

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void foldLevels_data();
     void foldLevels();
     void foldAndUnfold();
+    void wrappingBreaksLongLines();
     void enterKeepsTheIndentation_data();
     void enterKeepsTheIndentation();
     void zoomShowsTheTextLarger();
@@ -730,6 +731,34 @@ void TestEditor::foldAndUnfold()
     // Off: all shown, nothing folds.
     m_editor->setFolding(false);
     QVERIFY(shown(6) && !m_editor->folding());
+}
+
+// Word wrap breaks a line wider than the view onto the rows below, in the usual view; the
+// view for long lines does not wrap yet, and says so.
+void TestEditor::wrappingBreaksLongLines()
+{
+    QStringList words;
+    for (int i = 0; i < 60; ++i)
+        words << QStringLiteral("word%1").arg(i);
+    m_editor->loadText(words.join(QLatin1Char(' ')) + QStringLiteral("\nshort"));
+    m_editor->widget()->resize(300, 200);
+    m_editor->widget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_editor->widget()));
+    m_editor->setWrapping(true);
+    auto *view = qobject_cast<ScintillaView *>(m_editor->widget());
+    if (!view) {
+        QVERIFY(!m_editor->wrapping());
+        return;
+    }
+    QVERIFY(m_editor->wrapping());
+    QTRY_VERIFY(view->SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, 0) > 1);
+    QCOMPARE(view->SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, 1), 1);
+    // The text is as it was: rows on the screen, not line breaks.
+    QCOMPARE(m_editor->lineCount(), 2);
+    m_editor->setWrapping(false);
+    QVERIFY(!m_editor->wrapping());
+    // Each line on one row again, from the next time the view is painted.
+    QTRY_COMPARE(view->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, 1), 1);
 }
 
 void TestEditor::enterKeepsTheIndentation_data()
