@@ -13,6 +13,7 @@
 #include "app/fileops.h"
 #include "app/mainframe.h"
 #include "app/pageskeleton.h"
+#include "app/session.h"
 #include "checks/pagecheck.h"
 #include "checks/pagecheckwindow.h"
 #include "document/document.h"
@@ -663,6 +664,29 @@ int runSize(const Size &size)
     const auto [ctrlEnd, key] = timeKeys(*document, size.oneLine() ? 3 : 11);
     rows.push_back({QStringLiteral("ctrl_end_%1").arg(QLatin1String(size.name)), ctrlEnd, 0});
     rows.push_back({QStringLiteral("key_end_%1").arg(QLatin1String(size.name)), key, 0});
+    // The same with the window's word wrap on, where the view wraps (the usual one); and the
+    // fold levels of the whole page read, as folding does when it is switched on and again
+    // once typing pauses.
+    if (!size.oneLine()) {
+        Editor &editor = document->editor();
+        editor.setWrapping(true);
+        QCoreApplication::processEvents();
+        const auto [wrappedEnd, wrappedKey] = timeKeys(*document, 11);
+        editor.setWrapping(false);
+        QCoreApplication::processEvents();
+        rows.push_back(
+            {QStringLiteral("ctrl_end_wrap_%1").arg(QLatin1String(size.name)), wrappedEnd, 0});
+        rows.push_back(
+            {QStringLiteral("key_end_wrap_%1").arg(QLatin1String(size.name)), wrappedKey, 0});
+        const double folded = timeRuns(
+            3, [&editor] { editor.setFolding(true); },
+            [&editor] {
+                editor.setFolding(false);
+                QCoreApplication::processEvents();
+            });
+        editor.setFolding(false);
+        rows.push_back({QStringLiteral("fold_levels_%1").arg(QLatin1String(size.name)), folded, 0});
+    }
     for (const auto &[name, seconds] : timeMoves(*document, size.oneLine() ? 3 : 11))
         rows.push_back({QStringLiteral("%1_%2").arg(QLatin1String(name), QLatin1String(size.name)),
                         seconds, 0});
@@ -766,6 +790,72 @@ std::pair<qint64, double> writtenAndCpu()
     const double cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
                        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return {written, cpu};
+}
+
+// Twenty documents of a session (pages of 20 KB to 2 MB, one of 10 MB) opened again as at a
+// start, until the frame has shown the active one, beside opening the same files one after
+// another without a session.
+int runSession()
+{
+    QTemporaryDir dir;
+    UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
+    QStringList files;
+    for (int i = 0; i < 20; ++i) {
+        const qsizetype bytes = i == 7 ? (10 << 20) : (20 << 10) << (i % 7);
+        const QString path = dir.filePath(QStringLiteral("page%1.htm").arg(i));
+        QFile file(path);
+        const QByteArray text = GenerateHtml(bytes);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            qFatal("cannot write %s", qPrintable(path));
+        files << path;
+    }
+    const auto quiet = [](MainFrame &frame) {
+        if (Document *active = frame.activeDocument())
+            PaintLog::instance().waitForPaint(active->editor().widget());
+    };
+    std::vector<double> reopened;
+    std::vector<double> opened;
+    for (int run = 0; run < 3; ++run) {
+        {
+            MainFrame frame(noWindows());
+            frame.resize(1000, 700);
+            frame.show();
+            for (const QString &file : files)
+                OpenDocumentFile(frame, file);
+            frame.activeDocument()->editor().setCaret(100);
+            frame.close();
+        }
+        {
+            const session::Session remembered = session::Remembered();
+            MainFrame frame(noWindows());
+            frame.resize(1000, 700);
+            frame.show();
+            QCoreApplication::processEvents();
+            QElapsedTimer timer;
+            timer.start();
+            PaintLog::instance().mark();
+            session::Reopen(frame, remembered);
+            quiet(frame);
+            reopened.push_back(timer.nsecsElapsed() / 1e9);
+            closeAll(frame);
+        }
+        {
+            MainFrame frame(noWindows());
+            frame.resize(1000, 700);
+            frame.show();
+            QCoreApplication::processEvents();
+            QElapsedTimer timer;
+            timer.start();
+            PaintLog::instance().mark();
+            for (const QString &file : files)
+                OpenDocumentFile(frame, file);
+            quiet(frame);
+            opened.push_back(timer.nsecsElapsed() / 1e9);
+            closeAll(frame);
+        }
+    }
+    std::printf("session_20\t%.6f\t%.6f\n", median(reopened), median(opened));
+    return 0;
 }
 
 int runRecovery()
@@ -1077,6 +1167,8 @@ int main(int argc, char *argv[])
         return runNewDocuments();
     if (args.contains(QStringLiteral("--recovery")))
         return runRecovery();
+    if (args.contains(QStringLiteral("--session")))
+        return runSession();
     if (args.contains(QStringLiteral("--richtext")))
         return runRichText();
     if (args.contains(QStringLiteral("--check")))
@@ -1133,6 +1225,13 @@ int main(int argc, char *argv[])
         if (cells.size() == 3)
             rows.push_back(
                 {QString::fromUtf8(cells[0]), cells[1].toDouble(), 0, cells[2].toDouble()});
+    }
+
+    // The documents of a session opened again at a start, beside opening them by hand.
+    for (const QList<QByteArray> &cells : runChild({QStringLiteral("--session")})) {
+        if (cells.size() == 3)
+            rows.push_back(
+                {QString::fromUtf8(cells[0]), cells[1].toDouble(), cells[2].toDouble(), 0});
     }
 
     // Find in Files over a folder of pages.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace foldlevels {
@@ -17,18 +18,37 @@ bool IsNameCharacter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
 }
 
+// A name of up to eight letters (lower case) as one number; 0 for a longer one.
+std::uint64_t KeyOf(std::string_view name)
+{
+    if (name.size() > 8)
+        return 0;
+    std::uint64_t key = 0;
+    for (const char c : name)
+        key = (key << 8) | std::uint8_t(c);
+    return key;
+}
+
 // Elements that never enclose lines of their own: void ones, and those whose end tag may be
 // left out (a page that leaves it out would fold wrong otherwise).
 bool Encloses(std::string_view name)
 {
-    static constexpr std::array<std::string_view, 44> kNever = {
-        "area", "base",   "basefont", "br",     "col",      "embed",    "frame",  "hr",
-        "img",  "input",  "isindex",  "link",   "meta",     "param",    "source", "track",
-        "wbr",  "keygen", "nextid",   "spacer", "tab",      "overlay",  "p",      "li",
-        "dt",   "dd",     "rt",       "rp",     "option",   "optgroup", "tr",     "td",
-        "th",   "thead",  "tbody",    "tfoot",  "colgroup", "caption",  "head",   "body",
-        "html", "lh",     "image",    "bgsound"};
-    return std::find(kNever.begin(), kNever.end(), name) == kNever.end();
+    static const std::vector<std::uint64_t> never = [] {
+        const char *const names[] = {
+            "area", "base",   "basefont", "br",     "col",      "embed",    "frame",  "hr",
+            "img",  "input",  "isindex",  "link",   "meta",     "param",    "source", "track",
+            "wbr",  "keygen", "nextid",   "spacer", "tab",      "overlay",  "p",      "li",
+            "dt",   "dd",     "rt",       "rp",     "option",   "optgroup", "tr",     "td",
+            "th",   "thead",  "tbody",    "tfoot",  "colgroup", "caption",  "head",   "body",
+            "html", "lh",     "image",    "bgsound"};
+        std::vector<std::uint64_t> keys;
+        for (const char *each : names)
+            keys.push_back(KeyOf(each));
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }();
+    const std::uint64_t key = KeyOf(name);
+    return key == 0 || !std::binary_search(never.begin(), never.end(), key);
 }
 
 } // namespace
@@ -50,15 +70,17 @@ std::vector<Line> Of(std::string_view text)
     const std::size_t size = text.size();
     char name[16];
     for (std::size_t at = 0; at < size; ++at) {
-        const char c = data[at];
-        if (c == '\n') {
+        // Text runs to the next "<", its line breaks counted on the way: most of a page.
+        const void *found = std::memchr(data + at, '<', size - at);
+        const std::size_t lt = found ? std::size_t(static_cast<const char *>(found) - data) : size;
+        for (const char *line = data + at;
+             (line = static_cast<const char *>(std::memchr(line, '\n', data + lt - line))); ++line)
             endLine();
-            continue;
-        }
-        if (c != '<' || at + 1 >= size)
-            continue;
+        at = lt;
+        if (at + 1 >= size)
+            break;
         // A comment: one level until its end.
-        if (text.compare(at, 4, "<!--") == 0) {
+        if (data[at + 1] == '!' && text.compare(at, 4, "<!--") == 0) {
             const std::size_t end = text.find("-->", at + 4);
             ++depth;
             const std::size_t stop = end == std::string_view::npos ? size : end + 3;

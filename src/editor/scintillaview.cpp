@@ -620,6 +620,7 @@ bool ScintillaView::setFolding(bool on)
         const long lines = call(SCI_GETLINECOUNT);
         for (long line = 0; line < lines; ++line)
             call(SCI_SETFOLDLEVEL, line, SC_FOLDLEVELBASE);
+        m_foldLevels.clear();
     }
     return true;
 }
@@ -640,12 +641,18 @@ void ScintillaView::refold()
     const std::vector<foldlevels::Line> levels = foldlevels::Of(
         std::string_view(pointer(0, length), std::size_t(length)));
     const long lines = call(SCI_GETLINECOUNT);
+    // Those set last time, while no line came or went: a change within lines leaves the rest
+    // as they were, and only lines whose level is another are told.
+    const bool same = long(m_foldLevels.size()) == lines;
+    m_foldLevels.resize(std::size_t(lines));
     for (long line = 0; line < lines && line < long(levels.size()); ++line) {
         const foldlevels::Line &each = levels[std::size_t(line)];
-        const long level = (SC_FOLDLEVELBASE + std::min(each.level, 4000))
-                           | (each.header ? SC_FOLDLEVELHEADERFLAG : 0);
-        if (call(SCI_GETFOLDLEVEL, line) != level)
+        const int level = (SC_FOLDLEVELBASE + std::min(each.level, 4000))
+                          | (each.header ? SC_FOLDLEVELHEADERFLAG : 0);
+        int &known = m_foldLevels[std::size_t(line)];
+        if (same ? known != level : call(SCI_GETFOLDLEVEL, line) != level)
             call(SCI_SETFOLDLEVEL, line, level);
+        known = level;
     }
 }
 

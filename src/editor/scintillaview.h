@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <vector>
+
 #include "editor/accessibletext.h"
 #include "editor/qsci.h"
 #include "editor/textview.h"
@@ -152,6 +154,7 @@ private:
     bool m_lineNumbers = false;
     bool m_folding = false;
     QTimer *m_refold = nullptr;                    // the levels read again once typing pauses
+    std::vector<int> m_foldLevels;                 // as last set, one a line
     bool m_marked = false;                         // problems are marked
     std::vector<std::pair<qint64, qint64>> m_pair; // the tag pair boxed
     int m_numberDigits = 0;                        // the digits the line-number margin has room for
