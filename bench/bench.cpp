@@ -394,6 +394,24 @@ double timeWrap(Document &document, double where, int runs)
         });
 }
 
+// The list closed and the text as it was loaded, for the next run of the typing help.
+void backToTheLoadedText(Editor &editor, QWidget *view, TypingHelp *help)
+{
+    if (help->shownList())
+        sendKey(view, Qt::Key_Escape, Qt::NoModifier);
+    while (editor.isModified() && editor.canUndo())
+        editor.undo();
+}
+
+// Just after a tag at a fraction of the page's text (at its end for 1).
+int placeAfterATag(const Editor &editor, double where)
+{
+    int place = int(editor.length() * where);
+    if (place < editor.length())
+        place = editor.find(QStringLiteral(">"), place, {}) + 1;
+    return place;
+}
+
 // The typing help at a place: "/" typed after "<" (the name of the element left open goes in,
 // looked for as far back as the help looks) and "t" typed after "<" (the list of names shows),
 // each until handled and shown; and the caret put in the name of a tag with no partner in the
@@ -420,15 +438,8 @@ std::array<double, 6> timeTypingHelp(Document &document, double where, int runs)
                 });
             },
             [&] {
-                if (help->shownList())
-                    sendKey(view, Qt::Key_Escape, Qt::NoModifier);
-                while (editor.isModified() && editor.canUndo())
-                    editor.undo();
-                // Just after a tag, in the page's text.
-                int place = int(editor.length() * where);
-                if (place < editor.length())
-                    place = editor.find(QStringLiteral(">"), place, {}) + 1;
-                editor.setCaret(place);
+                backToTheLoadedText(editor, view, help);
+                editor.setCaret(placeAfterATag(editor, where));
                 sendKey(view, Qt::Key_Less, Qt::NoModifier, QStringLiteral("<"));
                 QCoreApplication::processEvents();
             });
@@ -490,18 +501,12 @@ std::array<double, 4> timeValueLists(Document &document, double where, int runs)
                 });
             },
             [&] {
-                if (help->shownList())
-                    sendKey(view, Qt::Key_Escape, Qt::NoModifier);
-                while (editor.isModified() && editor.canUndo())
-                    editor.undo();
+                backToTheLoadedText(editor, view, help);
                 if (!living) {
                     editor.setCaret(0);
                     editor.replaceSelection(QStringLiteral("<!DOCTYPE html>\r\n"));
                 }
-                int place = int(editor.length() * where);
-                if (place < editor.length())
-                    place = editor.find(QStringLiteral(">"), place, {}) + 1;
-                editor.setCaret(place);
+                editor.setCaret(placeAfterATag(editor, where));
                 editor.replaceSelection(tag);
                 QCoreApplication::processEvents();
             });

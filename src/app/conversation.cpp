@@ -129,6 +129,8 @@ public:
         dialog.setLabelText(request.label);
         dialog.setTextValue(request.text);
         dialog.setInputMode(QInputDialog::TextInput);
+        // Wide enough for its title and an address.
+        dialog.resize(std::max(dialog.sizeHint().width(), 420), dialog.sizeHint().height());
         if (auto *box = dialog.findChild<QLineEdit *>())
             box->setAccessibleName(request.label);
         if (dialog.exec() != QDialog::Accepted)
