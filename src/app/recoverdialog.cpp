@@ -1,5 +1,7 @@
 #include "app/recoverdialog.h"
 
+#include "app/fileops.h"
+
 #include "app/conversation.h"
 #include "app/documentwindows.h"
 #include "document/document.h"
@@ -118,6 +120,13 @@ void RecoverDialog::recover()
             OrphanedCopies::setAside(copy);
             failed << tr("%1: %2").arg(DocumentName(copy), problem);
             continue;
+        }
+        // The file opened again at the start, as it is on the disk, gives way to the text that
+        // was being typed into it: two windows on one file would let one save undo the other's.
+        if (!copy.path.isEmpty()) {
+            if (Document *open = FindOpenDocument(m_windows, copy.path);
+                open && !open->isModified())
+                m_windows.closeDocument(*open);
         }
         // A changed document of its own file (or an untitled one); nothing is written to the
         // file until the user saves.

@@ -1,4 +1,5 @@
 #include "app/documentwindow.h"
+#include "app/fileops.h"
 #include "app/mainframe.h"
 #include "app/recoverdialog.h"
 #include "document/document.h"
@@ -142,6 +143,7 @@ private Q_SLOTS:
     void aChangeWhileCopyingIsNotLost();
     void recoveredTextStaysChanged_data();
     void recoveredTextStaysChanged();
+    void aFileOpenAgainGivesWayToItsRecoveredText();
     void fullDiskStopsCopiesUntilThereIsRoom();
     void everyPartIsChecked_data();
     void everyPartIsChecked();
@@ -905,6 +907,39 @@ void TestRecovery::recoveredTextStaysChanged_data()
     QTest::newRow("untitled") << true << false;
     QTest::newRow("a file's, one long line") << false << true;
     QTest::newRow("untitled, one long line") << true << true;
+}
+
+// After a crash the session opens the file again as it is on the disk, and recovery brings the
+// text that was being typed into it: one window on the file, with that text.
+void TestRecovery::aFileOpenAgainGivesWayToItsRecoveredText()
+{
+    const QString page = m_dir->filePath(QStringLiteral("page.htm"));
+    QVERIFY(WriteFile(page, "<P>On disk</P>\r\n"));
+    RecoveryCopy copy;
+    copy.file = QDir(folder()).filePath(QStringLiteral("gone-1.recovery"));
+    copy.path = page;
+    copy.stamp = diskfile::StampOf(page);
+    QString error;
+    QVERIFY(WriteRecoveryCopy(copy, {QByteArray("<P>Typed since</P>")}, &error));
+
+    AppFixture app;
+    RecoveryKeeper keeper(folder());
+    app.frame->setRecovery(&keeper);
+    QVERIFY(OpenDocumentFile(*app.frame, page));
+    RecoverDialog *offer = OfferRecovery(*app.frame, keeper, app.frame.get());
+    QVERIFY(offer);
+    offer->findChild<QPushButton *>(QStringLiteral("cmdRecover"))->click();
+    int onThePage = 0;
+    for (Document *document : app.frame->all()) {
+        if (document->path() == page) {
+            ++onThePage;
+            QCOMPARE(document->editor().text(), QStringLiteral("<P>Typed since</P>"));
+        }
+    }
+    QCOMPARE(onThePage, 1);
+    QVERIFY(keeper.waitUntilWritten(10000));
+    for (Document *document : app.frame->all())
+        document->editor().setModified(false);
 }
 
 // A recovered text is not its file's: a letter typed and undone, or redone and typed on, leaves
