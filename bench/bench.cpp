@@ -672,17 +672,20 @@ int runSize(const Size &size)
     // The same with the window's word wrap on, where the view wraps (the usual one); and the
     // fold levels of the whole page read, as folding does when it is switched on and again
     // once typing pauses.
-    if (!size.oneLine()) {
+    {
         Editor &editor = document->editor();
         editor.setWrapping(true);
         QCoreApplication::processEvents();
-        const auto [wrappedEnd, wrappedKey] = timeKeys(*document, 11);
+        const auto [wrappedEnd, wrappedKey] = timeKeys(*document, size.oneLine() ? 3 : 11);
         editor.setWrapping(false);
         QCoreApplication::processEvents();
         rows.push_back(
             {QStringLiteral("ctrl_end_wrap_%1").arg(QLatin1String(size.name)), wrappedEnd, 0});
         rows.push_back(
             {QStringLiteral("key_end_wrap_%1").arg(QLatin1String(size.name)), wrappedKey, 0});
+    }
+    if (!size.oneLine()) {
+        Editor &editor = document->editor();
         const double folded = timeRuns(
             3, [&editor] { editor.setFolding(true); },
             [&editor] {

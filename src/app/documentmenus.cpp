@@ -249,7 +249,6 @@ void DocumentMenus::refresh()
     m_lineNumbers->setChecked(editor.lineNumbers());
     m_folding->setChecked(editor.folding());
     m_wordWrap->setChecked(editor.wrapping());
-    m_wordWrap->setEnabled(!editor.inLongLineView());
     for (QAction *item : std::as_const(m_foldItems))
         item->setEnabled(editor.folding());
     for (const auto &[item, setting] : std::as_const(m_typingSwitches))

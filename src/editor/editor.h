@@ -173,9 +173,6 @@ public:
     // Lines wider than the view go on below it (wrapping() says whether the view shown does).
     void setWrapping(bool on);
     bool wrapping() const { return m_wrapping && m_wrappingShown; }
-    // The text shows in the view for lines too long for the usual one, which neither folds
-    // nor wraps yet.
-    bool inLongLineView() const { return m_longLines; }
     void fold(Fold what);
     bool highlighting() const { return m_highlighting; }
     bool lineNumbers() const { return m_lineNumbers; }

@@ -138,13 +138,14 @@ State StateAfter(const char *text, long length)
     return scanner.state;
 }
 
-void StyleBytes(const char *text, long length, State state, std::uint8_t *styles)
+State StyleBytes(const char *text, long length, State state, std::uint8_t *styles)
 {
     Scanner scanner{state};
     for (long i = 0; i < length;) {
         const long styled = scanner.step(text, i, length, styles);
         i += styled;
     }
+    return scanner.state;
 }
 
 namespace {

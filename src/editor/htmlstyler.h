@@ -63,8 +63,9 @@ enum class State : std::uint8_t { Text, TagName, InTag, AfterEquals, Quoted, Bar
 // gives as much of it as is worth a look) and, for an open comment, from its last 64 KB.
 State StateAfter(const char *text, long length);
 
-// Styles bytes of text scanned from state; styles has room for length bytes.
-void StyleBytes(const char *text, long length, State state, std::uint8_t *styles);
+// Styles bytes of text scanned from state; styles has room for length bytes. Returns the state
+// after them (a quoted value taken as in double quotes).
+State StyleBytes(const char *text, long length, State state, std::uint8_t *styles);
 
 // Cuts every run of one style into runs of at most kLongestRun bytes (a character more at
 // most) by moving bytes to the style's look-alikes. Once a run has kShortestCut bytes it ends

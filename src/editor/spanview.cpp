@@ -157,7 +157,12 @@ qint64 SpanView::charactersBetween(qint64 start, qint64 end) const
 
 void SpanView::setTopLine(qint64 line)
 {
-    verticalScrollBar()->setValue(int(std::clamp<qint64>(line, 0, m_store.lineCount() - 1)));
+    line = std::clamp<qint64>(line, 0, m_store.lineCount() - 1);
+    if (m_wrap) {
+        countRows();
+        line = m_rowStarts[std::size_t(line)];
+    }
+    verticalScrollBar()->setValue(int(line));
 }
 
 qint64 SpanView::replaceRange(qint64 start, qint64 end, const QString &text)
@@ -314,9 +319,108 @@ void SpanView::selectAll()
 
 // --- Where things are --------------------------------------------------------------------
 
-qint64 SpanView::firstLine() const
+qint64 SpanView::firstRow() const
 {
     return verticalScrollBar()->value();
+}
+
+qint64 SpanView::firstLine() const
+{
+    return m_wrap ? lineOfRow(firstRow()).first : firstRow();
+}
+
+bool SpanView::setWrapping(bool on)
+{
+    if (on != m_wrap) {
+        const qint64 top = firstLine();
+        m_wrap = on;
+        m_rowsVersion = ~quint64(0);
+        setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+        if (on)
+            horizontalScrollBar()->setValue(0);
+        updateScrollBars();
+        setTopLine(top);
+        viewport()->update();
+    }
+    return true;
+}
+
+qint64 SpanView::rowUnits() const
+{
+    // As many as the widest letter fits, so that a row's text stays in the window.
+    const int widest = std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('W')));
+    return std::max<qint64>(8, (viewport()->width() - textLeft() - 2) / widest);
+}
+
+void SpanView::countRows() const
+{
+    const qint64 units = rowUnits();
+    if (m_rowsVersion == m_store.version() && m_rowsUnits == units)
+        return;
+    m_rowsVersion = m_store.version();
+    m_rowsUnits = units;
+    const qint64 lines = m_store.lineCount();
+    m_rowStarts.resize(std::size_t(lines + 1));
+    qint64 row = 0;
+    qint64 startUnit = 0;
+    for (qint64 line = 0; line < lines; ++line) {
+        m_rowStarts[std::size_t(line)] = row;
+        const qint64 endUnit = m_store.unitAt(m_store.lineEnd(line));
+        row += std::max<qint64>(1, (endUnit - startUnit + units - 1) / units);
+        startUnit = m_store.unitAt(m_store.lineStart(line + 1));
+    }
+    m_rowStarts[std::size_t(lines)] = row;
+}
+
+qint64 SpanView::rowCount() const
+{
+    if (!m_wrap)
+        return m_store.lineCount();
+    countRows();
+    return m_rowStarts.back();
+}
+
+std::pair<qint64, qint64> SpanView::lineOfRow(qint64 row) const
+{
+    if (!m_wrap)
+        return {std::clamp<qint64>(row, 0, m_store.lineCount() - 1), 0};
+    countRows();
+    row = std::clamp<qint64>(row, 0, m_rowStarts.back() - 1);
+    const auto after = std::upper_bound(m_rowStarts.begin(), m_rowStarts.end() - 1, row);
+    const qint64 line = qint64(after - m_rowStarts.begin()) - 1;
+    return {line, row - m_rowStarts[std::size_t(line)]};
+}
+
+qint64 SpanView::rowOf(qint64 byte) const
+{
+    const qint64 line = m_store.lineOf(std::clamp<qint64>(byte, 0, m_store.size()));
+    if (!m_wrap)
+        return line;
+    countRows();
+    const qint64 rows = m_rowStarts[std::size_t(line + 1)] - m_rowStarts[std::size_t(line)];
+    const qint64 within = (m_store.unitAt(byte) - m_store.unitAt(m_store.lineStart(line)))
+                          / m_rowsUnits;
+    return m_rowStarts[std::size_t(line)] + std::min(within, rows - 1);
+}
+
+SpanView::Shown SpanView::shownRow(qint64 row) const
+{
+    const auto [line, part] = lineOfRow(row);
+    if (!m_wrap)
+        return shown(line);
+    Shown shown;
+    shown.line = line;
+    const qint64 start = m_store.lineStart(line);
+    const qint64 end = m_store.lineEnd(line);
+    const qint64 startUnit = m_store.unitAt(start);
+    const qint64 rows = m_rowStarts[std::size_t(line + 1)] - m_rowStarts[std::size_t(line)];
+    shown.from = part == 0 ? start : std::min(end, m_store.byteAt(startUnit + part * m_rowsUnits));
+    shown.to = part + 1 >= rows
+                   ? end
+                   : std::min(end, m_store.byteAt(startUnit + (part + 1) * m_rowsUnits));
+    shown.toLineEnd = shown.to == end;
+    shown.text = m_store.text(shown.from, shown.to);
+    return shown;
 }
 
 qint64 SpanView::column() const
@@ -410,14 +514,21 @@ std::unique_ptr<QTextLayout> SpanView::layOut(const Shown &part, const QString &
         styles.resize(std::size_t(length));
         // The state before a part is looked for once for each version of the text: a part
         // is laid out several times for one step (the caret, hit tests, the paint).
+        // A wrapped line's row starts where the row before it, laid out just before, ended.
         if (m_stateBefore.from != part.from || m_stateBefore.version != m_store.version()) {
-            const qint64 back = std::min<qint64>(part.from, htmlstyle::kStateLookBack);
-            m_stateBefore = {
-                part.from, m_store.version(),
-                htmlstyle::StateAfter(m_store.range(part.from - back, back), long(back))};
+            if (m_stateAfter.from == part.from && m_stateAfter.version == m_store.version()) {
+                m_stateBefore = m_stateAfter;
+            } else {
+                const qint64 back = std::min<qint64>(part.from, htmlstyle::kStateLookBack);
+                m_stateBefore = {
+                    part.from, m_store.version(),
+                    htmlstyle::StateAfter(m_store.range(part.from - back, back), long(back))};
+            }
         }
         const htmlstyle::State state = m_stateBefore.state;
-        htmlstyle::StyleBytes(m_store.range(part.from, length), long(length), state, styles.data());
+        m_stateAfter = {part.to, m_store.version(),
+                        htmlstyle::StyleBytes(m_store.range(part.from, length), long(length), state,
+                                              styles.data())};
         dark = palette().color(QPalette::Base).lightness() < 128;
     }
     auto formatOf = [&](std::uint8_t style) {
@@ -468,7 +579,7 @@ std::unique_ptr<QTextLayout> SpanView::layOut(const Shown &part, const QString &
 
 qreal SpanView::xOf(qint64 byte) const
 {
-    const Shown part = shown(m_store.lineOf(byte));
+    const Shown part = shownRow(rowOf(byte));
     if (byte < part.from)
         return -1;
     const auto layout = layOut(part);
@@ -478,8 +589,7 @@ qreal SpanView::xOf(qint64 byte) const
 qint64 SpanView::byteAtPoint(QPointF point) const
 {
     const qint64 row = qint64(std::floor(point.y() / m_lineHeight));
-    const qint64 line = std::clamp<qint64>(firstLine() + row, 0, m_store.lineCount() - 1);
-    const Shown part = shown(line);
+    const Shown part = shownRow(std::clamp<qint64>(firstRow() + row, 0, rowCount() - 1));
     const qreal x = point.x() - textLeft();
     if (x <= 0)
         return part.from;
@@ -520,24 +630,28 @@ void SpanView::updateScrollBars()
         m_numbersWidth = fontMetrics().horizontalAdvance(QLatin1Char('_') + QString(digits, '9'));
     const int rows = fullRows();
     QScrollBar *vertical = verticalScrollBar();
-    vertical->setRange(0, int(std::max<qint64>(0, m_store.lineCount() - rows)));
+    vertical->setRange(0, int(std::max<qint64>(0, rowCount() - rows)));
     vertical->setPageStep(rows);
     vertical->setSingleStep(1);
     const int fit = fittingColumns();
     QScrollBar *horizontal = horizontalScrollBar();
-    horizontal->setRange(0, int(std::clamp<qint64>(m_store.longestLine() - fit / 2, 0, INT_MAX)));
+    horizontal->setRange(
+        0, m_wrap ? 0 : int(std::clamp<qint64>(m_store.longestLine() - fit / 2, 0, INT_MAX)));
     horizontal->setPageStep(fit);
     horizontal->setSingleStep(std::max(1, fit / 20));
 }
 
 void SpanView::showCaret()
 {
-    const qint64 line = m_store.lineOf(m_caret);
+    const qint64 row = rowOf(m_caret);
     QScrollBar *vertical = verticalScrollBar();
-    if (line < vertical->value())
-        vertical->setValue(int(line));
-    else if (line >= vertical->value() + fullRows())
-        vertical->setValue(int(line - fullRows() + 1));
+    if (row < vertical->value())
+        vertical->setValue(int(row));
+    else if (row >= vertical->value() + fullRows())
+        vertical->setValue(int(row - fullRows() + 1));
+    if (m_wrap)
+        return;
+    const qint64 line = m_store.lineOf(m_caret);
 
     QScrollBar *horizontal = horizontalScrollBar();
     const qint64 caretColumn = m_store.unitAt(m_caret) - m_store.unitAt(m_store.lineStart(line));
@@ -597,9 +711,10 @@ void SpanView::paintEvent(QPaintEvent *)
     if (m_lineNumbers)
         painter.fillRect(QRect(0, 0, m_numbersWidth, area.height()),
                          colours.color(QPalette::Window));
-    const qint64 first = firstLine();
-    const qint64 caretLine = m_store.lineOf(m_caret);
-    const qint64 dropLine = m_dropCaret >= 0 ? m_store.lineOf(m_dropCaret) : -1;
+    const qint64 first = firstRow();
+    const qint64 caretRow = rowOf(m_caret);
+    const qint64 dropRow = m_dropCaret >= 0 ? rowOf(m_dropCaret) : -1;
+    const qint64 rowTotal = rowCount();
     const qint64 selectedFrom = selectionStart();
     const qint64 selectedTo = selectionEnd();
     QTextCharFormat selected;
@@ -607,16 +722,17 @@ void SpanView::paintEvent(QPaintEvent *)
     selected.setForeground(colours.color(QPalette::HighlightedText));
     const qreal spaceWidth = fontMetrics().horizontalAdvance(QLatin1Char(' '));
     const int rows = area.height() / m_lineHeight + 1;
-    for (int row = 0; row < rows && first + row < m_store.lineCount(); ++row) {
-        const qint64 line = first + row;
+    for (int row = 0; row < rows && first + row < rowTotal; ++row) {
+        const auto [line, rowInLine] = lineOfRow(first + row);
         const int y = row * m_lineHeight;
-        if (m_lineNumbers) {
+        // A wrapped line's number and sign on its first row.
+        if (m_lineNumbers && rowInLine == 0) {
             painter.setPen(colours.color(QPalette::PlaceholderText));
             painter.drawText(QRect(0, y, m_numbersWidth - kTextPad, m_lineHeight),
                              Qt::AlignRight | Qt::AlignVCenter, QString::number(line + 1));
         }
-        const Shown part = shown(line);
-        if (!m_marks.empty()) {
+        const Shown part = shownRow(first + row);
+        if (!m_marks.empty() && rowInLine == 0) {
             // A sign beside a line where a problem begins.
             const qint64 lineStart = m_store.lineStart(line);
             const auto mark = std::lower_bound(m_marks.begin(), m_marks.end(),
@@ -633,7 +749,8 @@ void SpanView::paintEvent(QPaintEvent *)
                 painter.setBrush(Qt::NoBrush);
             }
         }
-        const bool caretShown = line == caretLine && m_caret >= part.from && m_caret <= part.to;
+        const bool caretShown = first + row == caretRow && m_caret >= part.from
+                                && m_caret <= part.to;
         const int caretUnit = caretShown ? unitInShown(part, m_caret) : 0;
         const auto layout = layOut(part, caretShown ? m_preedit : QString(), caretUnit);
         QList<QTextLayout::FormatRange> selections;
@@ -681,7 +798,7 @@ void SpanView::paintEvent(QPaintEvent *)
             painter.fillRect(
                 QRectF(left + shownLine.naturalTextWidth(), y, spaceWidth, m_lineHeight),
                 colours.color(QPalette::Highlight));
-        if (line == dropLine && m_dropCaret >= part.from && m_dropCaret <= part.to) {
+        if (first + row == dropRow && m_dropCaret >= part.from && m_dropCaret <= part.to) {
             const qreal x = shownLine.cursorToX(unitInShown(part, m_dropCaret));
             painter.fillRect(QRectF(left + x, y, 1, m_lineHeight), colours.color(QPalette::Text));
         }
@@ -858,11 +975,18 @@ void SpanView::moveCaret(Move move, bool extend)
 qint64 SpanView::target(Move move) const
 {
     const qint64 line = m_store.lineOf(m_caret);
-    auto onLine = [this](qint64 other) {
-        other = std::clamp<qint64>(other, 0, m_store.lineCount() - 1);
-        const Shown part = shown(other);
+    // Up and down go by rows, a line's or a wrapped line's.
+    const qint64 row = rowOf(m_caret);
+    const qint64 rows = rowCount();
+    auto onRow = [this, rows](qint64 other) {
+        other = std::clamp<qint64>(other, 0, rows - 1);
+        const Shown part = shownRow(other);
         const auto layout = layOut(part);
-        return byteInShown(part, layout->lineAt(0).xToCursor(m_wantedX));
+        const qint64 byte = byteInShown(part, layout->lineAt(0).xToCursor(m_wantedX));
+        // The end of a row that a line goes on from is the next row's start: one before it.
+        return byte == part.to && !part.toLineEnd && byte > part.from
+                   ? m_store.characterStart(byte - 1)
+                   : byte;
     };
     switch (move) {
     case Move::CharLeft:
@@ -874,13 +998,13 @@ qint64 SpanView::target(Move move) const
     case Move::WordRight:
         return wordEdge(m_caret, true);
     case Move::LineUp:
-        return line == 0 ? 0 : onLine(line - 1);
+        return row == 0 ? 0 : onRow(row - 1);
     case Move::LineDown:
-        return line + 1 >= m_store.lineCount() ? m_store.size() : onLine(line + 1);
+        return row + 1 >= rows ? m_store.size() : onRow(row + 1);
     case Move::PageUp:
-        return line == 0 ? 0 : onLine(line - fullRows());
+        return row == 0 ? 0 : onRow(row - fullRows());
     case Move::PageDown:
-        return line + 1 >= m_store.lineCount() ? m_store.size() : onLine(line + fullRows());
+        return row + 1 >= rows ? m_store.size() : onRow(row + fullRows());
     case Move::LineStart: {
         // The first character that is not blank, or from there the very start.
         const qint64 start = m_store.lineStart(line);
@@ -1285,9 +1409,9 @@ std::pair<qint64, qint64> SpanView::lineOffsets(qint64 offset) const
 QRect SpanView::characterBox(qint64 offset) const
 {
     const qint64 byte = m_store.byteAt(offset);
-    const qint64 line = m_store.lineOf(byte);
-    const int y = int((line - firstLine()) * m_lineHeight);
-    const Shown part = shown(line);
+    const qint64 row = rowOf(byte);
+    const int y = int((row - firstRow()) * m_lineHeight);
+    const Shown part = shownRow(row);
     const auto layout = layOut(part);
     const QTextLine shownLine = layout->lineAt(0);
     const qreal x = byte < part.from ? -1 : shownLine.cursorToX(unitInShown(part, byte));

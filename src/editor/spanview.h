@@ -47,7 +47,10 @@ public:
     // The long-line view does not fold.
     bool setFolding(bool) override { return false; }
     void fold(Fold) override { }
-    bool setWrapping(bool) override { return false; }
+    // Wrapped, a line goes on in rows of as many UTF-16 units as the widest letter fits in the
+    // window's width: where a row starts is counted, never laid out, so a line of 50 MB wraps
+    // as fast as it scrolls.
+    bool setWrapping(bool on) override;
     qint64 lineCount() const override;
     qint64 lineOf(qint64 byte) const override;
     qint64 lineStart(qint64 line) const override;
@@ -142,6 +145,16 @@ private:
     };
 
     Shown shown(qint64 line) const;
+    // Rows: a line each, or wrapped, each line's in turn. The row a byte is in (at a row's
+    // edge, the row it starts), the line a row is of and how many rows come before it in that
+    // line, and the part of the text a row shows.
+    qint64 rowCount() const;
+    qint64 rowOf(qint64 byte) const;
+    std::pair<qint64, qint64> lineOfRow(qint64 row) const;
+    Shown shownRow(qint64 row) const;
+    qint64 rowUnits() const; // a wrapped row's most
+    void countRows() const;  // where each line's rows start, when the text or width changed
+    qint64 firstRow() const;
     std::unique_ptr<QTextLayout> layOut(const Shown &part, const QString &preedit = {},
                                         int preeditAt = 0) const;
     qint64 byteInShown(const Shown &part, int unit) const; // a UTF-16 offset into part.text
@@ -193,6 +206,12 @@ private:
     bool m_overwrite = false;
     bool m_highlighting = false;
     bool m_lineNumbers = false;
+    bool m_wrap = false;
+    // Wrapped: the row each line starts at, one more for the end, as the text and the row's
+    // width were when counted.
+    mutable std::vector<qint64> m_rowStarts;
+    mutable quint64 m_rowsVersion = ~quint64(0);
+    mutable qint64 m_rowsUnits = 0;
     int m_lineHeight = 16;
     int m_numbersWidth = 0;
     QTimer m_blink;
@@ -220,4 +239,5 @@ private:
         htmlstyle::State state = htmlstyle::State::Text;
     };
     mutable StateBefore m_stateBefore;
+    mutable StateBefore m_stateAfter; // the state after the part last laid out
 };

@@ -733,32 +733,42 @@ void TestEditor::foldAndUnfold()
     QVERIFY(shown(6) && !m_editor->folding());
 }
 
-// Word wrap breaks a line wider than the view onto the rows below, in the usual view; the
-// view for long lines does not wrap yet, and says so.
+// Word wrap breaks a line wider than the view onto the rows below, in either view: a place far
+// into the line shows lower down, Down goes to the next row of the same line, and the text
+// keeps its lines. Off, the line is one row again.
 void TestEditor::wrappingBreaksLongLines()
 {
     QStringList words;
     for (int i = 0; i < 60; ++i)
         words << QStringLiteral("word%1").arg(i);
-    m_editor->loadText(words.join(QLatin1Char(' ')) + QStringLiteral("\nshort"));
-    m_editor->widget()->resize(300, 200);
-    m_editor->widget()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_editor->widget()));
+    const QString first = words.join(QLatin1Char(' '));
+    m_editor->loadText(first + QStringLiteral("\nshort"));
+    QWidget *view = m_editor->widget();
+    view->resize(300, 200);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    const auto caretY = [this, view](int position) {
+        m_editor->setCaret(position);
+        QCoreApplication::processEvents();
+        return view->inputMethodQuery(Qt::ImCursorRectangle).toRect().y();
+    };
+    const int far = int(first.size()) - 3;
+    QCOMPARE(caretY(far), caretY(0));
     m_editor->setWrapping(true);
-    auto *view = qobject_cast<ScintillaView *>(m_editor->widget());
-    if (!view) {
-        QVERIFY(!m_editor->wrapping());
-        return;
-    }
     QVERIFY(m_editor->wrapping());
-    QTRY_VERIFY(view->SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, 0) > 1);
-    QCOMPARE(view->SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, 1), 1);
-    // The text is as it was: rows on the screen, not line breaks.
+    QTRY_VERIFY(caretY(far) > caretY(0));
+    m_editor->setCaret(0);
+    QTest::keyClick(view, Qt::Key_Down);
+    QVERIFY(m_editor->caretPosition() > 0);
+    QCOMPARE(m_editor->lineAndColumn(m_editor->caretPosition()).first, 1);
     QCOMPARE(m_editor->lineCount(), 2);
+    // Typing in a wrapped line keeps it wrapped.
+    m_editor->setCaret(far);
+    QTest::keyClicks(view, QStringLiteral("xyz"));
+    QTRY_VERIFY(caretY(far + 3) > caretY(0));
     m_editor->setWrapping(false);
     QVERIFY(!m_editor->wrapping());
-    // Each line on one row again, from the next time the view is painted.
-    QTRY_COMPARE(view->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, 1), 1);
+    QTRY_COMPARE(caretY(far), caretY(0));
 }
 
 void TestEditor::enterKeepsTheIndentation_data()
