@@ -62,13 +62,14 @@ enum class Page {
     Lines,    // a hand-written page
     Minified, // the whole page on one line
     Picture,  // one line that is mostly a picture's data in base64
+    Mixed,    // a hand-written page with a picture's data on one line of its own in the middle
 };
 
 struct Size {
     const char *name;
     qsizetype bytes;
     Page page = Page::Lines;
-    bool oneLine() const { return page != Page::Lines; }
+    bool oneLine() const { return page == Page::Minified || page == Page::Picture; }
 };
 constexpr Size kSizes[] = {{"10KB", 10 * 1024},
                            {"1MB", 1 << 20},
@@ -78,7 +79,8 @@ constexpr Size kSizes[] = {{"10KB", 10 * 1024},
                            {"line5MB", 5 << 20, Page::Minified},
                            {"data5MB", 5 << 20, Page::Picture},
                            {"line20MB", 20 << 20, Page::Minified},
-                           {"line50MB", 50 << 20, Page::Minified}};
+                           {"line50MB", 50 << 20, Page::Minified},
+                           {"mixed50MB", 50 << 20, Page::Mixed}};
 
 struct Place {
     const char *name;
@@ -543,6 +545,13 @@ void closeAll(MainFrame &frame)
 
 QByteArray generate(const Size &size)
 {
+    if (size.page == Page::Mixed) {
+        // The page's lines, and in their middle a picture's data of 200 KB on a line.
+        QByteArray page = GenerateHtml(size.bytes - (200 << 10));
+        const qsizetype middle = page.indexOf('\n', page.size() / 2) + 1;
+        page.insert(middle, GeneratePictureLine(200 << 10) + "\r\n");
+        return page;
+    }
     return size.page == Page::Minified  ? GenerateMinifiedHtml(size.bytes)
            : size.page == Page::Picture ? GeneratePictureLine(size.bytes)
                                         : GenerateHtml(size.bytes);

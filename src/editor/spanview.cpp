@@ -85,6 +85,7 @@ void SpanView::load(QByteArrayView utf8)
 void SpanView::loadBytes(std::string_view utf8, const std::vector<FormattedRun> *formats)
 {
     m_store.assign(utf8);
+    m_rowsUnits = 0; // counted again for the new text
     m_marks.clear();
     m_pair.clear();
     m_anchor = m_caret = 0;
@@ -160,7 +161,7 @@ void SpanView::setTopLine(qint64 line)
     line = std::clamp<qint64>(line, 0, m_store.lineCount() - 1);
     if (m_wrap) {
         countRows();
-        line = m_rowStarts[std::size_t(line)];
+        line = rowStartOf(line);
     }
     verticalScrollBar()->setValue(int(line));
 }
@@ -200,7 +201,12 @@ void SpanView::replace(qint64 start, qint64 end, QByteArrayView in)
     }
     if (!m_pair.empty())
         m_pair.clear();
+    const qint64 firstLine = m_wrap && m_rowsUnits > 0 ? m_store.lineOf(start) : -1;
+    const qint64 lastLine = firstLine >= 0 ? m_store.lineOf(end) : -1;
     m_store.replace(start, end, std::string_view(in.constData(), std::size_t(in.size())));
+    if (firstLine >= 0)
+        recountRows(firstLine, lastLine,
+                    firstLine + qint64(std::count(in.begin(), in.end(), '\n')));
     if (isFormatted()) {
         const auto at = m_styles.begin() + start;
         m_styles.insert(m_styles.erase(at, at + out.size()), std::size_t(in.size()), 0);
@@ -334,7 +340,7 @@ bool SpanView::setWrapping(bool on)
     if (on != m_wrap) {
         const qint64 top = firstLine();
         m_wrap = on;
-        m_rowsVersion = ~quint64(0);
+        m_rowsUnits = 0;
         setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
         if (on)
             horizontalScrollBar()->setValue(0);
@@ -352,24 +358,76 @@ qint64 SpanView::rowUnits() const
     return std::max<qint64>(8, (viewport()->width() - textLeft() - 2) / widest);
 }
 
+qint64 SpanView::rowsOfLine(qint64 line) const
+{
+    const qint64 start = m_store.lineStart(line);
+    const qint64 end = m_store.lineEnd(line);
+    // A line of fewer bytes than a row holds units is one row.
+    if (end - start <= m_rowsUnits)
+        return 1;
+    return std::max<qint64>(1, (m_store.unitAt(end) - m_store.unitAt(start) + m_rowsUnits - 1)
+                                   / m_rowsUnits);
+}
+
 void SpanView::countRows() const
 {
     const qint64 units = rowUnits();
-    if (m_rowsVersion == m_store.version() && m_rowsUnits == units)
+    if (m_rowsUnits == units)
         return;
-    m_rowsVersion = m_store.version();
     m_rowsUnits = units;
-    const qint64 lines = m_store.lineCount();
-    m_rowStarts.resize(std::size_t(lines + 1));
-    qint64 row = 0;
-    qint64 startUnit = 0;
-    for (qint64 line = 0; line < lines; ++line) {
-        m_rowStarts[std::size_t(line)] = row;
-        const qint64 endUnit = m_store.unitAt(m_store.lineEnd(line));
-        row += std::max<qint64>(1, (endUnit - startUnit + units - 1) / units);
-        startUnit = m_store.unitAt(m_store.lineStart(line + 1));
+    m_tall.clear();
+    // One pass over the bytes: the lines longer than a row, then their units.
+    const qint64 size = m_store.size();
+    const char *text = m_store.range(0, size);
+    qint64 line = 0;
+    for (qint64 start = 0; start <= size;) {
+        const void *found = std::memchr(text + start, '\n', std::size_t(size - start));
+        const qint64 end = found ? static_cast<const char *>(found) - text : size;
+        if (end - start > units) {
+            const qint64 rows = rowsOfLine(line);
+            if (rows > 1)
+                m_tall.push_back({line, rows});
+        }
+        ++line;
+        start = end + 1;
     }
-    m_rowStarts[std::size_t(lines)] = row;
+    recountRows(-1, -1, -1);
+}
+
+void SpanView::recountRows(qint64 firstLine, qint64 lastLine, qint64 newLastLine) const
+{
+    if (firstLine >= 0) {
+        // The lines from firstLine to lastLine became those to newLastLine; the ones after
+        // them moved by as many lines.
+        const qint64 moved = newLastLine - lastLine;
+        const auto from = std::lower_bound(m_tall.begin(), m_tall.end(), firstLine,
+                                           [](const TallLine &t, qint64 l) { return t.line < l; });
+        const auto to = std::upper_bound(from, m_tall.end(), lastLine,
+                                         [](qint64 l, const TallLine &t) { return l < t.line; });
+        for (auto after = to; after != m_tall.end(); ++after)
+            after->line += moved;
+        std::vector<TallLine> now;
+        for (qint64 line = firstLine; line <= newLastLine; ++line) {
+            const qint64 rows = rowsOfLine(line);
+            if (rows > 1)
+                now.push_back({line, rows});
+        }
+        m_tall.insert(m_tall.erase(from, to), now.begin(), now.end());
+    }
+    m_extraBefore.resize(m_tall.size() + 1);
+    qint64 extra = 0;
+    for (std::size_t i = 0; i < m_tall.size(); ++i) {
+        m_extraBefore[i] = extra;
+        extra += m_tall[i].rows - 1;
+    }
+    m_extraBefore[m_tall.size()] = extra;
+}
+
+qint64 SpanView::rowStartOf(qint64 line) const
+{
+    const auto tall = std::lower_bound(m_tall.begin(), m_tall.end(), line,
+                                       [](const TallLine &t, qint64 l) { return t.line < l; });
+    return line + m_extraBefore[std::size_t(tall - m_tall.begin())];
 }
 
 qint64 SpanView::rowCount() const
@@ -377,18 +435,31 @@ qint64 SpanView::rowCount() const
     if (!m_wrap)
         return m_store.lineCount();
     countRows();
-    return m_rowStarts.back();
+    return m_store.lineCount() + m_extraBefore.back();
 }
 
 std::pair<qint64, qint64> SpanView::lineOfRow(qint64 row) const
 {
     if (!m_wrap)
         return {std::clamp<qint64>(row, 0, m_store.lineCount() - 1), 0};
-    countRows();
-    row = std::clamp<qint64>(row, 0, m_rowStarts.back() - 1);
-    const auto after = std::upper_bound(m_rowStarts.begin(), m_rowStarts.end() - 1, row);
-    const qint64 line = qint64(after - m_rowStarts.begin()) - 1;
-    return {line, row - m_rowStarts[std::size_t(line)]};
+    row = std::clamp<qint64>(row, 0, rowCount() - 1);
+    // The tall lines before the row: the first whose start is past it, less one.
+    std::size_t low = 0;
+    std::size_t high = m_tall.size();
+    while (low < high) {
+        const std::size_t mid = (low + high) / 2;
+        if (m_tall[mid].line + m_extraBefore[mid] <= row)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    if (low > 0) {
+        const TallLine &tall = m_tall[low - 1];
+        const qint64 start = tall.line + m_extraBefore[low - 1];
+        if (row < start + tall.rows)
+            return {tall.line, row - start};
+    }
+    return {row - m_extraBefore[low], 0};
 }
 
 qint64 SpanView::rowOf(qint64 byte) const
@@ -397,10 +468,12 @@ qint64 SpanView::rowOf(qint64 byte) const
     if (!m_wrap)
         return line;
     countRows();
-    const qint64 rows = m_rowStarts[std::size_t(line + 1)] - m_rowStarts[std::size_t(line)];
-    const qint64 within = (m_store.unitAt(byte) - m_store.unitAt(m_store.lineStart(line)))
-                          / m_rowsUnits;
-    return m_rowStarts[std::size_t(line)] + std::min(within, rows - 1);
+    const qint64 rows = rowsOfLine(line);
+    const qint64 within = rows == 1
+                              ? 0
+                              : (m_store.unitAt(byte) - m_store.unitAt(m_store.lineStart(line)))
+                                    / m_rowsUnits;
+    return rowStartOf(line) + std::min(within, rows - 1);
 }
 
 SpanView::Shown SpanView::shownRow(qint64 row) const
@@ -413,7 +486,7 @@ SpanView::Shown SpanView::shownRow(qint64 row) const
     const qint64 start = m_store.lineStart(line);
     const qint64 end = m_store.lineEnd(line);
     const qint64 startUnit = m_store.unitAt(start);
-    const qint64 rows = m_rowStarts[std::size_t(line + 1)] - m_rowStarts[std::size_t(line)];
+    const qint64 rows = rowsOfLine(line);
     shown.from = part == 0 ? start : std::min(end, m_store.byteAt(startUnit + part * m_rowsUnits));
     shown.to = part + 1 >= rows
                    ? end

@@ -153,7 +153,12 @@ private:
     std::pair<qint64, qint64> lineOfRow(qint64 row) const;
     Shown shownRow(qint64 row) const;
     qint64 rowUnits() const; // a wrapped row's most
-    void countRows() const;  // where each line's rows start, when the text or width changed
+    // The lines of more than one row, counted anew when the width changed (a pass over the
+    // text's bytes) and kept up to date by each change (the lines it touched).
+    void countRows() const;
+    void recountRows(qint64 firstLine, qint64 lastLine, qint64 newLastLine) const;
+    qint64 rowsOfLine(qint64 line) const; // by its length, for the counted width
+    qint64 rowStartOf(qint64 line) const;
     qint64 firstRow() const;
     std::unique_ptr<QTextLayout> layOut(const Shown &part, const QString &preedit = {},
                                         int preeditAt = 0) const;
@@ -207,10 +212,14 @@ private:
     bool m_highlighting = false;
     bool m_lineNumbers = false;
     bool m_wrap = false;
-    // Wrapped: the row each line starts at, one more for the end, as the text and the row's
-    // width were when counted.
-    mutable std::vector<qint64> m_rowStarts;
-    mutable quint64 m_rowsVersion = ~quint64(0);
+    // Wrapped: the lines of more than one row (by line, with their rows), and the rows more
+    // than one of all the lines before each, for the width they were counted for (0: none).
+    struct TallLine {
+        qint64 line = 0;
+        qint64 rows = 0;
+    };
+    mutable std::vector<TallLine> m_tall;
+    mutable std::vector<qint64> m_extraBefore;
     mutable qint64 m_rowsUnits = 0;
     int m_lineHeight = 16;
     int m_numbersWidth = 0;

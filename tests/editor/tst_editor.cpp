@@ -66,6 +66,7 @@ private Q_SLOTS:
     void foldLevels();
     void foldAndUnfold();
     void wrappingBreaksLongLines();
+    void wrappedRowsFollowEdits();
     void enterKeepsTheIndentation_data();
     void enterKeepsTheIndentation();
     void zoomShowsTheTextLarger();
@@ -769,6 +770,57 @@ void TestEditor::wrappingBreaksLongLines()
     m_editor->setWrapping(false);
     QVERIFY(!m_editor->wrapping());
     QTRY_COMPARE(caretY(far), caretY(0));
+}
+
+// In the long-line view a wrapped line's rows are counted once and kept up to date by each
+// edit: the lines below it show where their rows are after edits that split, join, shorten and
+// lengthen the lines above.
+void TestEditor::wrappedRowsFollowEdits()
+{
+    if (qobject_cast<ScintillaView *>(m_editor->widget()))
+        return; // Scintilla counts its own rows
+    const QString tall = QString(300, QLatin1Char('x'));
+    m_editor->loadText(tall + QStringLiteral("\nshort\n") + tall + QStringLiteral("\nend"));
+    QWidget *view = m_editor->widget();
+    view->resize(400, 600);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    m_editor->setWrapping(true);
+    const auto rowAt = [this, view](int line) {
+        m_editor->setCaret(m_editor->positionOf(line, 1));
+        QCoreApplication::processEvents();
+        return view->inputMethodQuery(Qt::ImCursorRectangle).toRect().y();
+    };
+    // The heights of the lines, in rows: "short" is one.
+    const auto heights = [&rowAt](int lines) {
+        QList<int> rows;
+        for (int line = 1; line < lines; ++line)
+            rows << rowAt(line + 1) - rowAt(line);
+        return rows;
+    };
+    const int row = rowAt(3) - rowAt(2);
+    QVERIFY(row > 0);
+    const int tallRows = (rowAt(2) - rowAt(1)) / row;
+    QVERIFY(tallRows > 2);
+    QCOMPARE(heights(4), (QList<int>{tallRows * row, row, tallRows * row}));
+    // Split in two halves.
+    m_editor->setCaret(150);
+    m_editor->replaceSelection(QStringLiteral("\n"));
+    const QList<int> split = heights(5);
+    QCOMPARE(split[0], split[1]);
+    QVERIFY(split[0] < tallRows * row && split[0] > row);
+    QCOMPARE(split.mid(2), (QList<int>{row, tallRows * row}));
+    // Joined again.
+    m_editor->setCaret(150);
+    QTest::keyClick(view, Qt::Key_Delete);
+    QCOMPARE(heights(4), (QList<int>{tallRows * row, row, tallRows * row}));
+    // Shortened to one row, and lengthened back.
+    QVERIFY(m_editor->select(10, 290));
+    m_editor->replaceSelection(QString());
+    QCOMPARE(heights(4), (QList<int>{row, row, tallRows * row}));
+    m_editor->setCaret(5);
+    m_editor->replaceSelection(QString(290, QLatin1Char('y')));
+    QCOMPARE(heights(4), (QList<int>{tallRows * row, row, tallRows * row}));
 }
 
 void TestEditor::enterKeepsTheIndentation_data()
