@@ -396,6 +396,15 @@ double timeWrap(Document &document, double where, int runs)
         });
 }
 
+// The typing help the document window gave its editor.
+TypingHelp *typingHelpOf(Editor &editor)
+{
+    TypingHelp *help = TypingHelp::of(editor);
+    if (!help)
+        qFatal("the document has no typing help");
+    return help;
+}
+
 // The list closed and the text as it was loaded, for the next run of the typing help.
 void backToTheLoadedText(Editor &editor, QWidget *view, TypingHelp *help)
 {
@@ -424,9 +433,7 @@ std::array<double, 6> timeTypingHelp(Document &document, double where, int runs)
 {
     Editor &editor = document.editor();
     QWidget *view = editor.widget();
-    TypingHelp *help = TypingHelp::of(editor);
-    if (!help)
-        qFatal("the document has no typing help");
+    TypingHelp *help = typingHelpOf(editor);
     const auto typeAfterOpening = [&](const QString &letter, bool on) {
         help->setCloseTags(on);
         help->setCompleteNames(on);
@@ -486,9 +493,7 @@ std::array<double, 4> timeValueLists(Document &document, double where, int runs)
 {
     Editor &editor = document.editor();
     QWidget *view = editor.widget();
-    TypingHelp *help = TypingHelp::of(editor);
-    if (!help)
-        qFatal("the document has no typing help");
+    TypingHelp *help = typingHelpOf(editor);
     const bool living
         = editor.textAt(0, 15).compare(QLatin1String("<!DOCTYPE html>"), Qt::CaseInsensitive) == 0;
     const auto typeQuote = [&](const QString &tag, bool on, bool listed) {
