@@ -109,6 +109,13 @@ QMenu *DocumentMenus::buildOptionsMenu()
     QAction *reopen = add(menu, Command::ReopenDocuments);
     reopen->setCheckable(true);
     reopen->setChecked(settings::ReadFlag(settings::ReopenDocuments));
+    // The document windows as tabs of the frame in place of windows.
+    QAction *tabs = add(menu, Command::WindowsAsTabs);
+    tabs->setCheckable(true);
+    tabs->setChecked(settings::ReadFlag(settings::WindowsAsTabs));
+    connect(menu, &QMenu::aboutToShow, this, [this, tabs] {
+        tabs->setChecked(m_frame.mdiArea()->viewMode() == QMdiArea::TabbedView);
+    });
     // How the active window shows its text; windows opened later follow the choice.
     AddSeparator(menu, "mnuShowSep");
     m_highlight = add(menu, Command::Highlight);
@@ -176,14 +183,8 @@ QMenu *DocumentMenus::buildWindowMenu()
     AddSeparator(templates, "mnuTemplatesHtmlSep");
     add(templates, Command::HtmlPage);
     menu->addMenu(templates)->setObjectName(QStringLiteral("mnuWCascade_12"));
-    // Beyond the windows' own items: tabs in their place.
-    AddSeparator(menu, "mnuWindowsAsTabsSep");
-    QAction *tabs = add(menu, Command::WindowsAsTabs);
-    tabs->setCheckable(true);
-    tabs->setChecked(settings::ReadFlag(settings::WindowsAsTabs));
-    connect(menu, &QMenu::aboutToShow, this, [this, menu, tabs, arranging] {
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, arranging] {
         const bool tabbed = m_frame.mdiArea()->viewMode() == QMdiArea::TabbedView;
-        tabs->setChecked(tabbed);
         for (QAction *item : arranging)
             item->setEnabled(!tabbed);
         refreshWindowList(menu);

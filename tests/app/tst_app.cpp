@@ -514,7 +514,7 @@ void TestApp::menuLayout_data()
         << "Options"
         << "mnutoolbar Toolbars (hidden); mnuOToolbar_3 Menu Items; mnuToolPalettes Tool "
            "Palettes...; mnuMenu1_0 -; mnuback Options; mnuReopenDocuments Reopen Documents at "
-           "Start; "
+           "Start; mnuWindowsAsTabs Windows as Tabs; "
            "mnuShowSep -; mnuHighlight Highlight "
            "HTML; mnuLineNumbers Line Numbers; mnuZoomIn Zoom In [Ctrl++]; "
            "mnuZoomOut Zoom Out [Ctrl+-]; mnuZoomReset Normal Size [Ctrl+0]; mnuWordWrap Word "
@@ -538,8 +538,7 @@ void TestApp::menuLayout_data()
            "mnuWCascade_10 Special Characters; mnuWCascade_11 -; "
            "mnuWCascade_12 >Templates {mnuTemplates_0 Template 1; mnuTemplates_1 Template 2; "
            "mnuTemplates_2 Template 3; mnuTemplates_3 Template 4; mnuTemplates_4 -; "
-           "mnuTemplates_5 Define Templates; mnuTemplatesHtmlSep -; mnuTemplatesHtml HTML Page}; "
-           "mnuWindowsAsTabsSep -; mnuWindowsAsTabs Windows as Tabs";
+           "mnuTemplates_5 Define Templates; mnuTemplatesHtmlSep -; mnuTemplatesHtml HTML Page}";
     QTest::newRow("document Help")
         << false << "mnuHelp"
         << "&Help"
