@@ -831,50 +831,43 @@ int runSession()
             qFatal("cannot write %s", qPrintable(path));
         files << path;
     }
-    const auto quiet = [](MainFrame &frame) {
+    // In a new frame on the screen: the seconds from opening until the active document
+    // has been painted.
+    const auto timeOpening = [](const std::function<void(MainFrame &)> &open) {
+        MainFrame frame(noWindows());
+        frame.resize(1000, 700);
+        frame.show();
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        PaintLog::instance().mark();
+        open(frame);
         if (Document *active = frame.activeDocument())
             PaintLog::instance().waitForPaint(active->editor().widget());
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        closeAll(frame);
+        return seconds;
+    };
+    const auto openAll = [&files](MainFrame &frame) {
+        for (const QString &file : files)
+            OpenDocumentFile(frame, file);
     };
     std::vector<double> reopened;
     std::vector<double> opened;
     for (int run = 0; run < 3; ++run) {
         {
+            // The session the next start reopens.
             MainFrame frame(noWindows());
             frame.resize(1000, 700);
             frame.show();
-            for (const QString &file : files)
-                OpenDocumentFile(frame, file);
+            openAll(frame);
             frame.activeDocument()->editor().setCaret(100);
             frame.close();
         }
-        {
-            const session::Session remembered = session::Remembered();
-            MainFrame frame(noWindows());
-            frame.resize(1000, 700);
-            frame.show();
-            QCoreApplication::processEvents();
-            QElapsedTimer timer;
-            timer.start();
-            PaintLog::instance().mark();
-            session::Reopen(frame, remembered);
-            quiet(frame);
-            reopened.push_back(timer.nsecsElapsed() / 1e9);
-            closeAll(frame);
-        }
-        {
-            MainFrame frame(noWindows());
-            frame.resize(1000, 700);
-            frame.show();
-            QCoreApplication::processEvents();
-            QElapsedTimer timer;
-            timer.start();
-            PaintLog::instance().mark();
-            for (const QString &file : files)
-                OpenDocumentFile(frame, file);
-            quiet(frame);
-            opened.push_back(timer.nsecsElapsed() / 1e9);
-            closeAll(frame);
-        }
+        const session::Session remembered = session::Remembered();
+        reopened.push_back(
+            timeOpening([&remembered](MainFrame &frame) { session::Reopen(frame, remembered); }));
+        opened.push_back(timeOpening(openAll));
     }
     std::printf("session_20\t%.6f\t%.6f\n", median(reopened), median(opened));
     return 0;
