@@ -49,6 +49,11 @@ constexpr int kPairIndicator = 10;
 constexpr long kAroundCaret = 4096;
 // How much text goes into the view at a time while loading.
 constexpr qsizetype kLoadPiece = qsizetype(1) << 20;
+// Room left after a text loaded, for what is typed and pasted into it. Scintilla makes room
+// by copying the whole text (and its styles) into a buffer a sixth larger: without this the
+// first key in a text of 200 MB would copy 400 MB and keep 130 MB more.
+constexpr qsizetype kLeastRoom = qsizetype(64) << 10;
+constexpr qsizetype kMostRoom = qsizetype(8) << 20;
 
 } // namespace
 
@@ -182,7 +187,7 @@ void ScintillaView::load(qsizetype bytes, const std::vector<FormattedRun> *forma
     // Room is made for all of it at once.
     m_loading = true;
     call(SCI_CLEARALL);
-    call(SCI_ALLOCATE, bytes + 1);
+    call(SCI_ALLOCATE, long(bytes + std::clamp(bytes / 32, kLeastRoom, kMostRoom)));
     fill();
     m_loading = false;
     if (formatted)
