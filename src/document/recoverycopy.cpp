@@ -62,6 +62,7 @@ public:
         for (; length > 0; --length)
             m_tail[m_tailSize++] = *data++;
     }
+    qint64 total() const { return m_total; }
     quint64 result() const
     {
         quint64 h = m_h ^ (quint64(m_total) * kMultiplier);
@@ -138,6 +139,9 @@ struct BlockSums {
     std::vector<quint64> fromEnd;
 };
 
+// How much of a document's file is read at a time to sum it.
+constexpr qsizetype kSummedPiece = qsizetype(1) << 20;
+
 // Blocks small enough to place a change near where it was, few enough to keep a header small.
 constexpr qint64 kLeastBlock = 256;
 constexpr qint64 kMostBlocks = 1024;
@@ -183,65 +187,94 @@ void PutNumber(QByteArray &out, qint64 value)
 }
 
 // The block sums of the text a UTF-8 file reads as (its line breaks made "\n"; a byte-order mark
-// and the break that ends the last line not part of it), in one pass over the file's bytes and
-// without a copy of that text; nothing when that text is not bytes long.
-std::optional<BlockSums> SumBlocksOfUtf8File(QByteArrayView file, qint64 bytes)
+// and the break that ends the last line not part of it), fed the file's bytes a piece at a time
+// (every piece but the last at least 3 bytes long), without a copy of that text; nothing when
+// that text is not bytes long.
+class Utf8BlockSummer
 {
-    if (file.startsWith("\xEF\xBB\xBF"))
-        file = file.sliced(3);
-    BlockSums sums;
-    sums.block = BlockSizeFor(bytes);
-    const qint64 block = sums.block;
-    // The blocks from the end begin where what is left of the text is a whole number of them.
-    const qint64 firstEnd = bytes % block == 0 ? block : bytes % block;
-    Summer fromStart;
-    Summer fromEnd;
-    qint64 made = 0;   // bytes of the text summed so far
-    bool over = false; // more than bytes: at most the final line break may follow
-    char past = 0;
-    auto feed = [&](const char *p, qint64 n) {
+public:
+    explicit Utf8BlockSummer(qint64 bytes)
+        : m_bytes(bytes)
+    {
+        m_sums.block = BlockSizeFor(bytes);
+        // The blocks from the end begin where what is left of the text is a whole number of
+        // them.
+        m_firstEnd = bytes % m_sums.block == 0 ? m_sums.block : bytes % m_sums.block;
+    }
+
+    void feedFile(QByteArrayView piece)
+    {
+        if (!m_begun && piece.startsWith("\xEF\xBB\xBF"))
+            piece = piece.sliced(3);
+        m_begun = true;
+        const char *at = piece.data();
+        const char *end = at + piece.size();
+        if (m_afterCr && at < end && *at == '\n')
+            ++at; // the LF of a CR LF cut between two pieces
+        m_afterCr = false;
+        while (at < end && !m_over) {
+            const char *cr = static_cast<const char *>(
+                std::memchr(at, '\r', std::size_t(end - at)));
+            feed(at, (cr ? cr : end) - at);
+            if (!cr)
+                break;
+            feed("\n", 1); // CR LF and a lone CR alike
+            m_afterCr = cr + 1 == end;
+            at = cr + 1 < end && cr[1] == '\n' ? cr + 2 : cr + 1;
+        }
+    }
+
+    std::optional<BlockSums> finish()
+    {
+        if (m_over || m_made != m_bytes)
+            return std::nullopt;
+        std::reverse(m_sums.fromEnd.begin(), m_sums.fromEnd.end());
+        return std::move(m_sums);
+    }
+
+private:
+    void feed(const char *p, qint64 n)
+    {
+        const qint64 block = m_sums.block;
         while (n > 0) {
-            if (made == bytes) {
+            if (m_made == m_bytes) {
                 // Past the text: only the break that ends the last line may be there.
-                over = over || n > 1 || past != 0 || *p != '\n';
-                past = *p;
+                m_over = m_over || n > 1 || m_past != 0 || *p != '\n';
+                m_past = *p;
                 return;
             }
-            const qint64 startRoom = block - made % block;
-            const qint64 endRoom = made < firstEnd ? firstEnd - made
-                                                   : block - (made - firstEnd) % block;
-            const qint64 take = std::min({n, startRoom, endRoom, bytes - made});
-            fromStart.add(p, take);
-            fromEnd.add(p, take);
-            made += take;
+            const qint64 startRoom = block - m_made % block;
+            const qint64 endRoom = m_made < m_firstEnd ? m_firstEnd - m_made
+                                                       : block - (m_made - m_firstEnd) % block;
+            const qint64 take = std::min({n, startRoom, endRoom, m_bytes - m_made});
+            m_fromStart.add(p, take);
+            m_fromEnd.add(p, take);
+            m_made += take;
             p += take;
             n -= take;
-            if (made % block == 0 || made == bytes) {
-                sums.fromStart.push_back(fromStart.result());
-                fromStart = Summer();
+            if (m_made % block == 0 || m_made == m_bytes) {
+                m_sums.fromStart.push_back(m_fromStart.result());
+                m_fromStart = Summer();
             }
-            if (made == firstEnd || (made > firstEnd && (made - firstEnd) % block == 0)) {
-                sums.fromEnd.push_back(fromEnd.result());
-                fromEnd = Summer();
+            if (m_made == m_firstEnd
+                || (m_made > m_firstEnd && (m_made - m_firstEnd) % block == 0)) {
+                m_sums.fromEnd.push_back(m_fromEnd.result());
+                m_fromEnd = Summer();
             }
         }
-    };
-    const char *at = file.data();
-    const char *end = at + file.size();
-    while (at < end && !over) {
-        const char *cr = static_cast<const char *>(std::memchr(at, '\r', std::size_t(end - at)));
-        const char *runEnd = cr ? cr : end;
-        feed(at, runEnd - at);
-        if (!cr)
-            break;
-        feed("\n", 1); // CR LF and a lone CR alike
-        at = cr + 1 < end && cr[1] == '\n' ? cr + 2 : cr + 1;
     }
-    if (over || made != bytes)
-        return std::nullopt;
-    std::reverse(sums.fromEnd.begin(), sums.fromEnd.end());
-    return sums;
-}
+
+    BlockSums m_sums;
+    qint64 m_bytes = 0;
+    qint64 m_firstEnd = 0;
+    Summer m_fromStart;
+    Summer m_fromEnd;
+    qint64 m_made = 0;   // bytes of the text summed so far
+    bool m_over = false; // more than bytes: at most the final line break may follow
+    char m_past = 0;
+    bool m_begun = false;
+    bool m_afterCr = false;
+};
 
 // A recovery file as far as its header tells.
 struct Parsed {
@@ -671,31 +704,51 @@ bool WriteRecoveryCopy(const RecoveryCopy &copy, const std::vector<QByteArray> &
     QByteArray base;
     QByteArray blocks; // on the file: its text's block sums
     if (copy.onFile) {
-        const diskfile::ReadBytes file = diskfile::ReadRegularFile(copy.path, kMaxDocumentBytes);
+        // The text the changes go on, as the document read it: the same length, or the file
+        // is not what the document holds and the changes must start from a copy. A UTF-8 file
+        // is summed as it is read, a piece at a time, never held whole.
+        std::optional<BlockSums> sums;
+        diskfile::ReadBytes file;
+        qint64 fileSize = 0;
+        quint64 fileSum = 0;
+        if (copy.format.encoding == TextEncoding::Utf8
+            || copy.format.encoding == TextEncoding::Utf8WithBom) {
+            Summer whole;
+            Utf8BlockSummer blocks(baseBytes);
+            file = diskfile::ReadRegularFileInPieces(copy.path, kMaxDocumentBytes, kSummedPiece,
+                                                     [&](QByteArrayView piece) {
+                                                         whole.add(piece.data(), piece.size());
+                                                         blocks.feedFile(piece);
+                                                         return true;
+                                                     });
+            fileSize = whole.total();
+            fileSum = whole.result();
+            if (file.ok)
+                sums = blocks.finish();
+        } else {
+            file = diskfile::ReadRegularFile(copy.path, kMaxDocumentBytes);
+            fileSize = file.bytes.size();
+            fileSum = Sum(0, file.bytes);
+            if (file.ok) {
+                if (const ReadResult read = DecodeDocument(file.bytes, TextForm::Utf8WhenPossible);
+                    read.ok) {
+                    const QByteArray decoded = read.utf8.isEmpty() ? read.text.toUtf8() : read.utf8;
+                    if (decoded.size() == baseBytes)
+                        sums = SumBlocks(decoded, BlockSizeFor(baseBytes));
+                }
+            }
+        }
         if (!file.ok || file.stamp != copy.stamp) {
             *error = file.ok ? Text("The document's file changed on disk.") : file.error;
             return false;
-        }
-        // The text the changes go on, as the document read it: the same length, or the file
-        // is not what the document holds and the changes must start from a copy. A UTF-8 file
-        // is summed as it is read, a large one never copied.
-        std::optional<BlockSums> sums;
-        if (copy.format.encoding == TextEncoding::Utf8
-            || copy.format.encoding == TextEncoding::Utf8WithBom) {
-            sums = SumBlocksOfUtf8File(file.bytes, baseBytes);
-        } else if (const ReadResult read = DecodeDocument(file.bytes, TextForm::Utf8WhenPossible);
-                   read.ok) {
-            const QByteArray decoded = read.utf8.isEmpty() ? read.text.toUtf8() : read.utf8;
-            if (decoded.size() == baseBytes)
-                sums = SumBlocks(decoded, BlockSizeFor(baseBytes));
         }
         if (!sums) {
             *error = Text("The document's file reads otherwise than the document.");
             return false;
         }
         blocks = BlockSumBytes(*sums);
-        base = "file " + QByteArray::number(baseBytes) + ' ' + QByteArray::number(file.bytes.size())
-               + ' ' + Hex(Sum(0, file.bytes)) + ' ' + QByteArray::number(sums->block) + ' '
+        base = "file " + QByteArray::number(baseBytes) + ' ' + QByteArray::number(fileSize) + ' '
+               + Hex(fileSum) + ' ' + QByteArray::number(sums->block) + ' '
                + QByteArray::number(blocks.size() / 16) + ' ' + Hex(Sum(0, blocks));
     } else {
         qint64 bytes = 0;

@@ -76,6 +76,11 @@ QString notRegularError()
     return tr("This is not a file but a pipe, a device or a socket.");
 }
 
+QString tooLargeError()
+{
+    return tr("The file is too large (%1 MB); the editor takes files up to %2 MB.");
+}
+
 Stamp stampFrom(const struct stat &st)
 {
     Stamp stamp;
@@ -452,40 +457,69 @@ bool IsReadOnly(const QString &path)
            && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-ReadBytes ReadRegularFile(const QString &path, qint64 maxBytes)
+namespace {
+
+// Opens path for reading when it is a regular file of at most maxBytes; the descriptor, and
+// its status in st; else -1 and why in error.
+int OpenRegular(const QString &path, qint64 maxBytes, struct stat &st, QString &error)
 {
-    ReadBytes result;
     const QByteArray name = QFile::encodeName(path);
-    struct stat st;
     // Looked at before it is opened: opening a pipe waits for a writer, a device may act.
     if (::stat(name.constData(), &st) != 0) {
-        result.error = errno == ENOENT ? tr("The file does not exist.") : cause(errno);
-        return result;
+        error = errno == ENOENT ? tr("The file does not exist.") : cause(errno);
+        return -1;
     }
     if (S_ISDIR(st.st_mode)) {
-        result.error = folderError();
-        return result;
+        error = folderError();
+        return -1;
     }
     if (!S_ISREG(st.st_mode)) {
-        result.error = notRegularError();
-        return result;
+        error = notRegularError();
+        return -1;
     }
     Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!fd.valid() || ::fstat(fd.get(), &st) != 0) {
-        result.error = cause(errno);
-        return result;
+        error = cause(errno);
+        return -1;
     }
     // The name may have been given to something else in between.
     if (!S_ISREG(st.st_mode)) {
-        result.error = S_ISDIR(st.st_mode) ? folderError() : notRegularError();
-        return result;
+        error = S_ISDIR(st.st_mode) ? folderError() : notRegularError();
+        return -1;
     }
-    const QString tooLarge = tr("The file is too large (%1 MB); the editor takes files up to "
-                                "%2 MB.");
     if (st.st_size > maxBytes) {
-        result.error = tooLarge.arg(megabytes(st.st_size), megabytes(maxBytes));
-        return result;
+        error = tooLargeError().arg(megabytes(st.st_size), megabytes(maxBytes));
+        return -1;
     }
+    return fd.release();
+}
+
+// Reads into room until it is full or the file ends; the bytes read, or -1 on an error.
+qsizetype ReadFully(int fd, char *room, qsizetype size)
+{
+    qsizetype got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, room + got, size_t(size - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return got;
+}
+
+} // namespace
+
+ReadBytes ReadRegularFile(const QString &path, qint64 maxBytes)
+{
+    ReadBytes result;
+    struct stat st;
+    const Descriptor fd(OpenRegular(path, maxBytes, st, result.error));
+    if (!fd.valid())
+        return result;
 
     // Read to the end, not to the size the file claims (files under /proc claim none), and
     // stop one byte past the limit.
@@ -507,8 +541,8 @@ ReadBytes ReadRegularFile(const QString &path, qint64 maxBytes)
         }
         bytes.resize(at + n);
         if (bytes.size() > maxBytes) {
-            result.error = tooLarge.arg(tr("over %1").arg(megabytes(maxBytes)),
-                                        megabytes(maxBytes));
+            result.error = tooLargeError().arg(tr("over %1").arg(megabytes(maxBytes)),
+                                               megabytes(maxBytes));
             return result;
         }
         if (n == 0)
@@ -516,6 +550,40 @@ ReadBytes ReadRegularFile(const QString &path, qint64 maxBytes)
     }
     result.ok = true;
     result.bytes = std::move(bytes);
+    result.stamp = stampFrom(st);
+    return result;
+}
+
+ReadBytes ReadRegularFileInPieces(const QString &path, qint64 maxBytes, qsizetype pieceBytes,
+                                  const std::function<bool(QByteArrayView piece)> &take)
+{
+    ReadBytes result;
+    struct stat st;
+    const Descriptor fd(OpenRegular(path, maxBytes, st, result.error));
+    if (!fd.valid())
+        return result;
+    QByteArray room(std::max<qsizetype>(pieceBytes, 1), Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const qsizetype got = ReadFully(fd.get(), room.data(), room.size());
+        if (got < 0) {
+            result.error = cause(errno);
+            return result;
+        }
+        total += got;
+        if (total > maxBytes) {
+            result.error = tooLargeError().arg(tr("over %1").arg(megabytes(maxBytes)),
+                                               megabytes(maxBytes));
+            return result;
+        }
+        if (got > 0 && !take(QByteArrayView(room.constData(), got))) {
+            result.error = tr("The file could not be read.");
+            return result;
+        }
+        if (got < room.size())
+            break;
+    }
+    result.ok = true;
     result.stamp = stampFrom(st);
     return result;
 }

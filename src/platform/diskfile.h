@@ -49,6 +49,11 @@ struct ReadBytes {
 // Reads a regular file whole. Pipes, devices and sockets are refused without waiting on them,
 // and no more than maxBytes are ever read, whatever size the file claims.
 ReadBytes ReadRegularFile(const QString &path, qint64 maxBytes);
+// The same, handing the bytes to take a piece at a time (every piece pieceBytes long but the
+// last) instead of holding them: the result's bytes stay empty. take returns false to give up,
+// which fails the read.
+ReadBytes ReadRegularFileInPieces(const QString &path, qint64 maxBytes, qsizetype pieceBytes,
+                                  const std::function<bool(QByteArrayView piece)> &take);
 
 // Hands the new content to the writer piece by piece; returns false to give up.
 using Sink = std::function<bool(QByteArrayView bytes)>;

@@ -463,6 +463,10 @@ void TestRecovery::fileSummedAsItReads_data()
         << "\xEF\xBB\xBF" + lines.left(300) + "\r" + lines.mid(300);
     QTest::newRow("two breaks at the end") << lines + "\r\n";
     QTest::newRow("a whole number of blocks") << QByteArray(256 * 3, 'a');
+    // The file is read a megabyte at a time: a break cut between two of them.
+    const QByteArray firstPiece((1 << 20) - 1, 'a');
+    QTest::newRow("CR LF cut between pieces read") << firstPiece + "\r\n" + lines;
+    QTest::newRow("a lone CR ending a piece read") << firstPiece + "\r" + lines;
 }
 
 // The sums of a file's blocks are those of the text it reads as: changes at its end go back
