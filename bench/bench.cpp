@@ -41,6 +41,7 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <malloc.h>
@@ -768,6 +769,69 @@ int runSize(const Size &size)
     return 0;
 }
 
+// The processor time this thread has used, in seconds.
+double threadCpu()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The first key typed into a document just opened from its file, with its recovery file kept as
+// the program keeps it, beside a key typed afterwards at another place: until the screen shows
+// it; the main thread's processor time from the key until 1.5 s later (whatever the key set
+// going for later); and the memory the process holds then beyond what it held before the key.
+int runFirstKey(const Size &size)
+{
+    QTemporaryDir dir;
+    const QString path = settingsAndDocument(dir, size);
+    RecoveryKeeper keeper(dir.filePath(QStringLiteral("recovery")));
+    MainFrame frame(noWindows());
+    Document &document = openAlone(frame, path);
+    keeper.watch(document);
+    Editor &editor = document.editor();
+    QWidget *view = editor.widget();
+    const auto settle = [](int milliseconds) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < milliseconds) {
+            QCoreApplication::processEvents();
+            QThread::msleep(2);
+        }
+    };
+    settle(500);
+    struct Key {
+        double seconds = 0;
+        double cpu = 0;
+        double grownMb = 0;
+    };
+    const auto typeAt = [&](double where) {
+        editor.setCaret(int(editor.length() * where));
+        settle(200);
+        Key key;
+        const double rssBefore = currentRssMb();
+        const double cpuBefore = threadCpu();
+        QElapsedTimer timer;
+        timer.start();
+        shown(view, [view] { sendKey(view, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")); });
+        key.seconds = timer.nsecsElapsed() / 1e9;
+        settle(1500);
+        keeper.waitUntilWritten(60000);
+        key.cpu = threadCpu() - cpuBefore;
+        key.grownMb = currentRssMb() - rssBefore;
+        return key;
+    };
+    const Key first = typeAt(0.5);
+    const Key later = typeAt(0.6);
+    const char *name = size.name;
+    std::printf("first_key_%s\t%.6f\t%.6f\n", name, first.seconds, later.seconds);
+    std::printf("first_key_cpu_%s\t%.6f\t%.6f\n", name, first.cpu, later.cpu);
+    std::printf("first_key_grown_mb_%s\t%.3f\t%.3f\n", name, first.grownMb, later.grownMb);
+    document.setModified(false);
+    closeAll(frame);
+    return 0;
+}
+
 // A hundred new documents (File > New) in one frame: the time and the memory each one costs.
 int runNewDocuments()
 {
@@ -1149,8 +1213,9 @@ constexpr char kUsage[]
       "\n"
       "  --platform NAME     the Qt platform to run on (default offscreen; xcb for $DISPLAY)\n"
       "  --size NAME         one size only (10KB, 1MB, 10MB, 50MB, 200MB, line5MB, line20MB,\n"
-      "                      line50MB, data5MB)\n"
+      "                      line50MB, data5MB, mixed50MB)\n"
       "  --size NAME --replace  only the Replace All rows of that size\n"
+      "  --size NAME --first-key  only the first key typed after opening a page of that size\n"
       "  --write NAME FILE   writes the generated page of that size to FILE, and nothing else\n"
       "  --windows           only the cost of one more document window\n"
       "  --files             only Find in Files over a folder of pages\n"
@@ -1212,6 +1277,8 @@ int main(int argc, char *argv[])
                 continue;
             if (args.contains(QStringLiteral("--memory")))
                 return measureMemory(size);
+            if (args.contains(QStringLiteral("--first-key")))
+                return runFirstKey(size);
             return args.contains(QStringLiteral("--replace")) ? runReplaceAll(size) : runSize(size);
         }
         std::fprintf(stderr, "unknown size %s\n", qPrintable(args[sizeArg + 1]));
@@ -1232,6 +1299,12 @@ int main(int argc, char *argv[])
                 rows.push_back(
                     {QString::fromUtf8(cells[0]), cells[1].toDouble(), cells[2].toDouble(), peak});
             }
+        }
+        for (const QList<QByteArray> &cells :
+             runChild(sizeArguments + QStringList{QStringLiteral("--first-key")})) {
+            if (cells.size() == 3)
+                rows.push_back(
+                    {QString::fromUtf8(cells[0]), cells[1].toDouble(), cells[2].toDouble(), 0});
         }
     }
 
