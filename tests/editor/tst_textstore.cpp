@@ -2,6 +2,7 @@
 // copy of the text under random edits.
 #include "editor/textstore.h"
 #include "editor/undohistory.h"
+#include "editor/utf8.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -14,6 +15,7 @@ private Q_SLOTS:
     void randomEditsKeepTheIndex_data();
     void randomEditsKeepTheIndex();
     void positionsInsideCharacters();
+    void countsOfAnyStretch();
     void longestLineGrows();
     void typingAndDeletingJoin();
     void savePointFollowsUndo();
@@ -111,6 +113,41 @@ void TestTextStore::randomEditsKeepTheIndex()
     const qint64 middle = store.size() / 2;
     QCOMPARE(QByteArray(store.range(1, middle), middle), text.toUtf8().mid(1, middle));
     CheckStore(store, text);
+}
+
+// The units, characters and breaks counted sixteen bytes at a time are those of the text, for
+// stretches that start and end anywhere among characters, short and past the 4 KB after which
+// the counts are added up.
+void TestTextStore::countsOfAnyStretch()
+{
+    QRandomGenerator random(7);
+    // Plain ASCII first: every byte of it a character, each count at its highest.
+    const QString text = QString(5000, QLatin1Char('a')) + RandomPiece(random, 6000);
+    const QByteArray utf8 = text.toUtf8();
+    std::vector<qsizetype> bytesAt; // the byte each character boundary is at, by UTF-16 unit
+    QList<qsizetype> units;
+    for (qsizetype unit = 0, byte = 0; unit <= text.size(); ++unit) {
+        if (unit > 0 && text.at(unit - 1).isHighSurrogate())
+            continue;
+        bytesAt.push_back(byte);
+        units.push_back(unit);
+        if (unit < text.size())
+            byte += QStringView(text)
+                        .mid(unit, text.at(unit).isHighSurrogate() ? 2 : 1)
+                        .toUtf8()
+                        .size();
+    }
+    const qsizetype last = qsizetype(bytesAt.size()) - 1;
+    for (const auto &[from, to] : std::vector<std::pair<qsizetype, qsizetype>>{
+             {0, last}, {1, last}, {3, 20}, {5, 6}, {0, 1700}, {2, 1750}, {13, last - 9}}) {
+        const QStringView part = QStringView(text).mid(units[from], units[to] - units[from]);
+        const utf8::Counts counts = utf8::Count(utf8.constData() + bytesAt[from],
+                                                bytesAt[to] - bytesAt[from]);
+        QCOMPARE(counts.units, part.size());
+        QCOMPARE(counts.characters, qint64(part.toUcs4().size()));
+        QCOMPARE(counts.breaks, qint64(part.count(QLatin1Char('\n'))));
+    }
+    QVERIFY(utf8.size() > 3 * 4096);
 }
 
 void TestTextStore::positionsInsideCharacters()
