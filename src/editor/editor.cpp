@@ -31,6 +31,11 @@ namespace {
 // the lower limit, so that an edit around one limit does not move it to and fro.
 constexpr qint64 kLongLine = qint64(1) << 16;
 constexpr qint64 kShortLines = qint64(1) << 15;
+// A text this large, in bytes, loads into the long-line view too, whatever its lines: Scintilla
+// keeps a byte of styles for each byte and an entry for each line, and loads at about 5 ms a
+// megabyte; the long-line view keeps the bytes alone (those read from the file, not a copy) and
+// loads ten times as fast. It stays there until the text is under half of this.
+constexpr qint64 kLargeText = qint64(64) << 20;
 // Lines to measure after a change before it is quicker to look through the whole text.
 constexpr std::size_t kLinesToMeasure = 64;
 // How much text a search that folds case or looks for whole words reads at a time, in bytes.
@@ -345,7 +350,8 @@ bool Editor::growsLong(qint64 at, const QByteArray &inserted) const
 void Editor::loadText(const QString &text)
 {
     closeViewStep();
-    chooseView(m_views == Views::LongLinesOnly || HasLongLine(text), false);
+    chooseView(m_views == Views::LongLinesOnly || text.size() >= kLargeText || HasLongLine(text),
+               false);
     m_view->load(text, nullptr);
     started();
 }
@@ -353,17 +359,18 @@ void Editor::loadText(const QString &text)
 void Editor::loadUtf8(const QByteArray &text)
 {
     closeViewStep();
-    chooseView(m_views == Views::LongLinesOnly
+    chooseView(m_views == Views::LongLinesOnly || text.size() >= kLargeText
                    || LongLineIn(text.constData(), text.size(), kLongLine) >= 0,
                false);
-    m_view->load(QByteArrayView(text));
+    m_view->loadShared(text);
     started();
 }
 
 void Editor::loadFormatted(const QString &text, const std::vector<FormattedRun> &runs)
 {
     closeViewStep();
-    chooseView(m_views == Views::LongLinesOnly || HasLongLine(text), false);
+    chooseView(m_views == Views::LongLinesOnly || text.size() >= kLargeText || HasLongLine(text),
+               false);
     m_view->load(text, &runs);
     started();
 }
@@ -930,6 +937,8 @@ void Editor::checkLines()
     if (m_longLines) {
         if (m_longLineHint >= 0 && m_longLineHint <= m_view->size()
             && m_view->lineLengthAt(m_longLineHint) > kShortLines)
+            return;
+        if (m_view->size() >= kLargeText / 2)
             return;
         // The long line known of is short now, or gone: is there another?
         m_longLineHint = LongLineIn(*m_view, kShortLines);

@@ -73,18 +73,22 @@ SpanView::~SpanView() = default;
 
 void SpanView::load(const QString &text, const std::vector<FormattedRun> *formats)
 {
-    const QByteArray utf8 = text.toUtf8();
-    loadBytes(std::string_view(utf8.constData(), std::size_t(utf8.size())), formats);
+    loadBytes(text.toUtf8(), formats);
 }
 
 void SpanView::load(QByteArrayView utf8)
 {
-    loadBytes(std::string_view(utf8.constData(), std::size_t(utf8.size())), nullptr);
+    loadBytes(utf8.toByteArray(), nullptr);
 }
 
-void SpanView::loadBytes(std::string_view utf8, const std::vector<FormattedRun> *formats)
+void SpanView::loadShared(const QByteArray &utf8)
 {
-    m_store.assign(utf8);
+    loadBytes(utf8, nullptr);
+}
+
+void SpanView::loadBytes(const QByteArray &utf8, const std::vector<FormattedRun> *formats)
+{
+    m_store.assignShared(utf8);
     m_rowsUnits = 0; // counted again for the new text
     m_marks.clear();
     m_pair.clear();

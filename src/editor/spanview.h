@@ -37,6 +37,7 @@ public:
     void setClient(Client *client) override { m_client = client; }
     void load(const QString &text, const std::vector<FormattedRun> *formats) override;
     void load(QByteArrayView utf8) override;
+    void loadShared(const QByteArray &utf8) override;
     qint64 size() const override { return m_store.size(); }
     qint64 units() const override { return m_store.units(); }
     QByteArray bytes(qint64 start, qint64 length) const override;
@@ -180,7 +181,7 @@ private:
     // it not taken).
     qint64 wordEnd(qint64 byte) const;
     // The text anew, with formats or none.
-    void loadBytes(std::string_view utf8, const std::vector<FormattedRun> *formats);
+    void loadBytes(const QByteArray &utf8, const std::vector<FormattedRun> *formats);
     // Replaces the bytes from start to end with text (line breaks as "\n") and returns the byte
     // after the new text; the selection follows the text it was in.
     qint64 replaceRange(qint64 start, qint64 end, const QString &text);

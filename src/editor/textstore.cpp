@@ -8,8 +8,10 @@
 
 namespace {
 
-// Room left in the gap after the buffer grows, at least.
+// Room left in the gap after the buffer grows: at least the least, else an eighth of the text up
+// to the most (more would be memory the gap's moves pass through for nothing).
 constexpr qint64 kSlack = qint64(64) << 10;
+constexpr qint64 kMostSlack = qint64(4) << 20;
 
 bool Continuation(unsigned char c)
 {
@@ -28,7 +30,7 @@ qint64 CountCharacters(const char *text, qint64 length)
 
 qint64 CountBreaks(const char *text, qint64 length)
 {
-    return qint64(std::count(text, text + length, '\n'));
+    return utf8::Count(text, length).breaks;
 }
 
 } // namespace
@@ -113,16 +115,19 @@ template <typename Piece> void TextStore::scan(qint64 start, qint64 end, Piece p
 {
     start = std::clamp<qint64>(start, 0, size());
     end = std::clamp<qint64>(end, start, size());
+    const char *data = m_buffer.constData();
     if (start < m_gapStart)
-        piece(m_buffer.data() + start, std::min(end, m_gapStart) - start);
+        piece(data + start, std::min(end, m_gapStart) - start);
     if (end > m_gapStart) {
         const qint64 from = std::max(start, m_gapStart);
-        piece(m_buffer.data() + from + m_gapLength, end - from);
+        piece(data + from + m_gapLength, end - from);
     }
 }
 
 void TextStore::moveGap(qint64 to) const
 {
+    if (to == m_gapStart)
+        return;
     char *data = m_buffer.data();
     if (to < m_gapStart)
         std::memmove(data + to + m_gapLength, data + to, std::size_t(m_gapStart - to));
@@ -136,34 +141,66 @@ void TextStore::makeRoom(qint64 bytes)
 {
     if (m_gapLength >= bytes)
         return;
+    // The allocator may grow a large buffer of its own where it is (a shared one is copied);
+    // the bytes after the gap then move to the new end.
     const qint64 after = size() - m_gapStart;
-    const qint64 gap = bytes + std::max(kSlack, size() / 8);
-    std::vector<char> grown(std::size_t(size() + gap));
-    std::memcpy(grown.data(), m_buffer.data(), std::size_t(m_gapStart));
-    std::memcpy(grown.data() + m_gapStart + gap, m_buffer.data() + m_gapStart + m_gapLength,
-                std::size_t(after));
-    m_buffer.swap(grown);
+    const qint64 gap = bytes + std::clamp(size() / 8, kSlack, kMostSlack);
+    const qint64 oldAfterStart = m_gapStart + m_gapLength;
+    m_buffer.resize(qsizetype(size() + gap));
+    char *data = m_buffer.data();
+    std::memmove(data + m_gapStart + gap, data + oldAfterStart, std::size_t(after));
     m_gapLength = gap;
 }
 
 void TextStore::assign(std::string_view utf8)
 {
-    ++m_version;
-    std::vector<char>().swap(m_buffer);
-    m_buffer.resize(utf8.size() + std::size_t(kSlack));
-    std::memcpy(m_buffer.data(), utf8.data(), utf8.size());
+    QByteArray buffer(qsizetype(utf8.size()) + qsizetype(kSlack), Qt::Uninitialized);
+    std::memcpy(buffer.data(), utf8.data(), utf8.size());
+    m_buffer.swap(buffer);
     m_gapStart = qint64(utf8.size());
     m_gapLength = kSlack;
+    indexAll();
+}
+
+void TextStore::assignShared(const QByteArray &utf8)
+{
+    // Shared until either changes; the first edit makes room.
+    m_buffer = utf8;
+    m_gapStart = utf8.size();
+    m_gapLength = 0;
+    indexAll();
+}
+
+void TextStore::indexAll()
+{
+    ++m_version;
+    // One pass over the text for the entries and the totals, the gap being at its end.
+    const char *text = m_buffer.constData();
+    const qint64 length = size();
     m_entries.assign(1, {0, 0, 0, 0});
-    index(0);
-    m_units = CountUnits(utf8.data(), qint64(utf8.size()));
-    m_breaks = CountBreaks(utf8.data(), qint64(utf8.size()));
+    m_entries.reserve(std::size_t(length / m_spacing + 1));
+    Entry entry{0, 0, 0, 0};
+    while (entry.byte < length) {
+        const qint64 end = std::min(length, entry.byte + m_spacing);
+        const utf8::Counts counts = utf8::Count(text + entry.byte, end - entry.byte);
+        entry.byte = end;
+        entry.unit += counts.units;
+        entry.line += counts.breaks;
+        entry.character += counts.characters;
+        if (end < length)
+            m_entries.push_back(entry);
+    }
+    m_units = entry.unit;
+    m_breaks = entry.line;
+    // A line has no more UTF-16 units than bytes: only one longer in bytes than the longest so
+    // far is counted.
     m_longest = 0;
-    for (std::size_t from = 0; from <= utf8.size();) {
-        std::size_t end = utf8.find('\n', from);
-        if (end == std::string_view::npos)
-            end = utf8.size();
-        m_longest = std::max(m_longest, CountUnits(utf8.data() + from, qint64(end - from)));
+    for (qint64 from = 0; from <= length;) {
+        const auto *found = static_cast<const char *>(
+            std::memchr(text + from, '\n', std::size_t(length - from)));
+        const qint64 end = found ? found - text : length;
+        if (end - from > m_longest)
+            m_longest = std::max(m_longest, CountUnits(text + from, end - from));
         from = end + 1;
     }
 }
@@ -181,9 +218,10 @@ void TextStore::index(qint64 from)
         Entry entry = last;
         entry.byte = last.byte + m_spacing;
         scan(last.byte, entry.byte, [&entry](const char *p, qint64 length) {
-            entry.unit += CountUnits(p, length);
-            entry.line += CountBreaks(p, length);
-            entry.character += CountCharacters(p, length);
+            const utf8::Counts counts = utf8::Count(p, length);
+            entry.unit += counts.units;
+            entry.line += counts.breaks;
+            entry.character += counts.characters;
         });
         added.push_back(entry);
         last = entry;
@@ -200,18 +238,21 @@ void TextStore::replace(qint64 start, qint64 end, std::string_view utf8)
     qint64 removedBreaks = 0;
     qint64 removedCharacters = 0;
     scan(start, end, [&](const char *p, qint64 length) {
-        removedUnits += CountUnits(p, length);
-        removedBreaks += CountBreaks(p, length);
-        removedCharacters += CountCharacters(p, length);
+        const utf8::Counts counts = utf8::Count(p, length);
+        removedUnits += counts.units;
+        removedBreaks += counts.breaks;
+        removedCharacters += counts.characters;
     });
     const qint64 inserted = qint64(utf8.size());
-    const qint64 insertedUnits = CountUnits(utf8.data(), inserted);
-    const qint64 insertedBreaks = CountBreaks(utf8.data(), inserted);
-    const qint64 insertedCharacters = CountCharacters(utf8.data(), inserted);
+    const utf8::Counts insertedCounts = utf8::Count(utf8.data(), inserted);
+    const qint64 insertedUnits = insertedCounts.units;
+    const qint64 insertedBreaks = insertedCounts.breaks;
+    const qint64 insertedCharacters = insertedCounts.characters;
 
+    // Room first, while the gap may still be at the end of the text just loaded.
+    makeRoom(inserted - (end - start));
     moveGap(start);
     m_gapLength += end - start;
-    makeRoom(inserted);
     std::memcpy(m_buffer.data() + m_gapStart, utf8.data(), utf8.size());
     m_gapStart += inserted;
     m_gapLength -= inserted;
@@ -256,7 +297,7 @@ char TextStore::at(qint64 byte) const
 {
     if (byte < 0 || byte >= size())
         return 0;
-    return m_buffer[std::size_t(byte < m_gapStart ? byte : byte + m_gapLength)];
+    return m_buffer.constData()[byte < m_gapStart ? byte : byte + m_gapLength];
 }
 
 const char *TextStore::range(qint64 start, qint64 length) const
@@ -268,7 +309,7 @@ const char *TextStore::range(qint64 start, qint64 length) const
         // The gap goes to whichever end of the range moves fewer bytes.
         moveGap(m_gapStart - start < end - m_gapStart ? start : end);
     }
-    return m_buffer.data() + (start < m_gapStart ? start : start + m_gapLength);
+    return m_buffer.constData() + (start < m_gapStart ? start : start + m_gapLength);
 }
 
 QByteArray TextStore::bytes(qint64 start, qint64 length) const

@@ -31,6 +31,9 @@ public:
 
     // The whole text anew.
     void assign(std::string_view utf8);
+    // The same, holding utf8's own bytes (shared until either changes): no copy of a text read
+    // from a file.
+    void assignShared(const QByteArray &utf8);
     // Replaces the bytes from start to end (ends of characters) with utf8.
     void replace(qint64 start, qint64 end, std::string_view utf8);
 
@@ -90,12 +93,15 @@ private:
     // Gives the stretch between two entries that holds from entries every m_spacing bytes,
     // when it has grown to more than twice that.
     void index(qint64 from);
+    // The entries and totals of the whole text, the gap being at its end.
+    void indexAll();
     // After utf8 went in from the start of firstLine to the end of lastLine.
     void growLongest(std::string_view utf8, qint64 firstLine, qint64 lastLine);
 
     qint64 m_spacing;
-    // The bytes before the gap, the gap, the bytes after it.
-    mutable std::vector<char> m_buffer;
+    // The bytes before the gap, the gap, the bytes after it. Read through constData(): a
+    // buffer shared with the text it was loaded from is copied only when it changes.
+    mutable QByteArray m_buffer;
     mutable qint64 m_gapStart = 0;
     qint64 m_gapLength = 0;
     std::vector<Entry> m_entries; // by byte; the first is at 0

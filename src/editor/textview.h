@@ -58,6 +58,9 @@ public:
     // text shows them (runs in UTF-16 units) in place of HTML colours.
     virtual void load(const QString &text, const std::vector<FormattedRun> *formats) = 0;
     virtual void load(QByteArrayView utf8) = 0;
+    // The same; a view that holds its text in one buffer may keep utf8's own, shared until
+    // either changes, so that a large text read from a file is never copied.
+    virtual void loadShared(const QByteArray &utf8) { load(QByteArrayView(utf8)); }
 
     // The text's length in bytes and in UTF-16 units; length bytes of it from start, clipped to
     // the text, and the same in one piece that stays good until the next change.

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void longLineScrollsSideways();
     void longLineColoursAfterADeepEdit();
     void viewFollowsTheLongestLine();
+    void largeTextGoesToTheLongLineView();
     void viewFollowsEdits_data();
     void viewFollowsEdits();
     void undoAcrossASwitch();
@@ -1171,6 +1172,39 @@ void TestEditor::viewFollowsTheLongestLine()
     QVERIFY(qobject_cast<ScintillaView *>(m_editor->widget()));
     QCOMPARE(layout->count(), 1);
     QCOMPARE(m_editor->text(), QStringLiteral("short\nlines"));
+}
+
+// A text of 64 MB or more goes to the long-line view however short its lines, stays there
+// while it is edited, and goes back once under half of that.
+void TestEditor::largeTextGoesToTheLongLineView()
+{
+    SCINTILLA_ONLY();
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    m_editor = std::make_unique<Editor>(&window);
+    layout->addWidget(m_editor->widget());
+    const QByteArray line = "<P>a short line of the page</P>\n";
+    const QByteArray large = line.repeated((qsizetype(64) << 20) / line.size() + 1);
+    m_editor->loadUtf8(large);
+    QVERIFY(qobject_cast<SpanView *>(m_editor->widget()));
+    QByteArray expected = large;
+    m_editor->setCaret(100);
+    QTest::keyClicks(m_editor->widget(), QStringLiteral("typed"));
+    expected.insert(100, "typed");
+    const int third = int(large.size() / 3);
+    m_editor->select(0, third);
+    m_editor->replaceSelection(QString());
+    expected.remove(0, third);
+    QCoreApplication::processEvents();
+    QVERIFY(qobject_cast<SpanView *>(m_editor->widget()));
+    m_editor->select(0, third);
+    m_editor->replaceSelection(QStringLiteral("start"));
+    expected = "start" + expected.mid(third);
+    QCoreApplication::processEvents();
+    QVERIFY(qobject_cast<ScintillaView *>(m_editor->widget()));
+    QCOMPARE(m_editor->utf8Length(), expected.size());
+    QCOMPARE(m_editor->utf8At(0, 200), expected.left(200));
+    QCOMPARE(m_editor->utf8At(expected.size() - 200, 200), expected.right(200));
 }
 
 void TestEditor::viewFollowsEdits_data()
