@@ -112,20 +112,29 @@ constexpr long kCommentLookBack = 64 * 1024;
 
 State StateAfter(const char *text, long length)
 {
-    // A comment is open if the last "<!--" before has no "-->" after it.
-    for (long i = length - 4; i >= std::max(0L, length - kCommentLookBack); --i) {
-        if (text[i] == '<' && std::memcmp(text + i, "<!--", 4) == 0) {
-            const std::string_view after(text + i + 4, std::size_t(length - i - 4));
-            if (after.find("-->") == std::string_view::npos)
+    // A comment is open if the last "<!--" before has no "-->" after it. Both hold "--": going
+    // back from dash to dash, the first of them met tells (a closing that shares a dash with
+    // an opening, as in "<!-->" and "<!--->", closes nothing).
+    const long stop = std::max(0L, length - kCommentLookBack);
+    for (long end = length; end > stop;) {
+        const void *dash = memrchr(text + stop, '-', std::size_t(end - stop));
+        if (!dash)
+            break;
+        const long i = static_cast<const char *>(dash) - text;
+        if (i >= 3 && std::memcmp(text + i - 3, "<!--", 4) == 0)
+            return State::Comment;
+        if (i >= 1 && text[i - 1] == '-' && i + 1 < length && text[i + 1] == '>') {
+            if (i >= 4 && std::memcmp(text + i - 4, "<!--", 4) == 0)
                 return State::Comment;
             break;
         }
+        end = i;
     }
     // Elsewhere the state is known after the last ">": text. From there the scanner finds it,
     // skipping text and quoted values (a picture's data may be megabytes) in one stride.
-    const std::size_t close = std::string_view(text, std::size_t(length)).rfind('>');
+    const void *close = memrchr(text, '>', std::size_t(length));
     Scanner scanner{State::Text};
-    for (long i = close == std::string_view::npos ? 0 : long(close) + 1; i < length;) {
+    for (long i = close ? long(static_cast<const char *>(close) - text) + 1 : 0; i < length;) {
         if (scanner.state == State::Text || scanner.state == State::Quoted) {
             const char wanted = scanner.state == State::Text ? '<' : scanner.quote;
             const void *next = std::memchr(text + i, wanted, std::size_t(length - i));

@@ -380,6 +380,18 @@ void TestEditor::htmlStyles()
     QCOMPARE(htmlstyle::StateAfter("<P>a <A HREF=\"x", 15), htmlstyle::State::Quoted);
     QCOMPARE(htmlstyle::StateAfter("<P>a <!-- x <B>", 15), htmlstyle::State::Comment);
     QCOMPARE(htmlstyle::StateAfter("<P>a</P>", 8), htmlstyle::State::Text);
+    using htmlstyle::State;
+    for (const auto &[before, after] :
+         std::vector<std::pair<QByteArray, State>>{{"<!-- a --> well-known x-y", State::Text},
+                                                   {"<!-- a - b -- c", State::Comment},
+                                                   {"<!-- a --> b <!-- c-d", State::Comment},
+                                                   {"<!-->", State::Comment},
+                                                   {"<!--->", State::Comment},
+                                                   {"<!-- a --->", State::Text},
+                                                   {"-->", State::Text},
+                                                   {"<P CLASS=\"a-b\">--", State::Text}}) {
+        QCOMPARE(htmlstyle::StateAfter(before.constData(), long(before.size())), after);
+    }
 }
 
 void TestEditor::onlyWhatIsShownIsColoured()
