@@ -385,7 +385,18 @@ qint64 TextStore::byteOfCount(qint64 count, qint64 Entry::*counted, bool pairsTw
     qint64 byte = entry.byte;
     scan(entry.byte, limit, [&](const char *text, qint64 n) {
         const auto *p = reinterpret_cast<const unsigned char *>(text);
-        for (qint64 i = 0; i < n && found < 0; ++i, ++byte) {
+        qint64 i = 0;
+        // Whole stretches that end before the count are passed over in one go: within one,
+        // nothing before it plus its own count goes past count.
+        constexpr qint64 kStretch = 64;
+        for (; found < 0 && n - i >= kStretch; i += kStretch, byte += kStretch) {
+            const utf8::Counts counts = utf8::Count(text + i, kStretch);
+            const qint64 width = pairsTwice ? counts.units : counts.characters;
+            if (before + width > count)
+                break;
+            before += width;
+        }
+        for (; i < n && found < 0; ++i, ++byte) {
             if (Continuation(p[i]))
                 continue;
             const int width = pairsTwice && p[i] >= 0xF0 ? 2 : 1;
