@@ -5,6 +5,7 @@
 
 #include "editor/editor.h"
 #include "editor/linebreaks.h"
+#include "editor/utf8.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <type_traits>
 
 namespace {
@@ -86,6 +88,19 @@ struct LineBreaksFound {
     unsigned kinds = 0;
 };
 
+LineBreaksFound lineBreaksOf(qsizetype crlf, qsizetype lf, qsizetype cr)
+{
+    LineBreaksFound found;
+    found.kinds = (crlf ? LineBreakKind(LineBreak::CrLf) : 0)
+                  | (lf ? LineBreakKind(LineBreak::Lf) : 0)
+                  | (cr ? LineBreakKind(LineBreak::Cr) : 0);
+    if (crlf >= lf && crlf >= cr)
+        found.most = LineBreak::CrLf;
+    else
+        found.most = lf >= cr ? LineBreak::Lf : LineBreak::Cr;
+    return found;
+}
+
 template <class Char> LineBreaksFound lineBreaksIn(const Char *c, const Char *end)
 {
     qsizetype crlf = 0, lf = 0, cr = 0;
@@ -101,15 +116,44 @@ template <class Char> LineBreaksFound lineBreaksIn(const Char *c, const Char *en
             }
         }
     }
-    LineBreaksFound found;
-    found.kinds = (crlf ? LineBreakKind(LineBreak::CrLf) : 0)
-                  | (lf ? LineBreakKind(LineBreak::Lf) : 0)
-                  | (cr ? LineBreakKind(LineBreak::Cr) : 0);
-    if (crlf >= lf && crlf >= cr)
-        found.most = LineBreak::CrLf;
-    else
-        found.most = lf >= cr ? LineBreak::Lf : LineBreak::Cr;
-    return found;
+    return lineBreaksOf(crlf, lf, cr);
+}
+
+// Notes in format how the lines of bytes end and makes every break "\n", in one pass in place:
+// what a large file's bytes go through before they are the document's. The LF are counted
+// sixteen bytes at a time; between two CR the bytes move in one stretch.
+void normaliseNotingLineBreaks(DocumentFormat &format, QByteArray &bytes)
+{
+    const qsizetype size = bytes.size();
+    const qsizetype allLf = qsizetype(utf8::Count(bytes.constData(), size).breaks);
+    qsizetype crlf = 0;
+    qsizetype cr = 0;
+    if (const void *first = std::memchr(bytes.constData(), '\r', std::size_t(size))) {
+        const qsizetype firstAt = static_cast<const char *>(first) - bytes.constData();
+        char *data = bytes.data();
+        qsizetype out = firstAt;
+        for (qsizetype at = firstAt; at < size;) {
+            // at is a CR.
+            data[out++] = '\n';
+            if (at + 1 < size && data[at + 1] == '\n') {
+                ++crlf;
+                at += 2;
+            } else {
+                ++cr;
+                ++at;
+            }
+            const auto *next = static_cast<const char *>(
+                std::memchr(data + at, '\r', std::size_t(size - at)));
+            const qsizetype runEnd = next ? next - data : size;
+            std::memmove(data + out, data + at, std::size_t(runEnd - at));
+            out += runEnd - at;
+            at = runEnd;
+        }
+        bytes.truncate(out);
+    }
+    const LineBreaksFound found = lineBreaksOf(crlf, allLf - crlf, cr);
+    format.lineBreak = found.most;
+    format.lineBreaksFound = found.kinds;
 }
 
 // Notes in format how the lines of a text end.
@@ -472,8 +516,8 @@ ReadResult DecodeDocument(QByteArray bytes, TextForm form)
         result.format.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
         if (bom)
             bytes.remove(0, kUtf8Bom.size());
-        noteLineBreaks(result.format, bytes);
-        result.utf8 = NormaliseLineBreaks(std::move(bytes));
+        normaliseNotingLineBreaks(result.format, bytes);
+        result.utf8 = std::move(bytes);
         result.format.finalLineBreak = result.utf8.endsWith('\n');
         if (result.format.finalLineBreak)
             result.utf8.chop(1);

@@ -148,6 +148,12 @@ void TestDocumentFile::roundTrip()
     QVERIFY2(read.ok, qPrintable(read.error));
     QCOMPARE(read.text, text);
     QCOMPARE(read.format.encoding, encoding);
+    // Read into UTF-8 as a large file is: the same text, the same breaks noted.
+    const ReadResult bytesRead = ReadDocumentFile(file, kMaxDocumentBytes,
+                                                  TextForm::Utf8WhenPossible);
+    QCOMPARE(bytesRead.utf8.isEmpty() ? bytesRead.text : QString::fromUtf8(bytesRead.utf8), text);
+    QCOMPARE(bytesRead.format.lineBreak, read.format.lineBreak);
+    QCOMPARE(bytesRead.format.lineBreaksFound, read.format.lineBreaksFound);
 
     const WriteResult written = WriteDocumentBytes(file, read.text, read.format);
     QVERIFY2(written.ok, qPrintable(written.error));
