@@ -1,6 +1,8 @@
 #include "search/filesearch.h"
 
 #include "document/documentfile.h"
+#include "document/rtfreader.h"
+#include "platform/diskfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,19 +10,196 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <thread>
+
 namespace {
 
 constexpr int kLineShown = 240; // characters of a long line shown around its match
+// Threads that read and search files, at most.
+constexpr unsigned kMostSearchers = 8;
 
-struct Walk {
-    const FileSearchRequest &request;
-    const Finder finder;
-    const std::atomic_bool *cancel;
-    const std::function<void(std::vector<FileHit> &&, const FileSearchCount &)> &report;
-    QSet<QPair<quint64, quint64>> folders; // device and inode of each folder walked
-    FileSearchCount count;
+// What searching one file came to.
+struct FileOutcome {
+    bool searched = false; // else skipped: binary, special, unreadable or too large
+    std::vector<FileHit> hits;
+};
 
-    bool cancelled() const { return cancel && cancel->load(); }
+// Whether a file's bytes may hold a match of a plain text, looked for in the bytes themselves:
+// a file without them has none, and is never decoded. Only where that is sure: a text of ASCII
+// characters with no line break, in a file with no zero byte (not UTF-16) that is not rich-text
+// source, in whose every other encoding an ASCII character is its own byte. Without case, ASCII
+// letters match either case; "k" and "s" also match the Kelvin sign and the long s, whose bytes
+// are not theirs, so with those in the text a file with any byte past ASCII is decoded.
+class BytePrefilter
+{
+public:
+    BytePrefilter(const QString &what, const FindChoices &choices)
+        : m_matchCase(choices.matchCase)
+    {
+        if (choices.pattern || what.isEmpty())
+            return;
+        for (const QChar c : what) {
+            if (c.unicode() >= 0x80 || c == u'\n' || c == u'\r')
+                return;
+        }
+        m_what = what.toLatin1();
+        if (!m_matchCase) {
+            m_what = m_what.toLower();
+            m_foldsPastAscii = m_what.contains('k') || m_what.contains('s');
+        }
+        m_usable = true;
+    }
+
+    bool mayHold(QByteArrayView bytes) const
+    {
+        if (!m_usable || bytes.contains('\0') || rtf::IsRichText(bytes))
+            return true;
+        const std::string_view text(bytes.data(), std::size_t(bytes.size()));
+        const std::string_view what(m_what.constData(), std::size_t(m_what.size()));
+        if (m_matchCase)
+            return text.find(what) != std::string_view::npos;
+        if (m_foldsPastAscii && std::any_of(text.begin(), text.end(), [](char c) {
+                return static_cast<unsigned char>(c) >= 0x80;
+            }))
+            return true;
+        const auto folded = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        const std::boyer_moore_horspool_searcher searcher(
+            what.begin(), what.end(), [folded](char c) { return std::hash<char>()(folded(c)); },
+            [folded](char a, char b) { return folded(a) == folded(b); });
+        return std::search(text.begin(), text.end(), searcher) != text.end();
+    }
+
+private:
+    bool m_usable = false;
+    bool m_matchCase = true;
+    bool m_foldsPastAscii = false;
+    QByteArray m_what;
+};
+
+FileOutcome SearchFile(const QString &path, const Finder &finder, const BytePrefilter &prefilter)
+{
+    FileOutcome outcome;
+    // Only regular files are opened: a pipe would never end, a device never should be.
+    struct stat status { };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode)
+        || status.st_size > kLargestSearchedFile)
+        return outcome;
+    diskfile::ReadBytes bytes = diskfile::ReadRegularFile(path, kLargestSearchedFile);
+    if (!bytes.ok)
+        return outcome;
+    if (!prefilter.mayHold(bytes.bytes)) {
+        outcome.searched = true;
+        return outcome;
+    }
+    const ReadResult read = DecodeDocument(std::move(bytes.bytes));
+    if (!read.ok)
+        return outcome;
+    outcome.searched = true;
+    const QString text = read.plainText();
+    const std::vector<Match> matches = finder.matchesIn(text);
+    outcome.hits.reserve(matches.size());
+    int line = 1;
+    qsizetype counted = 0; // the line breaks before here are in line
+    for (const Match &match : matches) {
+        line += int(QStringView(text).mid(counted, match.start - counted).count(u'\n'));
+        counted = match.start;
+        const qsizetype lineStart = text.lastIndexOf(u'\n', match.start - 1) + 1;
+        qsizetype lineEnd = text.indexOf(u'\n', match.start);
+        if (lineEnd < 0)
+            lineEnd = text.size();
+        qsizetype from = lineStart;
+        if (lineEnd - lineStart > kLineShown)
+            from = std::max(lineStart, qsizetype(match.start) - kLineShown / 3);
+        const qsizetype to = std::min(lineEnd, from + kLineShown);
+        outcome.hits.push_back({path, line, match.start, match.length, text.mid(from, to - from),
+                                int(match.start - from)});
+    }
+    return outcome;
+}
+
+// The search: one thread walks the folders and lists the files in order, a few search them, and
+// the thread that asked hands on what each file held in the order of the list, as soon as that
+// file and every one before it are done.
+class Search
+{
+public:
+    Search(const FileSearchRequest &request, const std::atomic_bool *cancel)
+        : m_request(request)
+        , m_finder(request.what, request.choices)
+        , m_prefilter(request.what, request.choices)
+        , m_cancel(cancel)
+    { }
+
+    bool searchable() const { return !m_request.what.isEmpty() && m_finder.error().isEmpty(); }
+
+    FileSearchCount
+    run(const std::function<void(std::vector<FileHit> &&, const FileSearchCount &)> &report)
+    {
+        FileSearchCount count;
+        const unsigned searchers = std::clamp(std::thread::hardware_concurrency(), 1u,
+                                              kMostSearchers);
+        std::vector<std::thread> threads;
+        threads.emplace_back([this] { walk(); });
+        for (unsigned i = 0; i < searchers; ++i)
+            threads.emplace_back([this] { searchFiles(); });
+        for (std::size_t i = 0;; ++i) {
+            std::unique_lock lock(m_mutex);
+            waitUntil(lock, [&] {
+                return cancelled() || (i < m_outcomes.size() && m_outcomes[i])
+                       || (m_walked && i >= m_paths.size());
+            });
+            if (cancelled() || i >= m_outcomes.size() || !m_outcomes[i])
+                break;
+            FileOutcome outcome = std::move(*m_outcomes[i]);
+            m_outcomes[i].reset();
+            lock.unlock();
+            if (outcome.searched) {
+                ++count.searched;
+                if (!outcome.hits.empty()) {
+                    ++count.matched;
+                    count.hits += int(outcome.hits.size());
+                }
+            } else {
+                ++count.skipped;
+            }
+            report(std::move(outcome.hits), count);
+        }
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        for (std::thread &thread : threads)
+            thread.join();
+        return count;
+    }
+
+private:
+    bool cancelled() const { return m_stopping || (m_cancel && m_cancel->load()); }
+
+    // Waits with the lock held for done to hold, looking again now and then: a search given up
+    // tells no one.
+    template <typename Done> void waitUntil(std::unique_lock<std::mutex> &lock, Done done)
+    {
+        while (!done())
+            m_changed.wait_for(lock, std::chrono::milliseconds(50));
+    }
+
+    void walk()
+    {
+        folder(m_request.folder);
+        const std::lock_guard lock(m_mutex);
+        m_walked = true;
+        m_changed.notify_all();
+    }
 
     void folder(const QString &path)
     {
@@ -28,71 +207,64 @@ struct Walk {
         if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
             return;
         const QPair<quint64, quint64> id{quint64(status.st_dev), quint64(status.st_ino)};
-        if (folders.contains(id))
+        if (m_folders.contains(id))
             return; // a link back into a folder already walked
-        folders.insert(id);
+        m_folders.insert(id);
         const QDir dir(path);
         const QFileInfoList files = dir.entryInfoList(
-            request.patterns, QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
-        for (const QFileInfo &file : files) {
+            m_request.patterns, QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+        {
+            const std::lock_guard lock(m_mutex);
             if (cancelled())
                 return;
-            searchFile(file.filePath());
+            for (const QFileInfo &file : files) {
+                m_paths.push_back(file.filePath());
+                m_outcomes.emplace_back();
+            }
         }
-        if (!request.subfolders)
+        m_changed.notify_all();
+        if (!m_request.subfolders)
             return;
         const QFileInfoList subfolders = dir.entryInfoList(
             QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
         for (const QFileInfo &sub : subfolders) {
-            if (cancelled())
+            if (m_cancel && m_cancel->load())
                 return;
             folder(sub.filePath());
         }
     }
 
-    void searchFile(const QString &path)
+    void searchFiles()
     {
-        // Only regular files are opened: a pipe would never end, a device never should be.
-        struct stat status { };
-        if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode)
-            || status.st_size > kLargestSearchedFile) {
-            ++count.skipped;
-            report({}, count);
-            return;
+        for (;;) {
+            std::unique_lock lock(m_mutex);
+            waitUntil(lock, [&] { return cancelled() || m_next < m_paths.size() || m_walked; });
+            if (cancelled() || m_next >= m_paths.size())
+                return;
+            const std::size_t i = m_next++;
+            const QString path = m_paths[i];
+            lock.unlock();
+            FileOutcome outcome = SearchFile(path, m_finder, m_prefilter);
+            lock.lock();
+            m_outcomes[i] = std::move(outcome);
+            lock.unlock();
+            m_changed.notify_all();
         }
-        const ReadResult read = ReadDocumentFile(path, kLargestSearchedFile);
-        if (!read.ok) {
-            ++count.skipped;
-            report({}, count);
-            return;
-        }
-        ++count.searched;
-        const QString text = read.plainText();
-        const std::vector<Match> matches = finder.matchesIn(text);
-        std::vector<FileHit> hits;
-        hits.reserve(matches.size());
-        int line = 1;
-        qsizetype counted = 0; // the line breaks before here are in line
-        for (const Match &match : matches) {
-            line += int(QStringView(text).mid(counted, match.start - counted).count(u'\n'));
-            counted = match.start;
-            const qsizetype lineStart = text.lastIndexOf(u'\n', match.start - 1) + 1;
-            qsizetype lineEnd = text.indexOf(u'\n', match.start);
-            if (lineEnd < 0)
-                lineEnd = text.size();
-            qsizetype from = lineStart;
-            if (lineEnd - lineStart > kLineShown)
-                from = std::max(lineStart, qsizetype(match.start) - kLineShown / 3);
-            const qsizetype to = std::min(lineEnd, from + kLineShown);
-            hits.push_back({path, line, match.start, match.length, text.mid(from, to - from),
-                            int(match.start - from)});
-        }
-        if (!hits.empty()) {
-            ++count.matched;
-            count.hits += int(hits.size());
-        }
-        report(std::move(hits), count);
     }
+
+    const FileSearchRequest &m_request;
+    const Finder m_finder;
+    const BytePrefilter m_prefilter;
+    const std::atomic_bool *m_cancel;
+    QSet<QPair<quint64, quint64>> m_folders; // the walker's: device and inode of each folder
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<QString> m_paths; // in the walk's order
+    std::deque<std::optional<FileOutcome>> m_outcomes;
+    std::size_t m_next = 0; // the next file to search
+    bool m_walked = false;
+    bool m_stopping = false;
 };
 
 } // namespace
@@ -112,8 +284,8 @@ FileSearchCount SearchFiles(
     const FileSearchRequest &request, const std::atomic_bool *cancel,
     const std::function<void(std::vector<FileHit> &&hits, const FileSearchCount &count)> &report)
 {
-    Walk walk{request, Finder(request.what, request.choices), cancel, report, {}, {}};
-    if (!request.what.isEmpty() && walk.finder.error().isEmpty())
-        walk.folder(request.folder);
-    return walk.count;
+    Search search(request, cancel);
+    if (!search.searchable())
+        return {};
+    return search.run(report);
 }

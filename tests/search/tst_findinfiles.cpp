@@ -57,6 +57,8 @@ void TestFindInFiles::initTestCase()
     write(QStringLiteral("sub/b.html"), "<P>un caf\xe9 au lait\n");         // Windows-1252
     write(QStringLiteral("sub/deeper/c.txt"), "Caf\xc3\xa9 in capitals\n"); // only without case
     write(QStringLiteral("sub/deeper/d.tpl"), "<P>cafe, no accent\n");
+    write(QStringLiteral("sub/deeper/e.htm"), "<P>\xE2\x84\xAA"
+                                              "elvin scale\n");
     write(QStringLiteral("style.css"), "caf\xc3\xa9 is not a page\n");
     write(QStringLiteral("bin.htm"), QByteArray("caf\xc3\xa9\0\0\0\x01\x02", 10));
     QCOMPARE(
@@ -82,10 +84,17 @@ void TestFindInFiles::searchesWhatItShould_data()
     const QStringList all = {QStringLiteral("a.htm:1"), QStringLiteral("a.htm:2"),
                              QStringLiteral("sub/b.html:1")};
     QTest::newRow("in every folder, each link walked once")
-        << "caf\u00e9" << true << true << all << 4 << 4;
+        << "caf\u00e9" << true << true << all << 5 << 4;
     QTest::newRow("capitals too") << "caf\u00e9" << false << true
-                                  << (all + QStringList{QStringLiteral("sub/deeper/c.txt:1")}) << 4
+                                  << (all + QStringList{QStringLiteral("sub/deeper/c.txt:1")}) << 5
                                   << 4;
+    // ASCII is looked for in the files' bytes first: the same hits.
+    QTest::newRow("ASCII") << "cafe" << true << true
+                           << QStringList{QStringLiteral("sub/deeper/d.tpl:1")} << 5 << 4;
+    QTest::newRow("ASCII without case, a Kelvin sign for k")
+        << "kelvin" << false << true << QStringList{QStringLiteral("sub/deeper/e.htm:1")} << 5 << 4;
+    QTest::newRow("ASCII without case, in another encoding")
+        << "AU LAIT" << false << true << QStringList{QStringLiteral("sub/b.html:1")} << 5 << 4;
     QTest::newRow("this folder alone")
         << "caf\u00e9" << true << false
         << QStringList{QStringLiteral("a.htm:1"), QStringLiteral("a.htm:2")} << 1 << 4;
@@ -111,11 +120,10 @@ void TestFindInFiles::searchesWhatItShould()
             for (const FileHit &hit : fileHits) {
                 found << QDir(m_folder.path()).relativeFilePath(hit.path) + QLatin1Char(':')
                              + QString::number(hit.line);
-                QCOMPARE(hit.lineText.mid(hit.inLine, hit.length).toLower(), what);
+                QCOMPARE(hit.lineText.mid(hit.inLine, hit.length).toLower(), what.toLower());
             }
         });
-    found.sort();
-    QCOMPARE(found, hits);
+    QCOMPARE(found, hits); // in the order of the walk
     QCOMPARE(count.searched, searched);
     QCOMPARE(count.skipped, skipped);
     QCOMPARE(count.hits, int(hits.size()));
