@@ -2,6 +2,7 @@
 
 #include "document/documentfile.h"
 #include "document/rtfreader.h"
+#include "editor/utf8.h"
 #include "platform/diskfile.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -63,26 +65,102 @@ public:
         if (!m_usable || bytes.contains('\0') || rtf::IsRichText(bytes))
             return true;
         const std::string_view text(bytes.data(), std::size_t(bytes.size()));
+        if (!m_matchCase && m_foldsPastAscii && !IsAscii(text))
+            return true;
+        return find(text, 0) != std::string_view::npos;
+    }
+
+    // Whether the matches in a UTF-8 text are found in its bytes alone, the same as in a UTF-16
+    // copy of it: what mayHold rules out is ruled out there, and whole words are not asked for.
+    bool findsIn(QByteArrayView utf8, bool wholeWords) const
+    {
+        return m_usable && !wholeWords
+               && (m_matchCase || !m_foldsPastAscii
+                   || IsAscii(std::string_view(utf8.data(), std::size_t(utf8.size()))));
+    }
+
+    qsizetype length() const { return m_what.size(); }
+
+    // Where the text is first found in text at or after from.
+    std::size_t find(std::string_view text, std::size_t from) const
+    {
         const std::string_view what(m_what.constData(), std::size_t(m_what.size()));
         if (m_matchCase)
-            return text.find(what) != std::string_view::npos;
-        if (m_foldsPastAscii && std::any_of(text.begin(), text.end(), [](char c) {
-                return static_cast<unsigned char>(c) >= 0x80;
-            }))
-            return true;
+            return text.find(what, from);
         const auto folded = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
         const std::boyer_moore_horspool_searcher searcher(
             what.begin(), what.end(), [folded](char c) { return std::hash<char>()(folded(c)); },
             [folded](char a, char b) { return folded(a) == folded(b); });
-        return std::search(text.begin(), text.end(), searcher) != text.end();
+        const auto found = std::search(text.begin() + std::ptrdiff_t(from), text.end(), searcher);
+        return found == text.end() ? std::string_view::npos : std::size_t(found - text.begin());
     }
 
 private:
+    static bool IsAscii(std::string_view text)
+    {
+        return std::none_of(text.begin(), text.end(),
+                            [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    }
+
     bool m_usable = false;
     bool m_matchCase = true;
     bool m_foldsPastAscii = false;
     QByteArray m_what;
 };
+
+// The hits of the prefilter's text in a UTF-8 text found in its bytes, as they would be found
+// in its UTF-16 copy: positions, lines and the part of a long line shown all in UTF-16 units.
+std::vector<FileHit> HitsInUtf8(const QString &path, const QByteArray &utf8,
+                                const BytePrefilter &filter)
+{
+    std::vector<FileHit> hits;
+    const std::string_view text(utf8.constData(), std::size_t(utf8.size()));
+    const char *data = text.data();
+    const qint64 size = qint64(text.size());
+    const qint64 length = filter.length();
+    qint64 counted = 0; // the text before here is in units and line
+    qint64 units = 0;
+    int line = 1;
+    qint64 lineStart = -1; // the line of the last hit: where it starts, in bytes and units
+    qint64 lineStartUnits = 0;
+    qint64 lineUnits = 0; // its length in units, when more than a list shows
+    for (std::size_t found = filter.find(text, 0); found != std::string_view::npos;
+         found = filter.find(text, found + std::size_t(length))) {
+        const qint64 at = qint64(found);
+        const utf8::Counts before = utf8::Count(data + counted, at - counted);
+        units += before.units;
+        line += int(before.breaks);
+        counted = at;
+        const auto *start = static_cast<const char *>(memrchr(data, '\n', std::size_t(at)));
+        const qint64 thisLineStart = start ? start - data + 1 : 0;
+        const auto *end = static_cast<const char *>(
+            std::memchr(data + at, '\n', std::size_t(size - at)));
+        const qint64 lineEnd = end ? end - data : size;
+        if (thisLineStart != lineStart) {
+            lineStart = thisLineStart;
+            lineStartUnits = units - utf8::Units(data + lineStart, at - lineStart);
+            lineUnits = lineEnd - lineStart > kLineShown
+                            ? utf8::Units(data + lineStart, lineEnd - lineStart)
+                            : lineEnd - lineStart;
+        }
+        qint64 from = lineStart;
+        qint64 fromUnits = lineStartUnits;
+        if (lineUnits > kLineShown) {
+            // A third of what is shown before the match, counted back from it.
+            fromUnits = std::max(lineStartUnits, units - kLineShown / 3);
+            from = at;
+            for (qint64 back = units - fromUnits; back > 0 && from > lineStart;) {
+                --from;
+                back -= utf8::UnitsOf(data[from]);
+            }
+            fromUnits = units - utf8::Units(data + from, at - from);
+        }
+        const qint64 to = from + utf8::ByteAfterUnits(data + from, lineEnd - from, kLineShown);
+        hits.push_back({path, line, int(units), int(length),
+                        QString::fromUtf8(data + from, to - from), int(units - fromUnits)});
+    }
+    return hits;
+}
 
 FileOutcome SearchFile(const QString &path, const Finder &finder, const BytePrefilter &prefilter)
 {
@@ -99,10 +177,14 @@ FileOutcome SearchFile(const QString &path, const Finder &finder, const BytePref
         outcome.searched = true;
         return outcome;
     }
-    const ReadResult read = DecodeDocument(std::move(bytes.bytes));
+    const ReadResult read = DecodeDocument(std::move(bytes.bytes), TextForm::Utf8WhenPossible);
     if (!read.ok)
         return outcome;
     outcome.searched = true;
+    if (!read.utf8.isEmpty() && prefilter.findsIn(read.utf8, finder.choices().wholeWords)) {
+        outcome.hits = HitsInUtf8(path, read.utf8, prefilter);
+        return outcome;
+    }
     const QString text = read.plainText();
     const std::vector<Match> matches = finder.matchesIn(text);
     outcome.hits.reserve(matches.size());
@@ -111,14 +193,21 @@ FileOutcome SearchFile(const QString &path, const Finder &finder, const BytePref
     for (const Match &match : matches) {
         line += int(QStringView(text).mid(counted, match.start - counted).count(u'\n'));
         counted = match.start;
-        const qsizetype lineStart = text.lastIndexOf(u'\n', match.start - 1) + 1;
+        // (lastIndexOf from -1 would look from the end.)
+        const qsizetype lineStart = match.start > 0 ? text.lastIndexOf(u'\n', match.start - 1) + 1
+                                                    : 0;
         qsizetype lineEnd = text.indexOf(u'\n', match.start);
         if (lineEnd < 0)
             lineEnd = text.size();
+        // Of a long line, its part around the match, never half a surrogate pair at its ends.
         qsizetype from = lineStart;
         if (lineEnd - lineStart > kLineShown)
             from = std::max(lineStart, qsizetype(match.start) - kLineShown / 3);
-        const qsizetype to = std::min(lineEnd, from + kLineShown);
+        if (from > lineStart && text.at(from).isLowSurrogate())
+            --from;
+        qsizetype to = std::min(lineEnd, from + kLineShown);
+        if (to < lineEnd && text.at(to - 1).isHighSurrogate())
+            --to;
         outcome.hits.push_back({path, line, match.start, match.length, text.mid(from, to - from),
                                 int(match.start - from)});
     }

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void initTestCase();
     void searchesWhatItShould_data();
     void searchesWhatItShould();
+    void plainTextFindsWhatItsPatternFinds_data();
+    void plainTextFindsWhatItsPatternFinds();
     void stopsWhenAsked();
     void windowListsAndOpens();
 
@@ -127,6 +130,62 @@ void TestFindInFiles::searchesWhatItShould()
     QCOMPARE(count.searched, searched);
     QCOMPARE(count.skipped, skipped);
     QCOMPARE(count.hits, int(hits.size()));
+}
+
+void TestFindInFiles::plainTextFindsWhatItsPatternFinds_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("matchCase");
+    QTest::newRow("capitals") << "TABLE" << true;
+    QTest::newRow("without case") << "table" << false;
+    QTest::newRow("a letter, often") << "e" << true;
+    QTest::newRow("markup, without case") << "<p>" << false;
+}
+
+// A plain ASCII text is looked for in the bytes of UTF-8 files: every hit (its line, its place in
+// UTF-16 units, the part of a long line shown and where in it) is the one the same text as a
+// pattern finds in the decoded text.
+void TestFindInFiles::plainTextFindsWhatItsPatternFinds()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, matchCase);
+    QTemporaryDir folder;
+    const QByteArray prose = "<P>caf\xc3\xa9 \xf0\x9f\x98\x80 TABLE and table, <p>e\r\n";
+    const std::pair<const char *, QByteArray> files[] = {
+        {"lines.htm", "TABLE first\r\n" + prose.repeated(20) + "last table"},
+        {"long.htm", "<P>\xf0\x9f\x98\x80" + QByteArray("x\xc3\xa9").repeated(300) + " TABLE "
+                         + QByteArray("\xf0\x9f\x98\x80y").repeated(200) + "table"
+                         + QByteArray(500, 'z') + "\n<P>TABLE\n"},
+        {"lf.htm", "a\nb\n\ntable\n"}};
+    for (const auto &[name, bytes] : files) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    const auto hitsOf = [&](const QString &text, bool pattern) {
+        FileSearchRequest request;
+        request.folder = folder.path();
+        request.patterns = {QStringLiteral("*.htm")};
+        request.what = text;
+        request.choices.matchCase = matchCase;
+        request.choices.pattern = pattern;
+        QStringList hits;
+        SearchFiles(request, nullptr,
+                    [&](std::vector<FileHit> &&fileHits, const FileSearchCount &) {
+                        for (const FileHit &hit : fileHits)
+                            hits << QStringLiteral("%1:%2:%3+%4 [%5] at %6")
+                                        .arg(QFileInfo(hit.path).fileName())
+                                        .arg(hit.line)
+                                        .arg(hit.position)
+                                        .arg(hit.length)
+                                        .arg(hit.lineText)
+                                        .arg(hit.inLine);
+                    });
+        return hits;
+    };
+    const QStringList plain = hitsOf(what, false);
+    QVERIFY(plain.size() > 2);
+    QCOMPARE(plain, hitsOf(QRegularExpression::escape(what), true));
 }
 
 void TestFindInFiles::stopsWhenAsked()
