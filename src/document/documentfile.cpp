@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 namespace {
@@ -250,7 +251,15 @@ namespace {
 // <meta http-equiv="Content-Type" content="text/html; charset=...">; empty when none.
 QByteArray DeclaredEncoding(const QByteArray &bytes)
 {
-    return DeclaredEncodingIn(QString::fromLatin1(bytes.left(4096))).name;
+    // Most pages declare none: those without the word, in any case, are not read further.
+    const QByteArrayView head(bytes.constData(), std::min<qsizetype>(bytes.size(), 4096));
+    constexpr std::string_view word = "charset";
+    const auto folded = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    if (std::search(head.begin(), head.end(), word.begin(), word.end(),
+                    [folded](char a, char b) { return folded(a) == b; })
+        == head.end())
+        return QByteArray();
+    return DeclaredEncodingIn(QString::fromLatin1(head)).name;
 }
 
 bool IsUtf8Name(const QByteArray &name)
@@ -433,6 +442,8 @@ EncodingDeclaration DeclaredEncodingIn(QStringView text)
     static const QRegularExpression meta(
         QStringLiteral("<meta\\s[^>]*?charset\\s*=\\s*[\"']?\\s*([A-Za-z0-9._:-]+)"),
         QRegularExpression::CaseInsensitiveOption);
+    if (!text.left(4096).contains(QLatin1String("charset"), Qt::CaseInsensitive))
+        return {};
     const QRegularExpressionMatch found = meta.match(text.left(4096));
     if (!found.hasMatch())
         return {};

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <QThread>
 
 #include <sys/stat.h>
 
@@ -26,7 +27,7 @@ namespace {
 
 constexpr int kLineShown = 240; // characters of a long line shown around its match
 // Threads that read and search files, at most.
-constexpr unsigned kMostSearchers = 8;
+constexpr int kMostSearchers = 8;
 
 // What searching one file came to.
 struct FileOutcome {
@@ -165,11 +166,8 @@ std::vector<FileHit> HitsInUtf8(const QString &path, const QByteArray &utf8,
 FileOutcome SearchFile(const QString &path, const Finder &finder, const BytePrefilter &prefilter)
 {
     FileOutcome outcome;
-    // Only regular files are opened: a pipe would never end, a device never should be.
-    struct stat status { };
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode)
-        || status.st_size > kLargestSearchedFile)
-        return outcome;
+    // Only regular files are read (a pipe would never end, a device never should be), and none
+    // over the largest searched.
     diskfile::ReadBytes bytes = diskfile::ReadRegularFile(path, kLargestSearchedFile);
     if (!bytes.ok)
         return outcome;
@@ -233,15 +231,17 @@ public:
     run(const std::function<void(std::vector<FileHit> &&, const FileSearchCount &)> &report)
     {
         FileSearchCount count;
-        const unsigned searchers = std::clamp(std::thread::hardware_concurrency(), 1u,
-                                              kMostSearchers);
+        // As many as the processors the program may run on, less the one the walk takes.
+        // Reading files waits on the system as much as it works: a few more threads than
+        // processors keep them busy.
+        const int searchers = std::clamp(2 * QThread::idealThreadCount(), 2, kMostSearchers);
         std::vector<std::thread> threads;
         threads.emplace_back([this] { walk(); });
-        for (unsigned i = 0; i < searchers; ++i)
+        for (int i = 0; i < searchers; ++i)
             threads.emplace_back([this] { searchFiles(); });
         for (std::size_t i = 0;; ++i) {
             std::unique_lock lock(m_mutex);
-            waitUntil(lock, [&] {
+            waitUntil(m_done, lock, [&] {
                 return cancelled() || (i < m_outcomes.size() && m_outcomes[i])
                        || (m_walked && i >= m_paths.size());
             });
@@ -265,7 +265,8 @@ public:
             const std::lock_guard lock(m_mutex);
             m_stopping = true;
         }
-        m_changed.notify_all();
+        m_listed.notify_all();
+        m_done.notify_all();
         for (std::thread &thread : threads)
             thread.join();
         return count;
@@ -276,10 +277,12 @@ private:
 
     // Waits with the lock held for done to hold, looking again now and then: a search given up
     // tells no one.
-    template <typename Done> void waitUntil(std::unique_lock<std::mutex> &lock, Done done)
+    template <typename Done>
+    static void waitUntil(std::condition_variable &told, std::unique_lock<std::mutex> &lock,
+                          Done done)
     {
         while (!done())
-            m_changed.wait_for(lock, std::chrono::milliseconds(50));
+            told.wait_for(lock, std::chrono::milliseconds(50));
     }
 
     void walk()
@@ -287,7 +290,8 @@ private:
         folder(m_request.folder);
         const std::lock_guard lock(m_mutex);
         m_walked = true;
-        m_changed.notify_all();
+        m_listed.notify_all();
+        m_done.notify_all();
     }
 
     void folder(const QString &path)
@@ -311,7 +315,8 @@ private:
                 m_outcomes.emplace_back();
             }
         }
-        m_changed.notify_all();
+        if (!files.isEmpty())
+            m_listed.notify_all();
         if (!m_request.subfolders)
             return;
         const QFileInfoList subfolders = dir.entryInfoList(
@@ -327,7 +332,8 @@ private:
     {
         for (;;) {
             std::unique_lock lock(m_mutex);
-            waitUntil(lock, [&] { return cancelled() || m_next < m_paths.size() || m_walked; });
+            waitUntil(m_listed, lock,
+                      [&] { return cancelled() || m_next < m_paths.size() || m_walked; });
             if (cancelled() || m_next >= m_paths.size())
                 return;
             const std::size_t i = m_next++;
@@ -337,7 +343,7 @@ private:
             lock.lock();
             m_outcomes[i] = std::move(outcome);
             lock.unlock();
-            m_changed.notify_all();
+            m_done.notify_one(); // only the thread that hands the outcomes on waits for them
         }
     }
 
@@ -348,8 +354,9 @@ private:
     QSet<QPair<quint64, quint64>> m_folders; // the walker's: device and inode of each folder
 
     std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<QString> m_paths; // in the walk's order
+    std::condition_variable m_listed; // more files listed, the walk over, or the search given up
+    std::condition_variable m_done;   // a file searched, or the search given up
+    std::deque<QString> m_paths;      // in the walk's order
     std::deque<std::optional<FileOutcome>> m_outcomes;
     std::size_t m_next = 0; // the next file to search
     bool m_walked = false;
