@@ -37,6 +37,8 @@ constexpr qint64 kLargestTold = qint64(64) << 10;
 // Room left of the text, and the gap between the line numbers and the text.
 constexpr int kTextPad = 2;
 constexpr int kTabColumns = 8;
+// Rows' layouts kept for painting them again, at most.
+constexpr int kMostLaidOut = 512;
 
 } // namespace
 
@@ -269,6 +271,7 @@ void SpanView::setOverwriteMode(bool overwrite)
 void SpanView::setHighlighting(bool on)
 {
     m_highlighting = on;
+    m_laidOut.clear();
     viewport()->update();
 }
 
@@ -569,20 +572,28 @@ int SpanView::unitInShown(const Shown &part, qint64 byte) const
     return int(m_store.unitAt(byte) - m_store.unitAt(part.from));
 }
 
-std::unique_ptr<QTextLayout> SpanView::layOut(const Shown &part, const QString &preedit,
-                                              int preeditAt) const
+std::shared_ptr<const QTextLayout> SpanView::layOut(const Shown &part, const QString &preedit,
+                                                    int preeditAt) const
 {
-    auto layout = std::make_unique<QTextLayout>(part.text, font(), viewport());
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTabStopDistance(kTabColumns * fontMetrics().horizontalAdvance(QLatin1Char(' ')));
-    layout->setTextOption(option);
-    if (!preedit.isEmpty())
-        layout->setPreeditArea(preeditAt, preedit);
+    // Layouts kept are for one width, font and set of colours; a few hundred rows' at most.
+    const QRgb ink = palette().color(QPalette::Base).rgb();
+    if (m_laidOutWidth != viewport()->width() || m_laidOutInk != ink
+        || m_laidOut.size() > kMostLaidOut) {
+        m_laidOut.clear();
+        m_laidOutWidth = viewport()->width();
+        m_laidOutInk = ink;
+    }
+    const bool kept = preedit.isEmpty() && !isFormatted();
 
     // The part's colours, in runs of one style.
     QList<QTextLayout::FormatRange> formats;
     const qint64 length = part.to - part.from;
+    QString key; // set when the layout is kept
+    if (kept && !m_highlighting) {
+        key = part.text + QStringLiteral("\x1-");
+        if (const auto found = m_laidOut.constFind(key); found != m_laidOut.cend())
+            return found->layout;
+    }
     std::vector<std::uint8_t> styles;
     bool dark = false;
     if (isFormatted()) {
@@ -603,6 +614,13 @@ std::unique_ptr<QTextLayout> SpanView::layOut(const Shown &part, const QString &
             }
         }
         const htmlstyle::State state = m_stateBefore.state;
+        if (kept) {
+            key = part.text + QChar(u'\x1') + QChar(char16_t(int(state)));
+            if (const auto found = m_laidOut.constFind(key); found != m_laidOut.cend()) {
+                m_stateAfter = {part.to, m_store.version(), found->after};
+                return found->layout;
+            }
+        }
         m_stateAfter = {part.to, m_store.version(),
                         htmlstyle::StyleBytes(m_store.range(part.from, length), long(length), state,
                                               styles.data())};
@@ -643,6 +661,13 @@ std::unique_ptr<QTextLayout> SpanView::layOut(const Shown &part, const QString &
             unit += utf8::UnitsOf(bytes[i]);
         }
     }
+    auto layout = std::make_shared<QTextLayout>(part.text, font(), viewport());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTabStopDistance(kTabColumns * fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    layout->setTextOption(option);
+    if (!preedit.isEmpty())
+        layout->setPreeditArea(preeditAt, preedit);
     layout->setFormats(formats);
     layout->beginLayout();
     QTextLine line = layout->createLine();
@@ -651,6 +676,8 @@ std::unique_ptr<QTextLayout> SpanView::layOut(const Shown &part, const QString &
         line.setPosition(QPointF(0, 0));
     }
     layout->endLayout();
+    if (!key.isEmpty())
+        m_laidOut.insert(key, {layout, m_stateAfter.state});
     return layout;
 }
 
@@ -770,6 +797,8 @@ void SpanView::resizeEvent(QResizeEvent *event)
 void SpanView::changeEvent(QEvent *event)
 {
     QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        m_laidOut.clear();
     if (event->type() == QEvent::FontChange)
         updateMetrics();
     else if (event->type() == QEvent::PaletteChange)

@@ -8,6 +8,7 @@
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QTimer>
 
 #include <memory>
@@ -161,8 +162,11 @@ private:
     qint64 rowsOfLine(qint64 line) const; // by its length, for the counted width
     qint64 rowStartOf(qint64 line) const;
     qint64 firstRow() const;
-    std::unique_ptr<QTextLayout> layOut(const Shown &part, const QString &preedit = {},
-                                        int preeditAt = 0) const;
+    // The part laid out in its colours, with the text being composed in it at preeditAt. A part
+    // of the same text, after the same state, at the same width and look is laid out once: a
+    // key repaints every row shown, and all but one are as they were.
+    std::shared_ptr<const QTextLayout> layOut(const Shown &part, const QString &preedit = {},
+                                              int preeditAt = 0) const;
     qint64 byteInShown(const Shown &part, int unit) const; // a UTF-16 offset into part.text
     int unitInShown(const Shown &part, qint64 byte) const;
     qreal xOf(qint64 byte) const; // in the text area; the caret's line must be shown
@@ -250,4 +254,11 @@ private:
     };
     mutable StateBefore m_stateBefore;
     mutable StateBefore m_stateAfter; // the state after the part last laid out
+    struct LaidOut {
+        std::shared_ptr<const QTextLayout> layout;
+        htmlstyle::State after; // the state after its text
+    };
+    mutable QHash<QString, LaidOut> m_laidOut; // by the part's text and the state before it
+    mutable int m_laidOutWidth = -1;           // the width and look m_laidOut's layouts are for
+    mutable QRgb m_laidOutInk = 0;
 };
