@@ -54,12 +54,11 @@ struct RecoveryKeeper::Watched {
     QDateTime lastChange;
     RecoveryCopy adopted; // a file this document was recovered from, removed after its own
 
-    // A copy being read from the editor.
+    // A copy being read from the editor, each piece handed to the writer as it is read.
     bool reading = false;
     quint64 startCount = 0;
     qint64 position = 0; // in bytes
     int interrupted = 0; // copies begun and given up since the last one written
-    std::shared_ptr<std::vector<QByteArray>> pieces;
 };
 
 RecoveryKeeper::RecoveryKeeper(const QString &folder, QObject *parent)
@@ -292,11 +291,25 @@ void RecoveryKeeper::writeHeld(Watched &w)
 void RecoveryKeeper::startCopy(Watched &w)
 {
     w.timer.stop();
+    abandonCopy(w);
     w.reading = true;
     w.startCount = w.document->editor().changeCount();
     w.position = 0;
-    w.pieces = std::make_shared<std::vector<QByteArray>>();
+    ++m_pending;
+    QMetaObject::invokeMethod(
+        m_writer, [writer = m_writer, copy = describe(w),
+                   bytes = w.document->editor().utf8Length()] { writer->beginCopy(copy, bytes); });
     snapshotStep(w.document);
+}
+
+void RecoveryKeeper::abandonCopy(Watched &w)
+{
+    if (!w.reading)
+        return;
+    w.reading = false;
+    ++m_pending;
+    QMetaObject::invokeMethod(m_writer,
+                              [writer = m_writer, file = w.file] { writer->abandonCopy(file); });
 }
 
 void RecoveryKeeper::snapshotStep(Document *document)
@@ -318,18 +331,20 @@ void RecoveryKeeper::snapshotStep(Document *document)
     const qint64 most = w.interrupted >= 2 ? length - w.position : kReadPiece;
     QByteArray piece = editor.utf8At(w.position, std::min(most, length - w.position));
     w.position += piece.size();
-    w.pieces->push_back(std::move(piece));
+    ++m_pending;
+    QMetaObject::invokeMethod(m_writer,
+                              [writer = m_writer, file = w.file, piece = std::move(piece)] {
+                                  writer->copyPiece(file, piece);
+                              });
     if (w.position < length) {
         QTimer::singleShot(0, this, [this, document] { snapshotStep(document); });
         return;
     }
-    const RecoveryCopy copy = describe(w);
     const QString replaces = startFromCopy(w);
     ++m_pending;
-    QMetaObject::invokeMethod(m_writer, [writer = m_writer, copy, pieces = w.pieces, replaces] {
-        writer->start(copy, *pieces, 0, replaces);
+    QMetaObject::invokeMethod(m_writer, [writer = m_writer, file = w.file, replaces] {
+        writer->finishCopy(file, replaces);
     });
-    w.pieces.reset();
 }
 
 QString RecoveryKeeper::startFromCopy(Watched &w)
@@ -360,7 +375,7 @@ void RecoveryKeeper::retryLater(Watched &w, const QString &why)
 {
     w.started = false;
     w.mustCopy = true;
-    w.reading = false;
+    abandonCopy(w);
     w.timer.start(std::min(kLongestRetryMs, kFirstRetryMs << std::min(w.failures, 8)));
     ++w.failures;
     stopped(why);
@@ -418,10 +433,10 @@ void RecoveryKeeper::writeAllNow()
                                  && diskfile::StampOf(document->path()) != document->stamp();
         if (w.reading || fileChanged || (!w.started && !mayStartOnFile(w))) {
             // A copy of the text, read at once.
+            abandonCopy(w);
             const std::vector<QByteArray> text{editor.utf8At(0, editor.utf8Length())};
             const RecoveryCopy copy = describe(w);
             const QString replaces = startFromCopy(w);
-            w.pieces.reset();
             ++m_pending;
             if (m_thread->isRunning())
                 QMetaObject::invokeMethod(
@@ -449,7 +464,7 @@ void RecoveryKeeper::forget(Document *document, bool gone)
         return;
     Watched &w = *found->second;
     w.timer.stop();
-    w.reading = false;
+    abandonCopy(w);
     w.mustCopy = false;
     w.onFile = false;
     w.failures = 0;

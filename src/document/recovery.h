@@ -66,6 +66,8 @@ private:
     void flush(Watched &w);     // due changes: to the file, or a new start from a copy
     void writeHeld(Watched &w); // the changes held, after the file's start if it has none
     void startCopy(Watched &w);
+    // A copy being read is given up, and the writer leaves nothing of it.
+    void abandonCopy(Watched &w);
     // The file starts again from a copy of the text as it is: returns the recovered file that
     // copy replaces, if any.
     QString startFromCopy(Watched &w);

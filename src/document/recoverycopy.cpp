@@ -20,23 +20,8 @@
 
 const QString kRecoveryCopySuffix = QStringLiteral(".recovery");
 
-namespace {
-
-// Version 1 files (a whole copy, summed with SHA-256) and version 2 ones (a header without a
-// check of its own, no block sums of a file it starts on) are still read; version 3 ones written.
-const QByteArray kMagicCopy = "quelm recovery 1";
-const QByteArray kMagicNoCheck = "quelm recovery 2";
-const QByteArray kMagic = "quelm recovery 3";
-// More than any header: a longer one is damage.
-constexpr qint64 kMostHeader = 64 * 1024;
-// The records: a change, and where the caret was and when.
-constexpr char kChange = 'E';
-constexpr char kMark = 'M';
-
-QString Text(const char *sentence)
-{
-    return QCoreApplication::translate("Recovery", sentence);
-}
+// (Named, not anonymous: a copy being written keeps one.)
+namespace recoverysum {
 
 // A quick 64-bit sum that goes on from a seed, the same however the bytes come in pieces:
 // damage, not an adversary, is what it finds.
@@ -85,6 +70,28 @@ private:
     char m_tail[8] = {};
     int m_tailSize = 0;
 };
+
+} // namespace recoverysum
+
+namespace {
+
+using recoverysum::Summer;
+
+// Version 1 files (a whole copy, summed with SHA-256) and version 2 ones (a header without a
+// check of its own, no block sums of a file it starts on) are still read; version 3 ones written.
+const QByteArray kMagicCopy = "quelm recovery 1";
+const QByteArray kMagicNoCheck = "quelm recovery 2";
+const QByteArray kMagic = "quelm recovery 3";
+// More than any header: a longer one is damage.
+constexpr qint64 kMostHeader = 64 * 1024;
+// The records: a change, and where the caret was and when.
+constexpr char kChange = 'E';
+constexpr char kMark = 'M';
+
+QString Text(const char *sentence)
+{
+    return QCoreApplication::translate("Recovery", sentence);
+}
 
 quint64 Sum(quint64 seed, const char *data, qint64 length)
 {
@@ -769,6 +776,54 @@ bool WriteRecoveryCopy(const RecoveryCopy &copy, const std::vector<QByteArray> &
         return false;
     if (chain)
         *chain = Sum(0, header);
+    return true;
+}
+
+struct RecoveryCopyWriter::State {
+    State(const RecoveryCopy &copy, qint64 bytes)
+        : copy(copy)
+        , bytes(bytes)
+        , file(copy.file)
+    { }
+    // The description with the text's sum; until it is known, one of the same length.
+    QByteArray header(quint64 sum) const
+    {
+        return Header(copy, "copy " + QByteArray::number(bytes) + ' ' + Hex(sum));
+    }
+
+    RecoveryCopy copy;
+    qint64 bytes = 0;
+    recoverysum::Summer summer;
+    privatefile::WholeFile file;
+};
+
+RecoveryCopyWriter::RecoveryCopyWriter(const RecoveryCopy &copy, qint64 bytes)
+    : m_state(std::make_unique<State>(copy, bytes))
+{
+    m_state->file.write(m_state->header(0));
+}
+
+RecoveryCopyWriter::~RecoveryCopyWriter() = default;
+
+void RecoveryCopyWriter::add(QByteArrayView piece)
+{
+    m_state->summer.add(piece.data(), piece.size());
+    m_state->file.write(piece);
+}
+
+bool RecoveryCopyWriter::finish(quint64 *chain, QString *error)
+{
+    State &state = *m_state;
+    if (state.summer.total() != state.bytes) {
+        *error = Text("The text changed while it was copied.");
+        return false;
+    }
+    const QByteArray header = state.header(state.summer.result());
+    if (!state.file.writeAt(0, header) || !state.file.commit()) {
+        *error = state.file.error();
+        return false;
+    }
+    *chain = Sum(0, header);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 // A document's recovery file: a header that describes the document and the text its changes
@@ -62,6 +63,28 @@ bool ReadRecoveredText(const RecoveryCopy &copy, QByteArray *utf8, QString *prob
 // UTF-8. chain, when given, is what the changes appended next go on from.
 bool WriteRecoveryCopy(const RecoveryCopy &copy, const std::vector<QByteArray> &text,
                        QString *error, quint64 *chain = nullptr, qint64 baseBytes = 0);
+// Starts copy.file anew from a copy of a text bytes long handed over a piece at a time, so that
+// the copy is never held whole: written as it comes under a hidden name, the file takes its
+// name once all of it is there (its sum goes into the description then). Given up, or failed,
+// it leaves nothing behind.
+class RecoveryCopyWriter
+{
+public:
+    RecoveryCopyWriter(const RecoveryCopy &copy, qint64 bytes);
+    ~RecoveryCopyWriter();
+    RecoveryCopyWriter(const RecoveryCopyWriter &) = delete;
+    RecoveryCopyWriter &operator=(const RecoveryCopyWriter &) = delete;
+
+    void add(QByteArrayView piece);
+    // True once the file is whole and in place; chain is what the changes appended next go on
+    // from.
+    bool finish(quint64 *chain, QString *error);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
 // Adds changes to a recovery file begun by WriteRecoveryCopy, then where the caret was and
 // when the last of them was made; flushed to disk before it returns.
 bool AppendRecoveryChanges(const QString &file, quint64 *chain,

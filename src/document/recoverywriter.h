@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 // Writes recovery files on the thread it is moved to, in the order asked: starts them, adds
@@ -37,6 +38,45 @@ public:
         Q_EMIT done();
     }
 
+    // A file started from a copy of the text handed over a piece at a time (see
+    // RecoveryCopyWriter): begun, its pieces, then finished (and replaces removed) or given up.
+    void beginCopy(const RecoveryCopy &copy, qint64 bytes)
+    {
+        m_chains.erase(copy.file);
+        m_copies[copy.file] = std::make_unique<RecoveryCopyWriter>(copy, bytes);
+        Q_EMIT done();
+    }
+    void copyPiece(const QString &file, const QByteArray &piece)
+    {
+        if (const auto copy = m_copies.find(file); copy != m_copies.end())
+            copy->second->add(piece);
+        Q_EMIT done();
+    }
+    void finishCopy(const QString &file, const QString &replaces)
+    {
+        const auto copy = m_copies.find(file);
+        if (copy != m_copies.end()) {
+            QString error;
+            quint64 chain = 0;
+            const bool ok = copy->second->finish(&chain, &error);
+            m_copies.erase(copy);
+            if (ok) {
+                m_chains[file] = chain;
+                if (!replaces.isEmpty() && replaces != file)
+                    QFile::remove(replaces);
+                Q_EMIT written(file);
+            } else {
+                Q_EMIT failed(file, error);
+            }
+        }
+        Q_EMIT done();
+    }
+    void abandonCopy(const QString &file)
+    {
+        m_copies.erase(file);
+        Q_EMIT done();
+    }
+
     void append(const QString &file, const std::vector<RecoveryChange> &changes, int caret,
                 const QDateTime &changed)
     {
@@ -58,6 +98,7 @@ public:
     void remove(const QString &file)
     {
         m_chains.erase(file);
+        m_copies.erase(file);
         QFile::remove(file);
         Q_EMIT done();
     }
@@ -74,4 +115,5 @@ Q_SIGNALS:
 
 private:
     std::map<QString, quint64> m_chains; // what the next change's check goes on from
+    std::map<QString, std::unique_ptr<RecoveryCopyWriter>> m_copies; // being written
 };

@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace privatefile {
 
 namespace {
@@ -124,24 +126,78 @@ int OpenOwn(const QString &path, QString *why)
     return fd.release();
 }
 
-bool WriteWhole(const QString &path, const std::vector<QByteArray> &pieces, QString *error)
+WholeFile::WholeFile(const QString &path)
+    : m_path(path)
 {
     const QFileInfo info(path);
-    const QByteArray temporary = QFile::encodeName(
+    m_temporary = QFile::encodeName(
         info.dir().filePath(QStringLiteral(".") + info.fileName() + QLatin1Char('.')
                             + QString::number(QRandomGenerator::global()->generate(), 16)));
-    Descriptor fd(
-        ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    bool ok = fd.valid() && ::fchmod(fd.get(), 0600) == 0;
-    for (const QByteArray &piece : pieces)
-        ok = ok && WriteAll(fd.get(), piece.constData(), piece.size());
-    ok = ok && ::fsync(fd.get()) == 0 && fd.close();
-    ok = ok && ::rename(temporary.constData(), QFile::encodeName(path).constData()) == 0;
+    m_fd = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                  0600);
+    m_ok = m_fd >= 0 && ::fchmod(m_fd, 0600) == 0;
+    if (!m_ok)
+        failed();
+}
+
+WholeFile::~WholeFile()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        ::unlink(m_temporary.constData());
+    }
+}
+
+bool WholeFile::failed()
+{
+    if (m_error.isEmpty())
+        m_error = SystemError();
+    m_ok = false;
+    return false;
+}
+
+bool WholeFile::write(QByteArrayView bytes)
+{
+    if (!m_ok)
+        return false;
+    return WriteAll(m_fd, bytes.data(), bytes.size()) || failed();
+}
+
+bool WholeFile::writeAt(qint64 offset, QByteArrayView bytes)
+{
+    if (!m_ok)
+        return false;
+    const qint64 end = ::lseek(m_fd, 0, SEEK_CUR);
+    const bool ok = end >= 0 && ::lseek(m_fd, offset, SEEK_SET) == offset
+                    && WriteAll(m_fd, bytes.data(), bytes.size())
+                    && ::lseek(m_fd, end, SEEK_SET) == end;
+    return ok || failed();
+}
+
+bool WholeFile::commit()
+{
+    if (!m_ok)
+        return false;
+    Descriptor fd(std::exchange(m_fd, -1));
+    const bool ok = ::fsync(fd.get()) == 0 && fd.close()
+                    && ::rename(m_temporary.constData(), QFile::encodeName(m_path).constData())
+                           == 0;
     if (!ok) {
-        *error = SystemError();
-        ::unlink(temporary.constData());
+        failed();
+        ::unlink(m_temporary.constData());
     }
     return ok;
+}
+
+bool WriteWhole(const QString &path, const std::vector<QByteArray> &pieces, QString *error)
+{
+    WholeFile file(path);
+    for (const QByteArray &piece : pieces)
+        file.write(piece);
+    if (file.commit())
+        return true;
+    *error = file.error();
+    return false;
 }
 
 bool Append(const QString &path, const QByteArray &bytes, QString *error)

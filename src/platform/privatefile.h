@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <vector>
@@ -31,9 +32,36 @@ bool IsOwn(const QString &path);
 // Opens such a file for reading: a descriptor for the caller to close, or -1 and why.
 int OpenOwn(const QString &path, QString *why);
 
-// Writes pieces as the whole of path: a new 0600 file under a name of its own beside path,
-// flushed to disk, then renamed to path (what was there, a link too, is replaced, not
-// followed). Nothing is left behind when it fails.
+// The whole of path written a piece at a time: a new 0600 file under a name of its own beside
+// path, flushed to disk and renamed to path once complete (what was there, a link too, is
+// replaced, not followed). Nothing is left behind when it fails or is given up (destroyed
+// before it is committed).
+class WholeFile
+{
+public:
+    explicit WholeFile(const QString &path);
+    ~WholeFile();
+    WholeFile(const WholeFile &) = delete;
+    WholeFile &operator=(const WholeFile &) = delete;
+
+    // False once anything failed: error() tells why, and the rest is not written.
+    bool write(QByteArrayView bytes);
+    // Writes over bytes already written, at offset from the start.
+    bool writeAt(qint64 offset, QByteArrayView bytes);
+    bool commit();
+    const QString &error() const { return m_error; }
+
+private:
+    bool failed();
+
+    QString m_path;
+    QByteArray m_temporary;
+    int m_fd = -1;
+    bool m_ok = false;
+    QString m_error;
+};
+
+// Writes pieces as the whole of path, as WholeFile does.
 bool WriteWhole(const QString &path, const std::vector<QByteArray> &pieces, QString *error);
 // Adds bytes at the end of path, a file of this user's, and flushes them to disk.
 bool Append(const QString &path, const QByteArray &bytes, QString *error);

@@ -901,6 +901,10 @@ void TestRecovery::aChangeWhileCopyingIsNotLost()
     QVERIFY(ReadRecoveredText(ReadRecoveryCopy(QDir(folder()).filePath(copies.first())), &text,
                               &problem));
     QVERIFY(QString::fromUtf8(text) == editor->text());
+    // The copies begun and given up while the text changed left nothing behind.
+    const QStringList hidden = QDir(folder()).entryList({QStringLiteral(".*")},
+                                                        QDir::Files | QDir::Hidden);
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1Char(' '))));
 }
 
 void TestRecovery::recoveredTextStaysChanged_data()
