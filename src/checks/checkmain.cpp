@@ -15,11 +15,9 @@
 #include <QCoreApplication>
 #include <QUrl>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <iostream>
-#include <iterator>
-#include <string>
 
 #include <pthread.h>
 #include <sys/resource.h>
@@ -30,6 +28,8 @@ namespace {
 // Tidy parses nested elements by recursion: a large stack for the check, taken from memory only
 // as deep as the page goes.
 constexpr std::size_t kStackBytes = std::size_t(1) << 30;
+// What is read of the page at a time at the least.
+constexpr qsizetype kReadPiece = qsizetype(1) << 16;
 
 // Ends the program from a signal with an exit code that says why (only what is safe there).
 [[noreturn]] void EndWith(int signal)
@@ -90,11 +90,23 @@ int main(int argc, char *argv[])
         seconds = std::max(1, args[at + 1].toInt());
     BoundThisProgram(seconds);
 
-    std::ios::sync_with_stdio(false);
-    const std::string input{std::istreambuf_iterator<char>(std::cin),
-                            std::istreambuf_iterator<char>()};
+    // Read whole into room made once for as many bytes as the editor says it sends ("--bytes"),
+    // so that the page is held once, not once more while a buffer grows.
     Run run;
-    run.page = QByteArray::fromRawData(input.data(), qsizetype(input.size()));
+    if (const qsizetype at = args.indexOf(QStringLiteral("--bytes"));
+        at > 0 && at + 1 < args.size())
+        run.page.reserve(qsizetype(std::max(0LL, args[at + 1].toLongLong())) + 1);
+    for (;;) {
+        if (run.page.capacity() - run.page.size() < kReadPiece)
+            run.page.reserve(run.page.size() + std::max(kReadPiece, run.page.size() / 2));
+        const qsizetype at = run.page.size();
+        run.page.resize(run.page.capacity());
+        const ssize_t got = ::read(STDIN_FILENO, run.page.data() + at,
+                                   std::size_t(run.page.size() - at));
+        run.page.resize(at + std::max<ssize_t>(got, 0));
+        if (got == 0 || (got < 0 && errno != EINTR))
+            break;
+    }
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setstacksize(&attributes, kStackBytes);

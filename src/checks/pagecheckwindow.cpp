@@ -19,6 +19,9 @@
 
 namespace {
 
+// How much of the text is handed to the checker at a time.
+constexpr qint64 kFedPiece = qint64(1) << 20;
+
 QString KindName(PageProblem::Kind kind)
 {
     switch (kind) {
@@ -165,17 +168,31 @@ void PageCheckWindow::check(Document &document)
     showProgress(0);
     Editor &editor = document.editor();
     m_checkedCount = editor.changeCount();
-    const QByteArray text = editor.utf8At(0, editor.utf8Length());
     if (QFileInfo(m_helper).isExecutable())
-        checkInHelper(m_helper, text);
+        checkInHelper(m_helper, editor);
     else
-        checkInThread(text);
+        checkInThread(editor.utf8At(0, editor.utf8Length()));
 }
 
-void PageCheckWindow::checkInHelper(const QString &helper, const QByteArray &text)
+void PageCheckWindow::feedHelper(QProcess *process, Editor &editor)
+{
+    // A few pieces waiting in the pipe at most; a change has given the check up by now.
+    const qint64 length = editor.utf8Length();
+    while (process == m_process && m_fed < length && process->bytesToWrite() < kFedPiece
+           && editor.changeCount() == m_checkedCount) {
+        const QByteArray piece = editor.utf8At(m_fed, std::min(kFedPiece, length - m_fed));
+        m_fed += piece.size();
+        process->write(piece);
+    }
+    if (process == m_process && m_fed >= length)
+        process->closeWriteChannel();
+}
+
+void PageCheckWindow::checkInHelper(const QString &helper, Editor &editor)
 {
     auto *process = new QProcess(this);
     m_process = process;
+    m_fed = 0;
     const quint64 count = m_checkedCount;
     connect(process, &QProcess::finished, this,
             [this, process, count](int code, QProcess::ExitStatus status) {
@@ -223,12 +240,19 @@ void PageCheckWindow::checkInHelper(const QString &helper, const QByteArray &tex
         if (number)
             showProgress(percent);
     });
-    process->start(
-        helper,
-        {QStringLiteral("--seconds"), QString::number(checkhelper::SecondsFor(text.size()))},
-        QIODevice::ReadWrite);
-    process->write(text);
-    process->closeWriteChannel();
+    const qint64 bytes = editor.utf8Length();
+    connect(process, &QProcess::bytesWritten, &editor,
+            [this, process, editor = &editor] { feedHelper(process, *editor); });
+    // A document closed while its text is handed over leaves the check waiting for the rest.
+    connect(&editor, &QObject::destroyed, process, [this, process] {
+        if (process == m_process)
+            cancel();
+    });
+    process->start(helper,
+                   {QStringLiteral("--seconds"), QString::number(checkhelper::SecondsFor(bytes)),
+                    QStringLiteral("--bytes"), QString::number(bytes)},
+                   QIODevice::ReadWrite);
+    feedHelper(process, editor);
 }
 
 void PageCheckWindow::checkInThread(const QByteArray &text)

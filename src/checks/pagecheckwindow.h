@@ -12,6 +12,8 @@
 
 class Document;
 class DocumentWindows;
+class Editor;
+class QProcess;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -62,7 +64,10 @@ private:
     void showProgress(int percent);
     void ended(const QString &status);
     void checkInThread(const QByteArray &text);
-    void checkInHelper(const QString &helper, const QByteArray &text);
+    // The text goes to the helper a piece at a time as the pipe takes it, read from the editor
+    // as it goes (a change gives the check up), so that no copy of it is held.
+    void checkInHelper(const QString &helper, Editor &editor);
+    void feedHelper(QProcess *process, Editor &editor);
     void textChanged(Document *document);
     void markInText(Document &document, const PageCheck &result);
     void go(QTreeWidgetItem *item);
@@ -77,6 +82,7 @@ private:
     // The check running: in the helper program, or (without it) on a thread, given up by the
     // flag; null when none.
     QPointer<QProcess> m_process;
+    qint64 m_fed = 0; // the bytes of the text handed to the helper
     std::shared_ptr<std::atomic_bool> m_cancel;
     quint64 m_checkedCount = 0; // the editor's change count the check read
     QString m_checking;         // the caption of the document being checked

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void richTextIsNotChecked();
     void followsTheActiveDocument();
     void anEditGivesACheckUp();
+    void aLargePageReachesTheHelperWhole();
     void withoutTheHelperOnAThread();
     void stoppedCheckSaysWhy_data();
     void stoppedCheckSaysWhy();
@@ -185,6 +186,32 @@ void TestCheckWindow::anEditGivesACheckUp()
                 .contains(QStringLiteral("given up")));
     QVERIFY(panel->text().isEmpty());
     window->close();
+}
+
+// A page of several megabytes goes to the helper a piece at a time: a problem at its very end
+// is found, where it is; closing the document while it goes ends the check.
+void TestCheckWindow::aLargePageReachesTheHelperWhole()
+{
+    Editor &editor = active()->editor();
+    const QString lines = QStringLiteral("<P><B>x</B> <I>y</I>\n").repeated(300000); // 6 MB
+    editor.setText(QStringLiteral("<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\n") + lines
+                   + QStringLiteral("<P><BLNK>x\n</BODY></HTML>"));
+    PageCheckWindow window(*m_frame);
+    QSignalSpy done(&window, &PageCheckWindow::checked);
+    window.check(active()->document());
+    QVERIFY(done.wait(60000));
+    auto *list = window.findChild<QTreeWidget *>(QStringLiteral("lstProblems"));
+    QVERIFY(list->topLevelItemCount() >= 1);
+    QTreeWidgetItem *last = list->topLevelItem(list->topLevelItemCount() - 1);
+    QCOMPARE(last->text(0), QString::number(300000 + 2));
+    QCOMPARE(last->text(3),
+             QStringLiteral("<BLNK> is not an element of the HTML this page is written in"));
+
+    window.check(active()->document());
+    QVERIFY(window.isChecking());
+    active()->document().setModified(false);
+    active()->close();
+    QTRY_VERIFY(!window.isChecking());
 }
 
 // Without the helper program beside it, the check runs on a thread, with the same list.
