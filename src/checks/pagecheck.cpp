@@ -149,9 +149,21 @@ struct Shift {
     int by = 0;
 };
 
+// The page as Tidy reads it, without a copy of it: what goes before (up to a DOCTYPE of its
+// own), then the page from resumeAt on with a few names changed in place.
+struct TidyText {
+    QByteArray prefix;
+    qsizetype resumeAt = 0;
+    struct Renamed {
+        qsizetype at; // in the page
+        QByteArray name;
+    };
+    std::vector<Renamed> renamed; // by place, none overlapping
+};
+
 // The page as Tidy is to read it: with HTML 3.2's DOCTYPE in place of none or an older one
 // (then old is set).
-QByteArray ForTidy(const QByteArray &page, Shift *shift, bool *old)
+TidyText ForTidy(const QByteArray &page, Shift *shift, bool *old)
 {
     *old = true;
     qsizetype at = 0;
@@ -182,16 +194,16 @@ QByteArray ForTidy(const QByteArray &page, Shift *shift, bool *old)
     }
     if (page.mid(at, 9).toUpper() != "<!DOCTYPE") {
         *shift = {line, column - 1, int(kHtml32.size())};
-        return page.left(at) + kHtml32 + page.mid(at);
+        return {page.left(at) + kHtml32, at, {}};
     }
     const qsizetype end = page.indexOf('>', at);
     if (end < 0)
-        return page;
+        return {};
     const QByteArray declaration = page.mid(at, end + 1 - at);
     const QByteArray upper = declaration.toUpper().simplified();
     if (upper.contains("HTML 4") || upper.contains("XHTML") || upper == "<!DOCTYPE HTML>") {
         *old = false;
-        return page;
+        return {};
     }
     // In the old one's room: its line breaks kept, blanks after it to where it ended.
     const int breaks = int(declaration.count('\n'));
@@ -205,7 +217,7 @@ QByteArray ForTidy(const QByteArray &page, Shift *shift, bool *old)
     } else {
         *shift = {line, endColumn, int(replacement.size() - declaration.size())};
     }
-    return page.left(at) + replacement + page.mid(end + 1);
+    return {page.left(at) + replacement, end + 1, {}};
 }
 
 // HTML 3.0 lets a figure have a caption and a list a header, which HTML 3.2 gives to tables
@@ -213,10 +225,10 @@ QByteArray ForTidy(const QByteArray &page, Shift *shift, bool *old)
 // every place stays where it is. A caption in a figure is called kFigureCaption there.
 const QByteArray kFigureCaption = "figcapt";
 
-void RenameHtml30(QByteArray &page)
+void RenameHtml30(const QByteArray &page, TidyText &text)
 {
     int figures = 0;
-    for (qsizetype at = page.indexOf('<'); at >= 0; at = page.indexOf('<', at + 1)) {
+    for (qsizetype at = page.indexOf('<', text.resumeAt); at >= 0; at = page.indexOf('<', at + 1)) {
         if (page.mid(at, 4) == "<!--") {
             const qsizetype end = page.indexOf("-->", at + 4);
             if (end < 0)
@@ -233,9 +245,9 @@ void RenameHtml30(QByteArray &page)
         if (name == "fig") {
             figures = std::max(0, figures + (closing ? -1 : 1));
         } else if (name == "caption" && figures > 0) {
-            page.replace(start, name.size(), kFigureCaption);
+            text.renamed.push_back({start, kFigureCaption});
         } else if (name == "lh") {
-            page.replace(start, 2, "li");
+            text.renamed.push_back({start, "li"});
         }
     }
 }
@@ -243,7 +255,9 @@ void RenameHtml30(QByteArray &page)
 struct Collector {
     std::vector<PageProblem> problems;
     QByteArray page; // as the user wrote it
-    std::vector<qsizetype> lineStarts;
+    // Where each line starts (a page is under 2 GB): held through Tidy's reading, at its
+    // largest, so in as little room as it takes.
+    std::vector<qint32> lineStarts;
     bool menuAttributes = true; // the attributes the tag menus insert are known
     bool living = false;        // the page is of today's HTML (or of HTML 4.01 or XHTML)
     bool today = false;         // of today's HTML alone: what it dropped is obsolete
@@ -727,12 +741,16 @@ void FindPositions(const QByteArray &page, std::vector<PageProblem> &problems)
 // page early when the check is given up.
 struct PageSource {
     const QByteArray &page;
+    const TidyText &text;
     const std::atomic_bool *cancel;
     const CheckProgress &progress;
     int percentOfReading; // how much of the whole check reading the page stands for
-    qsizetype at = 0;
+    qsizetype at = 0;     // in what Tidy reads
     qsizetype nextLook = 0;
+    std::size_t nextRenamed = 0; // the first name changed that does not end before at
     int told = -1;
+
+    qsizetype size() const { return text.prefix.size() + page.size() - text.resumeAt; }
 
     void tell(int percent)
     {
@@ -742,25 +760,43 @@ struct PageSource {
         }
     }
 
+    int byteAt(qsizetype read)
+    {
+        if (read < text.prefix.size())
+            return static_cast<unsigned char>(text.prefix.at(read));
+        const qsizetype p = text.resumeAt + read - text.prefix.size();
+        const auto &renamed = text.renamed;
+        while (nextRenamed < renamed.size()
+               && renamed[nextRenamed].at + renamed[nextRenamed].name.size() <= p)
+            ++nextRenamed;
+        while (nextRenamed > 0
+               && renamed[nextRenamed - 1].at + renamed[nextRenamed - 1].name.size() > p)
+            --nextRenamed; // after a byte given back
+        if (nextRenamed < renamed.size() && renamed[nextRenamed].at <= p)
+            return static_cast<unsigned char>(
+                renamed[nextRenamed].name.at(p - renamed[nextRenamed].at));
+        return static_cast<unsigned char>(page.at(p));
+    }
+
     static int TIDY_CALL getByte(void *data)
     {
         auto *source = static_cast<PageSource *>(data);
         if (source->at >= source->nextLook) {
-            if (source->at >= source->page.size() || (source->cancel && source->cancel->load()))
+            if (source->at >= source->size() || (source->cancel && source->cancel->load()))
                 return EndOfStream;
             constexpr qsizetype kLookEvery = 64 * 1024;
-            source->nextLook = std::min(source->at + kLookEvery, source->page.size());
+            source->nextLook = std::min(source->at + kLookEvery, source->size());
             source->tell(int(source->at * source->percentOfReading
-                             / std::max<qsizetype>(source->page.size(), 1)));
+                             / std::max<qsizetype>(source->size(), 1)));
         }
-        return static_cast<unsigned char>(source->page.at(source->at++));
+        return source->byteAt(source->at++);
     }
     static void TIDY_CALL ungetByte(void *data, byte) { --static_cast<PageSource *>(data)->at; }
     static Bool TIDY_CALL eof(void *data)
     {
         auto *source = static_cast<PageSource *>(data);
-        return source->at >= source->page.size() || (source->cancel && source->cancel->load()) ? yes
-                                                                                               : no;
+        return source->at >= source->size() || (source->cancel && source->cancel->load()) ? yes
+                                                                                          : no;
     }
 };
 
@@ -773,14 +809,16 @@ PageCheck CheckPage(const QByteArray &utf8, const std::atomic_bool *cancel,
     Collector collector;
     collector.cancel = cancel;
     collector.page = utf8;
+    collector.lineStarts.reserve(std::size_t(utf8::Count(utf8.constData(), utf8.size()).breaks)
+                                 + 1);
     collector.lineStarts.push_back(0);
     for (qsizetype at = utf8.indexOf('\n'); at >= 0; at = utf8.indexOf('\n', at + 1))
-        collector.lineStarts.push_back(at + 1);
+        collector.lineStarts.push_back(qint32(at + 1));
     const MenuMarkup &menus = FromMenus();
     bool old = true;
-    QByteArray page = ForTidy(utf8, &collector.shift, &old);
+    TidyText page = ForTidy(utf8, &collector.shift, &old);
     if (old)
-        RenameHtml30(page);
+        RenameHtml30(utf8, page);
     collector.menuAttributes = old;
     const QString start = QString::fromUtf8(utf8.left(8192));
     const livinghtml::PageHtml html = livinghtml::PageHtmlOf(start);
@@ -827,7 +865,7 @@ PageCheck CheckPage(const QByteArray &utf8, const std::atomic_bool *cancel,
     }
 
     // Reading takes most of the time; what follows it, the rest.
-    PageSource source{page, cancel, progress, 80};
+    PageSource source{utf8, page, cancel, progress, 80};
     TidyInputSource input;
     tidyInitSource(&input, &source, &PageSource::getByte, &PageSource::ungetByte, &PageSource::eof);
     tidyParseSource(doc, &input);
