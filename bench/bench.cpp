@@ -39,6 +39,7 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QThread>
@@ -77,6 +78,7 @@ constexpr Size kSizes[] = {{"10KB", 10 * 1024},
                            {"10MB", 10 << 20},
                            {"50MB", 50 << 20},
                            {"200MB", qsizetype(200) << 20},
+                           {"1GB", qsizetype(1) << 30},
                            {"line5MB", 5 << 20, Page::Minified},
                            {"data5MB", 5 << 20, Page::Picture},
                            {"line20MB", 20 << 20, Page::Minified},
@@ -794,9 +796,10 @@ int runFirstKey(const Size &size)
     const auto settle = [](int milliseconds) {
         QElapsedTimer waited;
         waited.start();
+        // Seldom enough that handling events costs next to nothing of the time measured.
         while (waited.elapsed() < milliseconds) {
             QCoreApplication::processEvents();
-            QThread::msleep(2);
+            QThread::msleep(20);
         }
     };
     settle(500);
@@ -1131,6 +1134,23 @@ int runFindInFiles()
             qFatal("the floor found nothing");
     });
     std::printf("find_in_files_2000\t%.6f\t%.6f\n", search, floor);
+    // Beside ripgrep over the same files, when it is installed: the same text, with its lines.
+    const QString ripgrep = QStandardPaths::findExecutable(QStringLiteral("rg"));
+    if (!ripgrep.isEmpty()) {
+        QStringList arguments = {QStringLiteral("--no-config"), QStringLiteral("-n"),
+                                 QStringLiteral("-F")};
+        for (const QString &pattern : request.patterns)
+            arguments << QStringLiteral("-g") << pattern;
+        arguments << QStringLiteral("--") << request.what << dir.path();
+        const double peer = timeRuns(4, [&] {
+            QProcess rg;
+            rg.setStandardOutputFile(QProcess::nullDevice());
+            rg.start(ripgrep, arguments);
+            if (!rg.waitForFinished(60000) || rg.exitCode() != 0)
+                qFatal("ripgrep found nothing");
+        });
+        std::printf("find_in_files_rg_2000\t%.6f\t%.6f\n", search, peer);
+    }
     return 0;
 }
 
@@ -1158,6 +1178,57 @@ int runCheckPage()
         std::printf("check_%s\t%.6f\t%.6f\n", size.name, check, tidy);
     }
     return runKeysWhileChecking();
+}
+
+// HTML Tidy alone reading a page from its file as the tidy program does (a byte at a time, never
+// holding the file), in a process of its own: prints the process's peak memory in MB.
+int runTidyAlone(const char *path)
+{
+    TidyDoc doc = tidyCreate();
+    tidyOptSetBool(doc, TidyQuiet, yes);
+    tidyOptSetValue(doc, TidyInCharEncoding, "utf8");
+    tidySetMessageCallback(doc, [](TidyMessage) -> Bool { return no; });
+    if (tidyParseFile(doc, path) < 0)
+        return 1;
+    tidyRunDiagnostics(doc);
+    std::printf("%.1f\n", peakRssMb());
+    tidyRelease(doc);
+    return 0;
+}
+
+// The memory Check Page takes for a page of 50 MB in the Page Check window: the peak of its
+// helper and what the editor's process grew by while it checked, beside the peak of HTML Tidy
+// alone reading the same page in a process of its own.
+int runCheckMemory()
+{
+    QTemporaryDir dir;
+    UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
+    QByteArray bytes;
+    const QString path = writeDocument(dir, Size{"50MB", 50 << 20}, &bytes);
+    bytes.clear();
+    MainFrame frame(noWindows());
+    Document &document = openAlone(frame, path);
+    PageCheckWindow window(frame, &frame);
+    window.show();
+    QCoreApplication::processEvents();
+    const double before = currentRssMb();
+    double most = before;
+    window.check(document);
+    while (window.isChecking()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        most = std::max(most, currentRssMb());
+        QThread::msleep(5);
+    }
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    const double helper = double(children.ru_maxrss) / 1024;
+    QProcess tidy;
+    tidy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--tidy-alone"), path});
+    if (!tidy.waitForFinished(-1) || tidy.exitCode() != 0)
+        qFatal("Tidy alone did not run");
+    const double alone = tidy.readAllStandardOutput().trimmed().toDouble();
+    std::printf("check_memory_mb_50MB\t%.1f\t%.1f\n", helper + (most - before), alone);
+    return 0;
 }
 
 // Runs this program for one size and returns its output lines split at tabs.
@@ -1212,7 +1283,7 @@ constexpr char kUsage[]
       "With no option, every row: a few minutes, most of it on the 200 MB page.\n"
       "\n"
       "  --platform NAME     the Qt platform to run on (default offscreen; xcb for $DISPLAY)\n"
-      "  --size NAME         one size only (10KB, 1MB, 10MB, 50MB, 200MB, line5MB, line20MB,\n"
+      "  --size NAME         one size only (10KB, 1MB, 10MB, 50MB, 200MB, 1GB, line5MB, line20MB,\n"
       "                      line50MB, data5MB, mixed50MB)\n"
       "  --size NAME --replace  only the Replace All rows of that size\n"
       "  --size NAME --first-key  only the first key typed after opening a page of that size\n"
@@ -1220,6 +1291,7 @@ constexpr char kUsage[]
       "  --windows           only the cost of one more document window\n"
       "  --files             only Find in Files over a folder of pages\n"
       "  --check             only Check Page\n"
+      "  --check-memory      only the memory Check Page takes, beside HTML Tidy alone\n"
       "  --richtext          only the opening of a letter in rich-text source\n"
       "  --recovery          only typing with recovery files written\n"
       "  --help              prints this and ends\n";
@@ -1232,6 +1304,8 @@ int main(int argc, char *argv[])
             return 0;
         }
     }
+    if (argc == 3 && std::strcmp(argv[1], "--tidy-alone") == 0)
+        return runTidyAlone(argv[2]);
     // Offscreen unless told otherwise ("--platform xcb" on an X server such as Xvfb); the
     // programs run for each size inherit the choice.
     for (int i = 1; i + 1 < argc; ++i) {
@@ -1253,6 +1327,8 @@ int main(int argc, char *argv[])
         return runRichText();
     if (args.contains(QStringLiteral("--check")))
         return runCheckPage();
+    if (args.contains(QStringLiteral("--check-memory")))
+        return runCheckMemory();
     if (args.contains(QStringLiteral("--files")))
         return runFindInFiles();
     // A generated page written out, to try it in the program itself or beside other editors.
@@ -1329,11 +1405,13 @@ int main(int argc, char *argv[])
                 {QString::fromUtf8(cells[0]), cells[1].toDouble(), cells[2].toDouble(), 0});
     }
 
-    // Check Page beside Tidy alone.
-    for (const QList<QByteArray> &cells : runChild({QStringLiteral("--check")})) {
-        if (cells.size() == 3)
-            rows.push_back(
-                {QString::fromUtf8(cells[0]), cells[1].toDouble(), cells[2].toDouble(), 0});
+    // Check Page beside Tidy alone, its time and its memory.
+    for (const QString &which : {QStringLiteral("--check"), QStringLiteral("--check-memory")}) {
+        for (const QList<QByteArray> &cells : runChild({which})) {
+            if (cells.size() == 3)
+                rows.push_back(
+                    {QString::fromUtf8(cells[0]), cells[1].toDouble(), cells[2].toDouble(), 0});
+        }
     }
 
     // A letter in rich-text source.

@@ -135,7 +135,7 @@ Document *OpenDocumentFile(DocumentWindows &windows, const QString &path)
     ReadResult read;
     {
         WaitCursor wait;
-        read = ReadDocumentFile(path, kMaxDocumentBytes, TextForm::Utf8WhenPossible);
+        read = ReadDocumentFile(path, MaxDocumentBytes(), TextForm::Utf8WhenPossible);
     }
     if (!read.ok) {
         Tell(windows.windowOf(nullptr), CantOpenMessage(path, read.error), QMessageBox::Warning);

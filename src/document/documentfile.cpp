@@ -13,6 +13,7 @@
 #include <QStringEncoder>
 
 #include <uchardet/uchardet.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -231,6 +232,19 @@ void FinishText(ReadResult &result)
 }
 
 } // namespace
+
+qint64 MaxDocumentBytes()
+{
+    static const qint64 most = [] {
+        constexpr qint64 kLeast = qint64(256) << 20;
+        constexpr qint64 kCounted = (qint64(2) << 30) - (qint64(1) << 20); // 2047 MB
+        const long pages = ::sysconf(_SC_PHYS_PAGES);
+        const long page = ::sysconf(_SC_PAGESIZE);
+        const qint64 memory = pages > 0 && page > 0 ? qint64(pages) * page : 0;
+        return std::clamp(memory / 4, kLeast, kCounted);
+    }();
+    return most;
+}
 
 ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes, TextForm form)
 {
@@ -583,7 +597,7 @@ QList<QByteArray> OfferedEncodings()
 
 ReadResult ReadDocumentFileAs(const QString &path, const QByteArray &encoding)
 {
-    diskfile::ReadBytes read = diskfile::ReadRegularFile(path, kMaxDocumentBytes);
+    diskfile::ReadBytes read = diskfile::ReadRegularFile(path, MaxDocumentBytes());
     ReadResult result;
     if (!read.ok) {
         result.error = read.error;

@@ -87,8 +87,11 @@ struct WriteResult {
     QString error;
 };
 
-// The largest document the editor takes, in bytes.
-inline constexpr qint64 kMaxDocumentBytes = qint64(256) << 20;
+// The largest document the editor takes, in bytes: as many as positions in a text can count
+// (UTF-16 units in an int; a text has no more units than bytes), and no more than a quarter of
+// the machine's memory (an open document holds about its size, and a copy, a search without
+// case or a paste may want as much again), never under 256 MB.
+qint64 MaxDocumentBytes();
 
 // Reads a document file whole: by a byte-order mark (UTF-8, UTF-16), else by the encoding a
 // <meta> in its first 4 KB declares, else as UTF-8 when it is valid UTF-8, else in the
@@ -100,7 +103,7 @@ enum class TextForm {
     Utf16,            // always text
     Utf8WhenPossible, // utf8 for a UTF-8 file, text for any other
 };
-ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes = kMaxDocumentBytes,
+ReadResult ReadDocumentFile(const QString &path, qint64 maxBytes = MaxDocumentBytes(),
                             TextForm form = TextForm::Utf16);
 // The same for bytes already read (the result has no stamp).
 ReadResult DecodeDocument(QByteArray bytes, TextForm form = TextForm::Utf16);

@@ -392,10 +392,10 @@ Parsed Parse(QFile &in, const QString &file)
                           + (copy.onFile ? parsed.blockCount * 16 : parsed.baseBytes);
     parsed.chain = Sum(0, start.constData(), parsed.textStart);
     copy.bytes = parsed.baseBytes;
-    if (parsed.baseBytes > kMaxDocumentBytes) {
+    if (parsed.baseBytes > MaxDocumentBytes()) {
         copy.problem = Text("It is too large to open (%1 MB; quelm opens documents up to %2 MB).")
                            .arg(parsed.baseBytes >> 20)
-                           .arg(kMaxDocumentBytes >> 20);
+                           .arg(MaxDocumentBytes() >> 20);
     } else if (in.size() < parsed.changesStart) {
         copy.problem = Text("It was cut short.");
     } else if (parsed.version == 1 && in.size() != parsed.textStart + parsed.baseBytes) {
@@ -426,8 +426,8 @@ template <typename Apply> void ReadChanges(QFile &in, Parsed &parsed, Apply appl
             change.removed = qFromLittleEndian<qint64>(fields.constData() + 8);
             const qint64 length = qFromLittleEndian<qint64>(fields.constData() + 16);
             ok = change.at >= 0 && change.at <= size && change.removed >= 0
-                 && change.removed <= size - change.at && length >= 0 && length <= kMaxDocumentBytes
-                 && size - change.removed + length <= kMaxDocumentBytes;
+                 && change.removed <= size - change.at && length >= 0 && length <= MaxDocumentBytes()
+                 && size - change.removed + length <= MaxDocumentBytes();
             if (ok) {
                 change.inserted = in.read(length);
                 ok = change.inserted.size() == length;
@@ -612,11 +612,11 @@ RecoveryCopy ReadRecoveryCopy(const QString &file)
     if (!in.seek(parsed.changesStart))
         return parsed.copy;
     ReadChanges(in, parsed, [](const RecoveryChange &) {});
-    if (parsed.copy.bytes > kMaxDocumentBytes)
+    if (parsed.copy.bytes > MaxDocumentBytes())
         parsed.copy.problem = Text("It is too large to open (%1 MB; quelm opens documents up to "
                                    "%2 MB).")
                                   .arg(parsed.copy.bytes >> 20)
-                                  .arg(kMaxDocumentBytes >> 20);
+                                  .arg(MaxDocumentBytes() >> 20);
     return parsed.copy;
 }
 
@@ -656,7 +656,7 @@ bool ReadRecoveredText(const RecoveryCopy &copy, QByteArray *utf8, QString *prob
         // The document's file as it was when the changes began: the same bytes, read as the
         // document read them.
         const diskfile::ReadBytes file = diskfile::ReadRegularFile(parsed.copy.path,
-                                                                   kMaxDocumentBytes);
+                                                                   MaxDocumentBytes());
         const bool same = file.ok && file.bytes.size() == parsed.fileSize
                           && Hex(Sum(0, file.bytes)) == parsed.baseSum;
         if (file.ok) {
@@ -722,7 +722,7 @@ bool WriteRecoveryCopy(const RecoveryCopy &copy, const std::vector<QByteArray> &
             || copy.format.encoding == TextEncoding::Utf8WithBom) {
             Summer whole;
             Utf8BlockSummer blocks(baseBytes);
-            file = diskfile::ReadRegularFileInPieces(copy.path, kMaxDocumentBytes, kSummedPiece,
+            file = diskfile::ReadRegularFileInPieces(copy.path, MaxDocumentBytes(), kSummedPiece,
                                                      [&](QByteArrayView piece) {
                                                          whole.add(piece.data(), piece.size());
                                                          blocks.feedFile(piece);
@@ -733,7 +733,7 @@ bool WriteRecoveryCopy(const RecoveryCopy &copy, const std::vector<QByteArray> &
             if (file.ok)
                 sums = blocks.finish();
         } else {
-            file = diskfile::ReadRegularFile(copy.path, kMaxDocumentBytes);
+            file = diskfile::ReadRegularFile(copy.path, MaxDocumentBytes());
             fileSize = file.bytes.size();
             fileSum = Sum(0, file.bytes);
             if (file.ok) {

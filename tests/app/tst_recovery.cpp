@@ -246,7 +246,7 @@ void TestRecovery::changesReplayToTheText()
     QFETCH(bool, onFile);
     const QString page = m_dir->filePath(QStringLiteral("page.htm"));
     QVERIFY(WriteFile(page, QStringLiteral("<P>caf\u00e9\r\n\U0001F600 line\r\n").toUtf8()));
-    const ReadResult read = ReadDocumentFile(page, kMaxDocumentBytes, TextForm::Utf8WhenPossible);
+    const ReadResult read = ReadDocumentFile(page, MaxDocumentBytes(), TextForm::Utf8WhenPossible);
     QString text = read.plainText();
     QCOMPARE(text, QStringLiteral("<P>caf\u00e9\n\U0001F600 line"));
     RecoveryCopy copy = copyOfPage(page, read, onFile);
@@ -417,7 +417,7 @@ void TestRecovery::changesGoBackOnAChangedFile()
     QFETCH(bool, placedNear);
     const QString page = m_dir->filePath(QStringLiteral("page.htm"));
     QVERIFY(WriteFile(page, LinesPage()));
-    const ReadResult read = ReadDocumentFile(page, kMaxDocumentBytes, TextForm::Utf8WhenPossible);
+    const ReadResult read = ReadDocumentFile(page, MaxDocumentBytes(), TextForm::Utf8WhenPossible);
     RecoveryCopy copy = copyOfPage(page, read, true);
     quint64 chain = 0;
     QString error;
@@ -478,7 +478,7 @@ void TestRecovery::fileSummedAsItReads()
     const QString page = m_dir->filePath(QStringLiteral("page.htm"));
     for (const bool atEnd : {true, false}) {
         QVERIFY(WriteFile(page, bytes));
-        const ReadResult read = ReadDocumentFile(page, kMaxDocumentBytes,
+        const ReadResult read = ReadDocumentFile(page, MaxDocumentBytes(),
                                                  TextForm::Utf8WhenPossible);
         QVERIFY(read.ok);
         const RecoveryCopy copy = copyOfPage(page, read, true);
@@ -487,7 +487,7 @@ void TestRecovery::fileSummedAsItReads()
         QVERIFY2(WriteRecoveryCopy(copy, {}, &error, &chain, read.utf8.size()), qPrintable(error));
         QVERIFY(AddChanges(copy, chain, {{atEnd ? read.utf8.size() : 0, 0, "TYPED"}}));
         QVERIFY(WriteFile(page, atEnd ? "<!-- before -->\n" + bytes : bytes + "<!-- after -->\n"));
-        const ReadResult now = ReadDocumentFile(page, kMaxDocumentBytes,
+        const ReadResult now = ReadDocumentFile(page, MaxDocumentBytes(),
                                                 TextForm::Utf8WhenPossible);
         QByteArray replayed;
         RebuiltText rebuilt;
@@ -519,7 +519,7 @@ void TestRecovery::fileChangedWhileTyping()
     Document document;
     Editor *editor = &document.editor();
     keeper.watch(document);
-    document.load(page, ReadDocumentFile(page, kMaxDocumentBytes, TextForm::Utf8WhenPossible));
+    document.load(page, ReadDocumentFile(page, MaxDocumentBytes(), TextForm::Utf8WhenPossible));
     editor->setCaret(editor->length() / 2);
     QTest::keyClicks(editor->widget(), QStringLiteral("typed text"));
     QVERIFY(keeper.waitUntilWritten(10000));
@@ -755,7 +755,7 @@ void TestRecovery::tooLargeCopyIsNotOpened()
     QFile file(copy.file);
     QVERIFY(file.open(QIODevice::ReadWrite));
     QByteArray bytes = file.readAll();
-    const qint64 size = kMaxDocumentBytes + 1;
+    const qint64 size = MaxDocumentBytes() + 1;
     // A header of the kind that carries no check of its own, so that it can be edited here.
     bytes.replace("quelm recovery 3", "quelm recovery 2");
     bytes.replace("base copy 1 ", "base copy " + QByteArray::number(size) + ' ');
@@ -812,7 +812,7 @@ void TestRecovery::fileDocumentWritesOnlyItsChanges()
     Document document;
     Editor *editor = &document.editor();
     keeper.watch(document);
-    document.load(page, ReadDocumentFile(page, kMaxDocumentBytes, TextForm::Utf8WhenPossible));
+    document.load(page, ReadDocumentFile(page, MaxDocumentBytes(), TextForm::Utf8WhenPossible));
     editor->setCaret(editor->length() / 2);
     for (int i = 0; i < 8; ++i) {
         QTest::keyClicks(editor->widget(), QStringLiteral("typed text"));
@@ -844,7 +844,7 @@ void TestRecovery::compactionWhileTypingGoesOn()
     Document document;
     Editor *editor = &document.editor();
     keeper.watch(document);
-    document.load(page, ReadDocumentFile(page, kMaxDocumentBytes, TextForm::Utf8WhenPossible));
+    document.load(page, ReadDocumentFile(page, MaxDocumentBytes(), TextForm::Utf8WhenPossible));
     const QString block = QStringLiteral("<TD>\u00e9</TD>").repeated(40000); // 480 KB
     bool compacted = false;
     for (int round = 0; round < 12; ++round) {

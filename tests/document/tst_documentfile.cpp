@@ -149,7 +149,7 @@ void TestDocumentFile::roundTrip()
     QCOMPARE(read.text, text);
     QCOMPARE(read.format.encoding, encoding);
     // Read into UTF-8 as a large file is: the same text, the same breaks noted.
-    const ReadResult bytesRead = ReadDocumentFile(file, kMaxDocumentBytes,
+    const ReadResult bytesRead = ReadDocumentFile(file, MaxDocumentBytes(),
                                                   TextForm::Utf8WhenPossible);
     QCOMPARE(bytesRead.utf8.isEmpty() ? bytesRead.text : QString::fromUtf8(bytesRead.utf8), text);
     QCOMPARE(bytesRead.format.lineBreak, read.format.lineBreak);
