@@ -2662,5 +2662,9 @@ quelm arbeitet ohne sie weiter und versucht es erneut; Sie erfahren es, sobald s
         <source>The file has to be rewritten in place, and no copy of its old content could be kept first (%1), so it was left as it was.</source>
         <translation>Die Datei muss an Ort und Stelle neu geschrieben werden, und vorher konnte keine Kopie ihres alten Inhalts aufbewahrt werden (%1); sie blieb daher, wie sie war.</translation>
     </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 </TS>

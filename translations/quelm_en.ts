@@ -2645,5 +2645,9 @@ quelm works on without them, and tries again; you are told when they are kept ag
         <source>The file has to be rewritten in place, and no copy of its old content could be kept first (%1), so it was left as it was.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
