@@ -282,11 +282,14 @@ void TextStore::replace(qint64 start, qint64 end, std::string_view utf8)
 void TextStore::growLongest(std::string_view utf8, qint64 firstLine, qint64 lastLine)
 {
     // The lines in the middle are all in utf8; the first and the last hold text from before.
+    // A line has no more UTF-16 units than bytes: only one longer in bytes is counted.
     for (std::size_t from = utf8.find('\n'); from != std::string_view::npos;) {
         const std::size_t end = utf8.find('\n', from + 1);
         if (end == std::string_view::npos)
             break;
-        m_longest = std::max(m_longest, CountUnits(utf8.data() + from + 1, qint64(end - from - 1)));
+        if (qint64(end - from - 1) > m_longest)
+            m_longest = std::max(m_longest,
+                                 CountUnits(utf8.data() + from + 1, qint64(end - from - 1)));
         from = end;
     }
     for (const qint64 line : {firstLine, lastLine})
