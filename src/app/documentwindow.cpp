@@ -37,6 +37,11 @@ constexpr int kDoctypeReach = 4096;
 void ShowGrowingText(QLabel *label, const QString &text)
 {
     label->setText(text);
+    // Measured only when longer than any before (its digits are as wide as one another).
+    const char *longest = "quelmLongestShown";
+    if (text.size() <= label->property(longest).toInt())
+        return;
+    label->setProperty(longest, int(text.size()));
     const QSize wanted = label->sizeHint();
     if (wanted.width() > label->minimumWidth() || wanted.height() != label->minimumHeight())
         label->setFixedSize(std::max(wanted.width(), label->minimumWidth()), wanted.height());

@@ -58,7 +58,8 @@ SpanView::SpanView(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(&m_blink, &QTimer::timeout, this, [this] {
         m_caretOn = !m_caretOn;
-        viewport()->update();
+        const qint64 row = rowOf(m_caret);
+        updateRows(row, row);
     });
     m_autoScroll.setInterval(50);
     connect(&m_autoScroll, &QTimer::timeout, this, [this] {
@@ -291,11 +292,16 @@ void SpanView::setSelection(qint64 anchor, qint64 caret)
     const bool moved = anchor != m_toldAnchor || caret != m_toldCaret;
     m_toldAnchor = anchor;
     m_toldCaret = caret;
+    // The rows the selection (or the caret) was on and is on now are painted again; a scroll
+    // paints everything.
+    const qint64 fromBefore = rowOf(selectionStart());
+    const qint64 toBefore = rowOf(selectionEnd());
     m_anchor = anchor;
     m_caret = caret;
     showCaret();
     restartBlink();
-    viewport()->update();
+    updateRows(std::min(fromBefore, rowOf(selectionStart())),
+               std::max(toBefore, rowOf(selectionEnd())));
     if (moved) {
         tellSelection();
         if (m_client)
@@ -526,8 +532,24 @@ void SpanView::markPair(const std::vector<std::pair<qint64, qint64>> &ranges)
 {
     if (ranges.empty() && m_pair.empty())
         return;
+    // The rows of the boxes gone and of the new ones.
+    using Ranges = std::vector<std::pair<qint64, qint64>>;
+    for (const Ranges *pairs : {static_cast<const Ranges *>(&m_pair), &ranges}) {
+        for (const auto &[start, end] : *pairs)
+            updateRows(rowOf(std::min(start, m_store.size())),
+                       rowOf(std::min(end, m_store.size())));
+    }
     m_pair = ranges;
-    viewport()->update();
+}
+
+void SpanView::updateRows(qint64 from, qint64 to)
+{
+    const qint64 first = firstRow();
+    const qint64 top = std::max<qint64>(from - first, 0);
+    const qint64 bottom = std::min<qint64>(to - first + 1, viewport()->height() / m_lineHeight + 1);
+    if (bottom > top)
+        viewport()->update(QRect(0, int(top * m_lineHeight), viewport()->width(),
+                                 int((bottom - top) * m_lineHeight)));
 }
 
 int SpanView::fullRows() const
@@ -662,6 +684,8 @@ std::shared_ptr<const QTextLayout> SpanView::layOut(const Shown &part, const QSt
         }
     }
     auto layout = std::make_shared<QTextLayout>(part.text, font(), viewport());
+    // A layout kept keeps its glyphs too: else drawing it shapes its text again.
+    layout->setCacheEnabled(!key.isEmpty());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTabStopDistance(kTabColumns * fontMetrics().horizontalAdvance(QLatin1Char(' ')));

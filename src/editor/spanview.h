@@ -201,6 +201,8 @@ private:
     static bool takesDrop(const QMimeData *data); // text, and no files for the frame
     void selectAll();
     void showCaret();
+    // Paints the rows from one to another (of the whole text) again, as far as they show.
+    void updateRows(qint64 from, qint64 to);
     void updateScrollBars();
     void updateMetrics();
     void restartBlink();
