@@ -409,6 +409,7 @@ void SpanView::countRows() const
 
 void SpanView::recountRows(qint64 firstLine, qint64 lastLine, qint64 newLastLine) const
 {
+    std::size_t changedFrom = 0; // the first entry whose rows before it may be others now
     if (firstLine >= 0) {
         // The lines from firstLine to lastLine became those to newLastLine; the ones after
         // them moved by as many lines.
@@ -417,19 +418,30 @@ void SpanView::recountRows(qint64 firstLine, qint64 lastLine, qint64 newLastLine
                                            [](const TallLine &t, qint64 l) { return t.line < l; });
         const auto to = std::upper_bound(from, m_tall.end(), lastLine,
                                          [](qint64 l, const TallLine &t) { return l < t.line; });
-        for (auto after = to; after != m_tall.end(); ++after)
-            after->line += moved;
         std::vector<TallLine> now;
         for (qint64 line = firstLine; line <= newLastLine; ++line) {
             const qint64 rows = rowsOfLine(line);
             if (rows > 1)
                 now.push_back({line, rows});
         }
+        changedFrom = std::size_t(from - m_tall.begin());
+        // Typing within a line mostly leaves every count as it was: nothing to add up again.
+        if (moved == 0 && m_extraBefore.size() == m_tall.size() + 1
+            && std::equal(from, to, now.begin(), now.end(),
+                          [](const TallLine &a, const TallLine &b) {
+                              return a.line == b.line && a.rows == b.rows;
+                          }))
+            return;
+        for (auto after = to; after != m_tall.end(); ++after)
+            after->line += moved;
         m_tall.insert(m_tall.erase(from, to), now.begin(), now.end());
     }
+    // The rows before each tall line, added up from the first that changed.
     m_extraBefore.resize(m_tall.size() + 1);
-    qint64 extra = 0;
-    for (std::size_t i = 0; i < m_tall.size(); ++i) {
+    qint64 extra = changedFrom == 0
+                       ? 0
+                       : m_extraBefore[changedFrom - 1] + m_tall[changedFrom - 1].rows - 1;
+    for (std::size_t i = changedFrom; i < m_tall.size(); ++i) {
         m_extraBefore[i] = extra;
         extra += m_tall[i].rows - 1;
     }

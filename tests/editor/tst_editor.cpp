@@ -834,6 +834,14 @@ void TestEditor::wrappedRowsFollowEdits()
     m_editor->setCaret(5);
     m_editor->replaceSelection(QString(290, QLatin1Char('y')));
     QCOMPARE(heights(4), (QList<int>{tallRows * row, row, tallRows * row}));
+    // The last tall line shortened, then one letter typed in the first: the rows before each
+    // line are counted from where they changed.
+    QVERIFY(m_editor->select(m_editor->positionOf(3, 11), 290));
+    m_editor->replaceSelection(QString());
+    QCOMPARE(heights(4), (QList<int>{tallRows * row, row, row}));
+    m_editor->setCaret(20);
+    QTest::keyClick(view, Qt::Key_Z);
+    QCOMPARE(heights(4), (QList<int>{tallRows * row, row, row}));
 }
 
 void TestEditor::enterKeepsTheIndentation_data()
