@@ -596,6 +596,27 @@ QString settingsAndDocument(const QTemporaryDir &dir, const Size &size)
     return writeDocument(dir, size, &bytes);
 }
 
+// A generated page in a file of its own, open alone in a frame on the screen, with a settings
+// file of its own (set before the frame reads it).
+struct PageOpenAlone {
+    explicit PageOpenAlone(const Size &size)
+        : path(writtenPage(dir, size))
+    {
+        document = &openAlone(frame, path);
+    }
+    static QString writtenPage(const QTemporaryDir &dir, const Size &size)
+    {
+        QByteArray bytes;
+        return writeDocument(dir, size, &bytes);
+    }
+
+    QTemporaryDir dir;
+    bool settings = (UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini"))), true);
+    QString path;
+    MainFrame frame{noWindows()};
+    Document *document = nullptr;
+};
+
 // Open, save and a tag command at each place, once each; prints the peak memory.
 int measureMemory(const Size &size)
 {
@@ -1021,13 +1042,9 @@ int runRecovery()
 int runKeysWhileChecking()
 {
     constexpr int kEveryMs = 30;
-    QTemporaryDir dir;
-    UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
-    QByteArray bytes;
-    const QString path = writeDocument(dir, Size{"50MB", 50 << 20}, &bytes);
-    bytes.clear();
-    MainFrame frame(noWindows());
-    Document &document = openAlone(frame, path);
+    PageOpenAlone page(Size{"50MB", 50 << 20});
+    MainFrame &frame = page.frame;
+    Document &document = *page.document;
     Editor &editor = document.editor();
     QWidget *view = editor.widget();
     PageCheckWindow window(frame, &frame);
@@ -1201,14 +1218,9 @@ int runTidyAlone(const char *path)
 // alone reading the same page in a process of its own.
 int runCheckMemory()
 {
-    QTemporaryDir dir;
-    UseSettingsFile(dir.filePath(QStringLiteral("quelm.ini")));
-    QByteArray bytes;
-    const QString path = writeDocument(dir, Size{"50MB", 50 << 20}, &bytes);
-    bytes.clear();
-    MainFrame frame(noWindows());
-    Document &document = openAlone(frame, path);
-    PageCheckWindow window(frame, &frame);
+    PageOpenAlone page(Size{"50MB", 50 << 20});
+    Document &document = *page.document;
+    PageCheckWindow window(page.frame, &page.frame);
     window.show();
     QCoreApplication::processEvents();
     const double before = currentRssMb();
@@ -1223,7 +1235,8 @@ int runCheckMemory()
     getrusage(RUSAGE_CHILDREN, &children);
     const double helper = double(children.ru_maxrss) / 1024;
     QProcess tidy;
-    tidy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--tidy-alone"), path});
+    tidy.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--tidy-alone"), page.path});
     if (!tidy.waitForFinished(-1) || tidy.exitCode() != 0)
         qFatal("Tidy alone did not run");
     const double alone = tidy.readAllStandardOutput().trimmed().toDouble();
