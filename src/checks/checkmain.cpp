@@ -28,7 +28,7 @@ namespace {
 // Tidy parses nested elements by recursion: a large stack for the check, taken from memory only
 // as deep as the page goes.
 constexpr std::size_t kStackBytes = std::size_t(1) << 30;
-// What is read of the page at a time at the least.
+// How much room the page's buffer grows by at the least, when it is full.
 constexpr qsizetype kReadPiece = qsizetype(1) << 16;
 
 // Ends the program from a signal with an exit code that says why (only what is safe there).
@@ -97,7 +97,8 @@ int main(int argc, char *argv[])
         at > 0 && at + 1 < args.size())
         run.page.reserve(qsizetype(std::max(0LL, args[at + 1].toLongLong())) + 1);
     for (;;) {
-        if (run.page.capacity() - run.page.size() < kReadPiece)
+        // Grown only once full: the byte of room past what was said finds the end.
+        if (run.page.capacity() == run.page.size())
             run.page.reserve(run.page.size() + std::max(kReadPiece, run.page.size() / 2));
         const qsizetype at = run.page.size();
         run.page.resize(run.page.capacity());
