@@ -86,12 +86,14 @@ public:
     std::size_t find(std::string_view text, std::size_t from) const
     {
         const std::string_view what(m_what.constData(), std::size_t(m_what.size()));
-        if (m_matchCase)
-            return text.find(what, from);
-        const auto folded = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (m_matchCase) {
+            const char *found = FindBytes(text.data() + from, text.data() + text.size(),
+                                          what.data(), what.size());
+            return found ? std::size_t(found - text.data()) : std::string_view::npos;
+        }
         const std::boyer_moore_horspool_searcher searcher(
-            what.begin(), what.end(), [folded](char c) { return std::hash<char>()(folded(c)); },
-            [folded](char a, char b) { return folded(a) == folded(b); });
+            what.begin(), what.end(), [](char c) { return std::hash<char>()(FoldAscii(c)); },
+            [](char a, char b) { return FoldAscii(a) == FoldAscii(b); });
         const auto found = std::search(text.begin() + std::ptrdiff_t(from), text.end(), searcher);
         return found == text.end() ? std::string_view::npos : std::size_t(found - text.begin());
     }

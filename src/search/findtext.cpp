@@ -30,11 +30,6 @@ bool IsWordByte(char c)
            || u == '_';
 }
 
-char FoldAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
 // How many bytes text takes in UTF-8.
 qint64 Utf8Length(QStringView text)
 {
@@ -55,9 +50,24 @@ qint64 Utf8Length(QStringView text)
     return bytes;
 }
 
-// Where the bytes of what (k of them) first occur from at on, or nullptr. Sixteen places at a
-// time are tried against what's first and last bytes, and only those where both agree are
-// compared whole: several times glibc's memmem on HTML, where "<" and letters abound.
+QRegularExpression::PatternOptions OptionsOf(const FindChoices &choices)
+{
+    QRegularExpression::PatternOptions options = QRegularExpression::MultilineOption;
+    if (!choices.matchCase)
+        options |= QRegularExpression::CaseInsensitiveOption;
+    return options;
+}
+
+} // namespace
+
+char FoldAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// Sixteen places at a time are tried against what's first and last bytes, and only those where
+// both agree are compared whole: several times glibc's memmem on HTML, where "<" and letters
+// abound.
 const char *FindBytes(const char *at, const char *end, const char *what, std::size_t k)
 {
 #if defined(__SSE2__)
@@ -83,16 +93,6 @@ const char *FindBytes(const char *at, const char *end, const char *what, std::si
         return nullptr;
     return static_cast<const char *>(memmem(at, std::size_t(end - at), what, k));
 }
-
-QRegularExpression::PatternOptions OptionsOf(const FindChoices &choices)
-{
-    QRegularExpression::PatternOptions options = QRegularExpression::MultilineOption;
-    if (!choices.matchCase)
-        options |= QRegularExpression::CaseInsensitiveOption;
-    return options;
-}
-
-} // namespace
 
 Finder::Finder(const QString &what, const FindChoices &choices)
     : m_what(what)

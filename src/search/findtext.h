@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct FindChoices {
     bool up = false;
     bool wrap = false;
 };
+
+// An ASCII capital as its small letter; every other byte as it is.
+char FoldAscii(char c);
+// Where the k bytes of what first occur from at on, before end, or nullptr.
+const char *FindBytes(const char *at, const char *end, const char *what, std::size_t k);
 
 // A stretch of the text, in the editor's characters.
 struct Match {
